@@ -1,0 +1,245 @@
+// The game: one object that holds every piece of state and every screen.
+//
+// Fields are grouped by the subsystem that owns them. Scalar fields are written once, in the
+// X-lists below, as X(type, name, start value): the lists declare them, give them their start
+// values and name them in state dumps, so adding a field to a list is all a dump needs.
+// Arrays are declared after the lists and start zeroed.
+#pragma once
+
+#include <string>
+
+#include "app/settings.h"
+#include "platform/app.h"
+#include "platform/platform.h"
+
+// --- Application core: screen flow, draw list, virtual screen ---
+#define MYAPP_CORE_SCALARS(X)  \
+  X(int, screenMode, 0)        \
+  X(int, hudHidden, 0)         \
+  X(int, creditsOpen, 0)       \
+  X(int, creditsTimer, 0)      \
+  X(int, optionsOpen, 0)       \
+  X(int, optionsTimer, 0)      \
+  X(int, badgesOpen, 0)        \
+  X(int, updateLastMs, 0)      \
+  X(int, updateRateNow, 0)     \
+  X(int, updateRateAvg, 0)     \
+  X(int, lastDevWidth, 0)      \
+  X(int, lastDevHeight, 0)     \
+  X(float, clsRed, 0.0f)       \
+  X(float, clsGreen, 0.0f)     \
+  X(float, clsBlue, 0.0f)      \
+  X(float, clsAlpha, 0.0f)     \
+  X(int, renderLastMs, 0)      \
+  X(int, renderFpsNow, 0)      \
+  X(int, renderFps, 0)         \
+  X(float, scaleX, 0.0f)       \
+  X(float, scaleY, 0.0f)       \
+  X(int, landscape, 0)         \
+  X(int, drawCount, 0)         \
+  X(float, drawScaleX, 1.0f)   \
+  X(float, drawScaleY, 1.0f)   \
+  X(float, drawRot, 0.0f)      \
+  X(float, drawRed, 255.0f)    \
+  X(float, drawGreen, 255.0f)  \
+  X(float, drawBlue, 255.0f)   \
+  X(float, drawAlpha, 1.0f)    \
+  X(int, drawBlend, 1)
+
+// --- Input: virtual controls, pointer, iCade, fullscreen, on-screen pad ---
+#define MYAPP_INPUT_SCALARS(X) \
+  X(int, inputMethod, 0)       \
+  X(int, keyLatch, 0)          \
+  X(int, mouseX, 0)            \
+  X(int, mouseY, 0)            \
+  X(int, prevMouseX, 0)        \
+  X(int, prevMouseY, 0)        \
+  X(int, mouseWasDown, 0)      \
+  X(int, pointerDown, 0)       \
+  X(int, mouseHit, 0)          \
+  X(int, pointerLatch, 0)      \
+  X(int, buttonHit, 0)         \
+  X(int, lastChar, 0)          \
+  X(int, fullscreen, 0)        \
+  X(int, padX, 0)              \
+  X(int, padY, 0)              \
+  X(float, padScale, 0.0f)     \
+  X(int, pinchActive, 0)       \
+  X(int, pinchLast, 0)
+
+// --- Levels: level map and player record ---
+#define MYAPP_LEVELS_SCALARS(X)
+
+// --- Gameplay: actions, blocks, level flow, end-of-run banner ---
+#define MYAPP_GAME_SCALARS(X) \
+  X(int, gameOver, 0)         \
+  X(int, blockCount, 0)
+
+// --- Effects: particles and stars ---
+#define MYAPP_FX_SCALARS(X)   \
+  X(int, particleCount, 250)  \
+  X(int, starCount, 100)
+
+// --- Audio ---
+#define MYAPP_AUDIO_SCALARS(X) \
+  X(int, sfxChannel, 0)        \
+  X(int, tunePlaying, 0)
+
+// --- Assets: art density, font, staged loader ---
+#define MYAPP_ASSETS_SCALARS(X) \
+  X(int, artFactor, 0)          \
+  X(float, artScale, 0.0f)      \
+  X(int, fontSlot, 0)           \
+  X(int, loadStep, 0)           \
+  X(int, logoJinglePlayed, 0)   \
+  X(int, loaderSpin, 0)
+
+// --- Menus: main menu, pause panel, options, credits, quit box ---
+#define MYAPP_MENUS_SCALARS(X) \
+  X(int, selectedPack, 0)      \
+  X(int, menuSlide, 0)         \
+  X(int, pauseOpen, 0)         \
+  X(int, pauseDir, 0)          \
+  X(int, pauseY, 0)
+
+// --- Saved data and badges ---
+#define MYAPP_SAVE_SCALARS(X)
+
+#define MYAPP_ALL_SCALARS(X) \
+  MYAPP_CORE_SCALARS(X)      \
+  MYAPP_INPUT_SCALARS(X)     \
+  MYAPP_LEVELS_SCALARS(X)    \
+  MYAPP_GAME_SCALARS(X)      \
+  MYAPP_FX_SCALARS(X)        \
+  MYAPP_AUDIO_SCALARS(X)     \
+  MYAPP_ASSETS_SCALARS(X)    \
+  MYAPP_MENUS_SCALARS(X)     \
+  MYAPP_SAVE_SCALARS(X)
+
+class MyApp : public App {
+ public:
+  explicit MyApp(Platform& platform);
+
+#define MYAPP_DECLARE_SCALAR(type, name, start) type name = start;
+  MYAPP_ALL_SCALARS(MYAPP_DECLARE_SCALAR)
+#undef MYAPP_DECLARE_SCALAR
+
+  // ===== Application core (src/app) =====
+  static constexpr int kDrawListSize = 37500;
+  static constexpr int kDrawRecord = 15;
+  static constexpr float kNoValue = -3717.0f;  // "no value": omitted argument, touch that is up
+  float drawList[kDrawListSize] = {};
+
+  int OnCreate() override;
+  int OnUpdate() override;
+  int OnRender() override;
+  int OnSuspend() override;
+  int OnResume() override;
+  std::string DumpState() const override;
+
+  int ResetDraw();
+  int CLS2D(float r = kNoValue, float g = 0.0f, float b = 0.0f, float a = 1.0f);
+  int SetCol(float r, float g, float b, float a = kNoValue);
+  int Alpha(float a);
+  int SetRot(float angle);
+  int SetSize(float x, float y = kNoValue);
+  int DrawImg(int slot, float x, float y, float frame);
+  int Rect(float x, float y, float w, float h);
+  int Oval(float x, float y, float rx, float ry);
+  // text is UTF-8; "\xC2\xAC" (the sign U+00AC) followed by a letter draws a button glyph.
+  int Text(float x, float y, const std::string& text, float alignX = 0.0f, float alignY = 0.0f);
+
+  // ===== Input (src/input) =====
+  int virtualButtons[20] = {};
+  int touchDown[10] = {};
+  int touchX[10] = {};
+  int touchY[10] = {};
+
+  int PlayKey(int code, int useStick, int port);
+  int PlayKeyAll(int code, int useStick);
+  float StickX(int stick, int port);
+  float StickY(int stick, int port);
+  int Button(int image, float x, float y, int frame);
+  int Button(float x, float y, int frame);  // image slot 97
+  bool Button0(int image, float x, float y, int frame);
+  int Touch(float x, float y, float w, float h);
+  int MouseIn_Centered(float x, float y, float w, float h);
+  int iCade(int on);
+  int FullscreenFlip();
+
+  // ===== Levels (src/levels) =====
+  float levelMap[100000] = {};
+  float player[512] = {};
+  std::string levelString;
+
+  int GetLevel(int pack, int level);
+  int ResetPlayers();
+  bool isEmpty(int x, int y) const;
+  int isAt(int x, int y) const;
+  bool isEdible(int x, int y) const;
+
+  // ===== Gameplay (src/game) =====
+  int groupCount[100000] = {};
+
+  int Game();
+  int InGame();
+  int LoadGame();
+  int GameOver();
+
+  // ===== Effects (src/fx) =====
+  float particles[5100] = {};
+  float stars[5100] = {};
+
+  int Rand(float lo, float hi);
+  int Ink(int colour, int brightness);
+  int ResetParticles(int count);
+  int FreeParticle();
+  int ThrowParticle(float x, float y, int kind, int colour, float angle = kNoValue,
+                    float speed = kNoValue);
+  int DoParticles();
+  int ResetStars(int count);
+  int DoStars(float dx, float dy);
+
+  // ===== Audio (src/audio) =====
+  PlatformSound* sounds[100] = {};
+  int sfxChannels[33] = {};
+
+  void LoadSFX(int slot);
+  void PlaySFX(int slot, float rate = 1.0f, float volume = 1.0f, float pan = 0.0f);
+  void PlayTune(const std::string& name, int flags);
+  void StopTune();
+
+  // ===== Assets (src/assets) =====
+  PlatformImage* images[100] = {};
+  int imageDims[300] = {};
+
+  void LoadImg(int slot, const std::string& name, int frameWidth, int frameHeight, int frameCount,
+               int flags);
+  void LoadFont(int slot, const std::string& name, int advance, int height);
+  void Reload();
+  void Loader();
+  void WaitStart(int fresh);
+
+  // ===== Menus (src/menus) =====
+  int Menu();
+  int LoadMenu();
+  int PauseMenu();
+  void OptionBox();
+  void CreditBox();
+  void OuyaQuit();
+
+  // ===== Saved data and badges (src/save) =====
+  int options[25] = {};
+  bool badgeFlags[256] = {};
+  int badgeQueueId[15] = {};
+  int badgeQueueTimer[15] = {};
+  int scoreTable[400] = {};
+
+  void Save();
+  void Load();
+  std::string rstr(int value, int width, const std::string& pad);
+  void ShowBadges();
+  void BadgesBox();
+
+  Platform& p() const { return platform(); }
+};

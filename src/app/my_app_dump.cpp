@@ -1,0 +1,39 @@
+#include "app/dump_format.h"
+#include "app/my_app.h"
+#include "levels/level_map.h"
+#include "levels/player_record.h"
+
+std::string MyApp::DumpState() const {
+  std::string out;
+  out.reserve(64 * 1024);
+#define MYAPP_DUMP_SCALAR(type, name, start) DumpValue(out, #name, name);
+  MYAPP_ALL_SCALARS(MYAPP_DUMP_SCALAR)
+#undef MYAPP_DUMP_SCALAR
+  DumpSettings(out);
+  for (const NamedSlot& s : kPlayerSlots) {
+    std::string name = std::string("player.") + s.name;
+    DumpValue(out, name.c_str(), player[s.slot]);
+  }
+  DumpList(out, "options", options, 25);
+  DumpList(out, "scoreTable", scoreTable, 160);
+  DumpList(out, "virtualButtons", virtualButtons, 20);
+  DumpList(out, "imageDims", imageDims, 300);
+  out.append("badgeFlags=");
+  for (bool f : badgeFlags) out.push_back(f ? '1' : '0');
+  out.append("\nimages=");
+  bool first = true;
+  for (int i = 0; i < 100; ++i) {
+    if (images[i] == nullptr) continue;
+    if (!first) out.push_back(',');
+    out.append(std::to_string(i));
+    first = false;
+  }
+  out.append("\n");
+  float row[Cell::kCells];
+  for (int y = 0; y < Cell::kCells; ++y) {
+    for (int x = 0; x < Cell::kCells; ++x) row[x] = levelMap[Cell::Index(x, y) + Cell::tile];
+    std::string name = "tiles." + std::to_string(y);
+    DumpList(out, name.c_str(), row, Cell::kCells);
+  }
+  return out;
+}

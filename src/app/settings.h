@@ -1,0 +1,24 @@
+// Program-wide settings, shared by every part of the game. Set once before MyApp is created.
+#pragma once
+
+#include <string>
+
+extern float rawscrw;  // design size of the virtual screen
+extern float rawscrh;
+extern float jscrw;  // current virtual screen size, recomputed every frame
+extern float jscrh;
+extern float overscan;  // border in device pixels kept clear around the picture
+extern int DebugMode;
+extern int iCadeControls;
+extern std::string CreditText[50];
+
+// Build flags of this desktop build; never changed.
+constexpr int isOuya = 0;
+constexpr int OnScreenControls = 0;
+constexpr int HasMusicStream = 1;
+
+// Puts every setting back to its start value (the entry point does this before creating MyApp).
+void ResetSettings();
+
+// Appends "name=value" lines for every scalar setting.
+void DumpSettings(std::string& out);

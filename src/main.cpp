@@ -1,0 +1,11 @@
+// Entry point: settings, command line, the one MyApp, handed to the platform.
+#include <memory>
+
+#include "app/my_app.h"
+#include "app/settings.h"
+#include "platform/sdl/sdl_platform.h"
+
+int main(int argc, char** argv) {
+  ResetSettings();
+  return RunGame(argc, argv, [](Platform& platform) { return std::make_unique<MyApp>(platform); });
+}

@@ -1,0 +1,124 @@
+// The services the game asks of the outside world: window, clock, drawing, sound, input devices,
+// saved-state storage, random numbers and logging. The game talks to nothing else.
+#pragma once
+
+#include <string>
+
+// Opaque handles owned by the platform. The game only stores and passes them back.
+struct PlatformImage;
+struct PlatformSound;
+
+// Key codes the game reads. Keyboard keys use the Windows virtual-key numbers.
+namespace Key {
+constexpr int Mouse = 1;  // left mouse button (also touch 0)
+constexpr int Backspace = 8;
+constexpr int Tab = 9;
+constexpr int Enter = 13;
+constexpr int Shift = 16;
+constexpr int Control = 17;
+constexpr int Escape = 27;
+constexpr int Space = 32;
+constexpr int Left = 37;
+constexpr int Up = 38;
+constexpr int Right = 39;
+constexpr int Down = 40;
+constexpr int Delete = 46;
+constexpr int Digit0 = 48;  // '0'..'9' are 48..57
+constexpr int LetterA = 65;  // 'A'..'Z' are 65..90
+constexpr int F1 = 112;      // F1..F12 are 112..123
+constexpr int F2 = 113;
+constexpr int F4 = 115;
+constexpr int F11 = 122;
+constexpr int F12 = 123;
+constexpr int Backquote = 192;
+constexpr int Joy0 = 256;     // pad button b of port p is Joy0 + 32 * p + b
+constexpr int JoyStride = 32;
+constexpr int Touch0 = 384;   // touch i is Touch0 + i
+constexpr int Back = 416;     // the system back key
+constexpr int Close = 432;    // the window's close button
+
+// Pad button numbers within a port.
+namespace Pad {
+constexpr int A = 0, B = 1, X = 2, Y = 3, LB = 4, RB = 5, Back = 6, Start = 7;
+constexpr int Left = 8, Up = 9, Right = 10, Down = 11, Menu = 14;
+}  // namespace Pad
+
+constexpr int JoyKey(int port, int button) { return Joy0 + JoyStride * port + button; }
+}  // namespace Key
+
+// A display mode as the desktop reports it.
+struct DisplayMode {
+  int width = 640;
+  int height = 480;
+  int red = 8;
+  int green = 8;
+  int blue = 8;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Clock and loop.
+  virtual void SetUpdateRate(int updatesPerSecond) = 0;
+  virtual int UpdateRate() const = 0;
+  virtual int Millisecs() = 0;
+  virtual int DeviceWidth() = 0;
+  virtual int DeviceHeight() = 0;
+  virtual void UpdateAsyncEvents() = 0;
+
+  // Graphics. Coordinates are device pixels; colours 0-255; alpha 0-1.
+  // LoadImage cuts the sheet into frames left to right, top to bottom; flags 1 = handle at the
+  // centre of each frame. Returns null when the file is missing or cannot be decoded.
+  virtual PlatformImage* LoadImage(const std::string& path, int frameWidth, int frameHeight,
+                                   int frameCount, int flags) = 0;
+  virtual void DrawImage(PlatformImage* image, float x, float y, float rotation, float scaleX,
+                         float scaleY, int frame) = 0;
+  virtual void DrawRect(float x, float y, float w, float h) = 0;
+  virtual void DrawOval(float x, float y, float w, float h) = 0;  // bounding box
+  virtual void SetColor(float r, float g, float b) = 0;
+  virtual void SetAlpha(float a) = 0;
+  virtual void SetBlend(int blend) = 0;  // 0 alpha blending, 1 additive
+
+  // Audio. Channels 0 to 32; music has its own stream.
+  virtual PlatformSound* LoadSound(const std::string& path) = 0;
+  virtual void PlaySound(PlatformSound* sound, int channel, int flags) = 0;  // flags 1 = loop
+  virtual void StopChannel(int channel) = 0;
+  virtual void SetChannelRate(int channel, float rate) = 0;
+  virtual void SetChannelVolume(int channel, float volume) = 0;
+  virtual void SetChannelPan(int channel, float pan) = 0;
+  virtual void PlayMusic(const std::string& path, int flags) = 0;  // flags 1 = loop
+  virtual void StopMusic() = 0;
+  virtual void PauseMusic() = 0;
+  virtual void ResumeMusic() = 0;
+
+  // Input. KeyHit counts presses since the previous update (key repeat ignored).
+  virtual int KeyDown(int key) = 0;
+  virtual int KeyHit(int key) = 0;
+  virtual float JoyX(int stick, int port) = 0;
+  virtual float JoyY(int stick, int port) = 0;  // up positive
+  virtual float MouseX() = 0;
+  virtual float MouseY() = 0;
+  virtual float TouchX(int index) = 0;
+  virtual float TouchY(int index) = 0;
+  virtual int GetChar() = 0;  // next typed character, 0 when none
+  virtual void SetKeyboardEnabled(bool enabled) = 0;
+
+  // Desktop window.
+  virtual DisplayMode DesktopMode() = 0;
+  virtual void SetWindowMode(int width, int height, int redBits, int greenBits, int blueBits,
+                             int alphaBits, int depthBits, int stencilBits, bool fullscreen) = 0;
+
+  // Saved state: one string kept between runs.
+  virtual void SaveState(const std::string& state) = 0;
+  virtual std::string LoadState() = 0;
+
+  // Random numbers: uniform in [0, 1), from a generator whose state is the seed.
+  virtual float Rnd() = 0;
+  virtual void SetSeed(int seed) = 0;
+  virtual int Seed() const = 0;
+
+  // Logging and ending. Error("") ends the program at once with status 0.
+  virtual void Print(const std::string& line) = 0;
+  virtual void Error(const std::string& message) = 0;
+};

@@ -1,0 +1,14 @@
+// The SDL2 platform: window, renderer, input devices, mixer, storage, main loop, headless runs.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/app.h"
+#include "platform/platform.h"
+
+using AppFactory = std::function<std::unique_ptr<App>(Platform&)>;
+
+// Parses the command line, opens the platform, creates the app and runs it to the end.
+// Returns the process exit status.
+int RunGame(int argc, char** argv, const AppFactory& makeApp);

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, runs the whole test suite and ends with "N passed, N failed".
+set -uo pipefail
+root="$(cd "$(dirname "$0")" && pwd)"
+"$root/scripts/setup.sh" || { echo "0 passed, 1 failed"; exit 1; }
+jobs="$(nproc 2>/dev/null || echo 2)"
+log="$root/build/ctest.log"
+(cd "$root/build" && ctest --output-on-failure -j "$jobs" "$@") 2>&1 | tee "$log"
+status=${PIPESTATUS[0]}
+summary=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
+if [ -n "$summary" ]; then
+  failed=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$summary")
+  total=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\2/' <<<"$summary")
+  echo "$((total - failed)) passed, $failed failed"
+else
+  echo "0 passed, 1 failed"
+  status=1
+fi
+exit "$status"

@@ -1,0 +1,2 @@
+#include "images/images.h"
+bool GenerateImages(const std::filesystem::path&) { return true; }

@@ -1,0 +1,2 @@
+#include "sound/sound.h"
+bool GenerateSounds(const std::filesystem::path&) { return true; }
