@@ -73,7 +73,9 @@
 // --- Gameplay: actions, blocks, level flow, end-of-run banner ---
 #define MYAPP_GAME_SCALARS(X) \
   X(int, gameOver, 0)         \
-  X(int, blockCount, 0)
+  X(int, blockCount, 0)       \
+  X(int, warpPack, 0)         \
+  X(int, warpLevel, 0)
 
 // --- Effects: particles and stars ---
 #define MYAPP_FX_SCALARS(X)   \
@@ -166,6 +168,8 @@ class MyApp : public App {
   int MouseIn_Centered(float x, float y, float w, float h);
   int iCade(int on);
   int FullscreenFlip();
+  void iCadeTranslation();  // per-update step: typed letters into held buttons
+  void OnScreenPad();       // per-update step: the touch build's pad
 
   // ===== Levels (src/levels) =====
   float levelMap[100000] = {};
@@ -185,6 +189,7 @@ class MyApp : public App {
   int InGame();
   int LoadGame();
   int GameOver();
+  void Warp(int pack, int level) override;
 
   // ===== Effects (src/fx) =====
   float particles[5100] = {};

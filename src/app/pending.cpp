@@ -33,6 +33,8 @@ int MyApp::Touch(float, float, float, float) { return 0; }
 int MyApp::MouseIn_Centered(float, float, float, float) { return 0; }
 int MyApp::iCade(int) { return 0; }
 int MyApp::FullscreenFlip() { return 0; }
+void MyApp::iCadeTranslation() {}
+void MyApp::OnScreenPad() {}
 
 // Levels
 int MyApp::GetLevel(int, int) { return 0; }
@@ -46,6 +48,7 @@ int MyApp::Game() { return 0; }
 int MyApp::InGame() { return 0; }
 int MyApp::LoadGame() { return 0; }
 int MyApp::GameOver() { return 0; }
+void MyApp::Warp(int, int) {}
 
 // Effects
 int MyApp::Rand(float, float) { return 0; }
