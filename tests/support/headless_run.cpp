@@ -1,0 +1,129 @@
+#include "headless_run.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#ifndef GOBBLOX_BIN
+#define GOBBLOX_BIN "gobblox"
+#endif
+#ifndef GOBBLOX_DATA
+#define GOBBLOX_DATA "data"
+#endif
+
+namespace {
+
+std::string MakeTempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "gobblox-run-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) return {};
+  return pattern;
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+}  // namespace
+
+HeadlessRun::HeadlessRun() : dir(MakeTempDir()), saveFile(dir + "/save.txt") {}
+
+HeadlessRun::~HeadlessRun() {
+  std::error_code ec;
+  if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+}
+
+std::string HeadlessRun::File(const std::string& name) const {
+  if (!name.empty() && name[0] == '/') return name;
+  return dir + "/" + name;
+}
+
+int HeadlessRun::Run(const std::string& script, const std::vector<std::string>& extraArgs) {
+  const std::string scriptPath = File("script.txt");
+  WriteFile(scriptPath, script);
+  std::vector<std::string> args = {"--headless", "--data", GOBBLOX_DATA, "--save-file", saveFile,
+                                   "--script", scriptPath};
+  args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+  return RunArgs(args);
+}
+
+int HeadlessRun::RunArgs(const std::vector<std::string>& args) {
+  const std::string errPath = File(".stderr"), outPath = File(".stdout");
+  std::vector<std::string> argv0 = {GOBBLOX_BIN};
+  argv0.insert(argv0.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : argv0) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  pid_t pid = fork();
+  if (pid == 0) {
+    int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (err < 0 || out < 0 || chdir(dir.c_str()) != 0) _exit(127);
+    dup2(err, 2);
+    dup2(out, 1);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  status = -1;
+  if (pid > 0) {
+    int ws = 0;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    for (;;) {
+      pid_t r = waitpid(pid, &ws, WNOHANG);
+      if (r == pid) {
+        if (WIFEXITED(ws)) status = WEXITSTATUS(ws);
+        break;
+      }
+      if (r < 0) break;
+      if (std::chrono::steady_clock::now() > deadline) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &ws, 0);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  stderrText = ReadFileBytes(errPath);
+  stdoutText = ReadFileBytes(outPath);
+  return status;
+}
+
+DumpMap HeadlessRun::Dump(const std::string& name) const { return ParseDumpFile(File(name)); }
+
+DumpMap ParseDumpText(const std::string& text) {
+  DumpMap out;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    auto eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    out[line.substr(0, eq)] = line.substr(eq + 1);
+  }
+  return out;
+}
+
+DumpMap ParseDumpFile(const std::string& path) { return ParseDumpText(ReadFileBytes(path)); }
+
+std::string ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool FileExists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}

@@ -1,0 +1,52 @@
+// Runs the real game binary headless with a script, for end-to-end tests.
+//
+//   HeadlessRun run;                       // a fresh temporary folder, removed afterwards
+//   int status = run.Run("29 dump d.txt\n");
+//   auto dump = run.Dump("d.txt");         // name -> value
+//   EXPECT_EQ(dump["loadStep"], "0");
+//
+// The child runs inside run.dir, so the relative file names of `shot` and `dump` land there.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+using DumpMap = std::map<std::string, std::string>;
+
+class HeadlessRun {
+ public:
+  HeadlessRun();
+  ~HeadlessRun();
+  HeadlessRun(const HeadlessRun&) = delete;
+  HeadlessRun& operator=(const HeadlessRun&) = delete;
+
+  // Writes the script to dir/script.txt and runs
+  //   GOBBLOX_BIN --headless --data GOBBLOX_DATA --save-file <saveFile> --script dir/script.txt
+  // followed by extraArgs. Returns the exit status (-1 when killed by a signal or timed out).
+  int Run(const std::string& script, const std::vector<std::string>& extraArgs = {});
+
+  // Runs GOBBLOX_BIN with exactly these arguments (no defaults added), inside dir.
+  int RunArgs(const std::vector<std::string>& args);
+
+  // dir + "/" + name.
+  std::string File(const std::string& name) const;
+
+  // Parses a dump file written by the run (relative names are inside dir).
+  DumpMap Dump(const std::string& name) const;
+
+  std::string dir;        // the temporary folder
+  std::string saveFile;   // dir/save.txt, handed to --save-file by Run
+  int status = -1;        // exit status of the last run
+  std::string stderrText; // what the last run wrote to stderr
+  std::string stdoutText; // and to stdout
+  int timeoutSeconds = 120;
+};
+
+// "name=value" lines into a map; lines without '=' are ignored. Empty map when unreadable.
+DumpMap ParseDumpFile(const std::string& path);
+DumpMap ParseDumpText(const std::string& text);
+
+// The whole file as bytes; empty when it cannot be read.
+std::string ReadFileBytes(const std::string& path);
+bool FileExists(const std::string& path);
