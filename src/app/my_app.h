@@ -99,13 +99,20 @@
 // --- Menus: main menu, pause panel, options, credits, quit box ---
 #define MYAPP_MENUS_SCALARS(X) \
   X(int, selectedPack, 0)      \
+  X(int, optionsCursor, 0)     \
+  X(int, optionsKeyLatch, 0)   \
+  X(int, optionsPointerLatch, 0) \
+  X(float, creditsScroll, 0.0f) \
+  X(int, creditsLine, 0)       \
   X(int, menuSlide, 0)         \
   X(int, pauseOpen, 0)         \
   X(int, pauseDir, 0)          \
   X(int, pauseY, 0)
 
 // --- Saved data and badges ---
-#define MYAPP_SAVE_SCALARS(X)
+#define MYAPP_SAVE_SCALARS(X)    \
+  X(float, badgeScroll, 0.0f)      \
+  X(float, badgeScrollTarget, 0.0f)
 
 #define MYAPP_ALL_SCALARS(X) \
   MYAPP_CORE_SCALARS(X)      \
@@ -243,6 +250,9 @@ class MyApp : public App {
   void Save();
   void Load();
   std::string rstr(int value, int width, const std::string& pad);
+  std::string BadgeID(int n) const;      // "name|description", empty for a badge without text
+  std::string BadgeName(int n) const;    // before the first "|"
+  std::string BadgeDetail(int n) const;  // after the first "|"
   void ShowBadges();
   void BadgesBox();
 

@@ -31,10 +31,6 @@ int MyApp::Button(float, float, int) { return 0; }
 bool MyApp::Button0(int, float, float, int) { return false; }
 int MyApp::Touch(float, float, float, float) { return 0; }
 int MyApp::MouseIn_Centered(float, float, float, float) { return 0; }
-int MyApp::iCade(int) { return 0; }
-int MyApp::FullscreenFlip() { return 0; }
-void MyApp::iCadeTranslation() {}
-void MyApp::OnScreenPad() {}
 
 // Levels
 int MyApp::GetLevel(int, int) { return 0; }
@@ -77,13 +73,8 @@ void MyApp::WaitStart(int) {}
 int MyApp::Menu() { return 0; }
 int MyApp::LoadMenu() { return 0; }
 int MyApp::PauseMenu() { return 0; }
-void MyApp::OptionBox() {}
-void MyApp::CreditBox() {}
-void MyApp::OuyaQuit() {}
 
 // Saved data and badges
 void MyApp::Save() {}
 void MyApp::Load() {}
 std::string MyApp::rstr(int, int, const std::string&) { return {}; }
-void MyApp::ShowBadges() {}
-void MyApp::BadgesBox() {}

@@ -1,6 +1,7 @@
 #include "app/settings.h"
 
 #include "app/dump_format.h"
+#include "menus/credit_lines.h"
 
 float rawscrw = 640.0f;
 float rawscrh = 480.0f;
@@ -20,6 +21,7 @@ void ResetSettings() {
   DebugMode = 0;
   iCadeControls = 0;
   for (auto& line : CreditText) line.clear();
+  for (size_t i = 0; i < kCreditLines.size(); ++i) CreditText[i] = kCreditLines[i];
 }
 
 void DumpSettings(std::string& out) {

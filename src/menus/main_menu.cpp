@@ -1,0 +1,256 @@
+// The main menu: a scrolling row of eight pack buttons and the options cog over a sliding
+// backdrop and title. Keys, pads, taps and drags move the highlight; confirming a pack starts a
+// run. LoadMenu files a finished run's result into the pack's tables.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/my_app.h"
+
+namespace {
+
+constexpr int kButtons = 9;  // eight packs and the options cog
+constexpr int kCog = 9;
+constexpr float kSpacing = 88.0f;
+
+}  // namespace
+
+bool MyApp::PackUnlocked(int pack) const {
+  return pack == 1 || (pack >= 2 && pack <= 8 && scoreTable[10 * (pack - 2)] > 2);
+}
+
+void MyApp::StartPack(int pack, bool byPointer) {
+  selectedPack = pack;
+  screenMode = 11;
+  pointerLatch = 1;
+  keyLatch = 1;
+  PlaySFX(98);
+  if (byPointer) {
+    inputMethod = 2;
+  } else {
+    ChooseInputMethod();
+  }
+}
+
+void MyApp::OpenOptionsFromMenu() {
+  pointerLatch = 1;
+  keyLatch = 1;
+  PlaySFX(98);
+  optionsOpen = 1;
+  optionsCursor = 0;
+}
+
+void MyApp::MenuCursorTo(int button) {
+  menuCursor = button;
+  scrollTarget = float(1 - button) * kSpacing;
+  scrollMomentum = 0;
+  dragVelocity = 0;
+  scrollSettle = button;
+}
+
+void MyApp::DrawMenuFace(int button, float x, float y, float r) {
+  if (button == kCog) {
+    SetRot(-0.66f * buttonSpin);
+    DrawImg(95, x, y, 8);
+    SetRot(0.33f * buttonSpin);
+    DrawImg(95, x, y, 9);
+    SetRot(buttonSpin);
+    DrawImg(95, x, y, 10);
+    return;
+  }
+  const int best = scoreTable[10 * (button - 1)];
+  int frame = 0;
+  if (!PackUnlocked(button)) {
+    frame = 4 + int(3.999f * r);
+  } else if (best == 5) {
+    frame = 2;
+  } else if (best > 2) {
+    frame = 1;
+  }
+  DrawImg(95, x, y, float(frame));
+}
+
+// Draws and handles the row (steps that only run while no box is open). Returns whether the
+// highlighted button is selectable.
+bool MyApp::MenuRow() {
+  const bool across = landscape == 1;
+  const float centreX = float(int(jscrw / 2));
+  const float centreY = float(across ? int(jscrh - 96) : int(0.6f * jscrh));
+  const float firstX = float(across ? int(jscrw / 2 + scrollPos) : int(jscrw / 2));
+  const float firstY = float(across ? int(jscrh - 96) : int(0.6f * jscrh + scrollPos));
+
+  SetCol(255, 255, 255, 1);
+  int nearest = 0;
+  float nearestDistance = 1024;
+  bool startDrawn = false;
+  bool highlightedSelectable = false;
+  for (int i = 1; i <= kButtons; ++i) {
+    const float step = float(i - 1) * kSpacing;
+    const float x = across ? firstX + step : firstX;
+    const float y = across ? firstY : firstY + step;
+
+    // Edge pull: dragged past either end, the row springs back.
+    if (i == 1 && (across ? x > 0.75f * jscrw : y > 0.75f * jscrh)) {
+      menuCursor = 1;
+      scrollTarget -= 8;
+    }
+    if (i == kCog && (across ? x < 0.25f * jscrw : y < 0.45f * jscrh)) {
+      menuCursor = kCog;
+      scrollTarget += 8;
+    }
+
+    SetSize(i == menuCursor ? 1.75f : 1.0f);
+    SetRot(0);
+    const float d = std::hypot(x - centreX, y - centreY);
+    if (d < nearestDistance) {
+      nearestDistance = float(int(d));
+      nearest = i;
+    }
+    Alpha(i == menuCursor ? 1.0f : std::max(1.0f - d / 480.0f, 0.5f));
+    const float r = p().Rnd();  // every button draws one, so the flicker does not depend on locks
+    DrawMenuFace(i, x, y, r);
+    const bool selectable = i == kCog || PackUnlocked(i);
+    int hit = ButtonHitOnly(95, x, y);
+    if (i != kCog) Text(x, y, std::to_string(scoreTable[10 * (i - 1)]), 1, 1);
+
+    if (hit && keyLatch == 0 && pointerLatch == 0 && i != menuCursor) {
+      MenuCursorTo(i);
+      keyLatch = 1;
+      pointerLatch = 1;
+      PlaySFX(99);
+    }
+
+    if (i == menuCursor) {
+      if (i != kCog && !startDrawn) {
+        SetSize(3, 2.5f);
+        SetCol(100, 255, 100, 0.3f);
+        if (Button(97, jscrw - 70, jscrh - 48 - 4.0f * float(menuSlide), 3)) hit = 1;
+        SetSize(1);
+        SetCol(255, 255, 255, 1);
+        startDrawn = true;
+      }
+      highlightedSelectable = selectable;
+      if (hit && keyLatch == 0 && pointerLatch == 0 && selectable) {
+        if (i == kCog) {
+          OpenOptionsFromMenu();
+        } else {
+          StartPack(i, true);
+        }
+      }
+    }
+  }
+
+  if (nearest != 0 && nearest != menuCursor && scrollSettle == 0) {
+    menuCursor = nearest;
+    PlaySFX(99);
+  }
+  if (std::fabs(scrollPos - scrollTarget) < 32 && scrollSettle > 0) scrollSettle = 0;
+  return highlightedSelectable;
+}
+
+int MyApp::Menu() {
+  CLS2D(0, 0, 80, 1);
+  if (menuSlide < 0) menuSlide = int(float(menuSlide) + 0.25f);
+
+  if (keyLatch == 0 && pointerLatch == 0) {
+    if (isOuya == 0) {
+      if (PlayKeyAll(99, 1)) {
+        p().Error("");
+        return 0;
+      }
+    } else if (PlayKeyAll(99, 1) || p().KeyDown(Key::Escape)) {
+      screenMode = 4;
+      keyLatch = 1;
+      pointerLatch = 1;
+    }
+  }
+
+  SetSize(3);
+  DrawImg(99, jscrw / 2, jscrh / 2 + 16.0f * float(menuSlide), 0);
+  SetSize(2);
+  DrawImg(98, jscrw / 2, 128 + 12.0f * float(menuSlide), 0);
+
+  if (menuCursor < 1 || menuCursor > kButtons) menuCursor = 1;
+  if (menuCursor <= 8) selectedPack = menuCursor;
+  if (menuCursor == kCog) buttonSpin += 0.5f;
+
+  if (pointerDown == 0) dragVelocity = 0;
+  scrollTarget += scrollMomentum;
+  scrollPos -= (scrollPos - scrollTarget) * 0.125f;
+  if (scrollMomentum != 0) {
+    scrollMomentum *= 0.2f;
+    if (std::fabs(scrollMomentum) < 3) scrollMomentum = 0;
+  }
+
+  const bool boxesClosed = creditsOpen == 0 && optionsOpen == 0 && badgesOpen == 0;
+  const bool highlightedSelectable = boxesClosed && MenuRow();
+
+  if (keyLatch == 0 && boxesClosed) {
+    if ((PlayKeyAll(0, 1) || PlayKeyAll(3, 1)) && menuCursor >= 2) {
+      MenuCursorTo(menuCursor - 1);
+      keyLatch = 1;
+      PlaySFX(99);
+    }
+  }
+  if (keyLatch == 0 && boxesClosed) {
+    if ((PlayKeyAll(8, 1) || PlayKeyAll(5, 1)) && menuCursor <= 8) {
+      MenuCursorTo(menuCursor + 1);
+      keyLatch = 1;
+      PlaySFX(99);
+    }
+  }
+  if (keyLatch == 0 && boxesClosed && highlightedSelectable) {
+    const bool confirm = PlayKeyAll(10, 1) || PlayKeyAll(11, 1) || PlayKeyAll(12, 1) ||
+                         (isOuya == 0 && PlayKeyAll(13, 1));
+    if (confirm) {
+      if (menuCursor == kCog) {
+        OpenOptionsFromMenu();
+      } else {
+        StartPack(menuCursor, false);
+      }
+    }
+  }
+  if (keyLatch == 0 && boxesClosed && PlayKeyAll(15, 1)) {
+    keyLatch = 1;
+    PlaySFX(99);
+    creditsOpen = 1;
+  }
+
+  SetSize(0.35f);
+  SetRot(0);
+  SetCol(255, 255, 255, 1);
+  drawBlend = 1;
+  if (Button(93, jscrw - 70, 32 + 4.0f * float(menuSlide), 0) && pointerLatch == 0 &&
+      boxesClosed) {
+    pointerLatch = 1;
+    PlaySFX(99);
+    creditsOpen = 1;
+  }
+
+  if (pointerLatch != 1 && boxesClosed && pointerDown > 0) {
+    dragVelocity = 1.5f * float(landscape == 1 ? mouseX - prevMouseX : mouseY - prevMouseY);
+    if (dragVelocity < -2 || dragVelocity > 2) {
+      pointerLatch = 2;
+      scrollMomentum += dragVelocity;
+    }
+  }
+  return 0;
+}
+
+int MyApp::LoadMenu() {
+  const int pack = selectedPack;
+  const int result = levelReached;
+  if (pack >= 1 && pack <= 8) {  // pack 9 (reached only by warping) has no tables to file into
+    int* best = scoreTable + 10 * (pack - 1);
+    int* place = std::find_if(best, best + 10, [result](int b) { return b < result; });
+    if (place != best + 10) {  // ties go below the stored result; the old tenth is lost
+      std::copy_backward(place, best + 9, best + 10);
+      *place = result;
+    }
+    int* recent = scoreTable + 80 + 10 * (pack - 1);
+    std::copy_backward(recent, recent + 9, recent + 10);
+    recent[0] = result;
+  }
+  Save();
+  return 0;
+}

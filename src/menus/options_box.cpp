@@ -1,0 +1,241 @@
+// The options box: a brown panel that slides down over the menu or the paused game with the
+// sound mode, iCade mode, display mode and the way to the credits. Each press acts once.
+#include "menus/options_box.h"
+
+#include <string_view>
+
+#include "app/my_app.h"
+
+namespace {
+
+constexpr int kButtonsImage = 95;
+constexpr int kSoundMode = 5, kOverscan = 14;  // options slots
+constexpr int kUp = 0, kLeft = 3, kRight = 5, kDown = 8, kA = 10, kB = 11, kL1 = 14, kR1 = 15,
+              kBack = 99;
+constexpr int kActionButtons[] = {10, 11, 12, 13, 14, 15};
+constexpr int kWatchedButtons[] = {0, 3, 5, 8, 10, 11, 12, 13, 14, 15, 99};
+
+constexpr std::string_view kSoundLabels[] = {"Sound : Off", "Sound : SFX + Music", "Sound : SFX",
+                                             "Sound : Music"};
+constexpr std::string_view kSoundLabelsNoStream[] = {"Sound : Off", "Sound : On"};
+
+template <size_t N>
+bool AnyHeld(MyApp& app, const int (&codes)[N]) {
+  for (int code : codes)
+    if (app.PlayKeyAll(code, 1)) return true;
+  return false;
+}
+
+bool Held(MyApp& app, int a, int b) { return app.PlayKeyAll(a, 1) || app.PlayKeyAll(b, 1); }
+
+int SoundModeCount() { return HasMusicStream ? 4 : 2; }
+
+std::string_view SoundLabel(int mode) {
+  if (mode < 0 || mode >= SoundModeCount()) return {};
+  return HasMusicStream ? kSoundLabels[mode] : kSoundLabelsNoStream[mode];
+}
+
+void StepSoundMode(MyApp& app) {
+  int& mode = app.options[kSoundMode];
+  if (HasMusicStream) {
+    mode = (mode + 1) % 4;
+    if (mode == 0 || mode == 2) app.StopTune();  // no music in these modes: silence it now
+  } else {
+    mode = 1 - mode;
+    if (mode != 0 && mode != 1) mode = 0;
+  }
+}
+
+void SetBoxLatches(MyApp& app, int value) {
+  app.optionsKeyLatch = value;
+  app.optionsPointerLatch = value;
+}
+
+// Closing with the back button saves; so does leaving for the credits, or a sound setting
+// changed here would be lost when the player then quits from the menu.
+void CloseAndSave(MyApp& app) {
+  app.optionsOpen = 0;
+  app.Save();
+}
+
+void Choose(MyApp& app, OptionEntry entry) {
+  switch (entry) {
+    case OptionEntry::Sound:
+      StepSoundMode(app);
+      SetBoxLatches(app, 1);
+      app.PlaySFX(99, 1, 1, 0);
+      break;
+    case OptionEntry::ICade:
+      iCadeControls = 1 - iCadeControls;
+      app.iCade(iCadeControls);
+      SetBoxLatches(app, 1);
+      app.PlaySFX(99, 1, 1, 0);
+      for (int& slot : app.virtualButtons) slot = 0;
+      break;
+    case OptionEntry::Display:
+      SetBoxLatches(app, 1);
+      app.PlaySFX(99, 1, 1, 0);
+      app.FullscreenFlip();
+      break;
+    case OptionEntry::Credits:
+      app.creditsOpen = 1;
+      CloseAndSave(app);
+      SetBoxLatches(app, 0);
+      break;
+  }
+}
+
+std::string_view Label(MyApp& app, OptionEntry entry) {
+  switch (entry) {
+    case OptionEntry::Sound: return SoundLabel(app.options[kSoundMode]);
+    case OptionEntry::ICade: return iCadeControls ? "iCade : On" : "iCade : Off";
+    case OptionEntry::Display: return app.fullscreen ? "Windowed" : "Fullscreen";
+    case OptionEntry::Credits: return "Credits";
+  }
+  return {};
+}
+
+// One entry: its bar (which also takes the pointer), its label, and its action when chosen.
+void Entry(MyApp& app, int k, OptionEntry entry, float y) {
+  const bool credits = entry == OptionEntry::Credits;
+  const float textX = credits ? float(int(jscrw - 264)) : 100.0f;
+  const float barX = credits ? textX - 16 : 84.0f;
+  const float barW = credits ? 180.0f : jscrw - 168;
+
+  if (app.optionsCursor == k)
+    app.SetCol(0, 180, 255, 0.5f);
+  else
+    app.SetCol(0, 0, 160, 0.5f);
+  bool chosen;
+  if (app.Touch(barX, y - 2, barW, 24)) {
+    app.optionsCursor = k;
+    chosen = true;
+  } else {
+    chosen = app.optionsCursor == k && AnyHeld(app, kActionButtons);
+  }
+
+  app.SetCol(255, 255, 255, 1);
+  app.SetSize(2);
+  const std::string_view label = Label(app, entry);
+  if (!label.empty()) app.Text(textX, y, label, 0, 0);
+  if (entry == OptionEntry::Sound && label.empty()) app.options[kSoundMode] = 0;
+
+  if (chosen && app.optionsKeyLatch == 0 && app.optionsPointerLatch == 0) Choose(app, entry);
+}
+
+void DrawCog(MyApp& app, float x, float y) {
+  app.SetRot(-0.66f * app.buttonSpin);
+  app.DrawImg(kButtonsImage, x, y, 8);
+  app.SetRot(0.33f * app.buttonSpin);
+  app.DrawImg(kButtonsImage, x, y, 9);
+  app.SetRot(app.buttonSpin);
+  app.DrawImg(kButtonsImage, x, y, 10);
+}
+
+}  // namespace
+
+int OptionEntries(bool console, bool fromMenu, OptionEntry out[4]) {
+  int n = 0;
+  out[n++] = OptionEntry::Sound;
+  if (!console) out[n++] = OptionEntry::ICade;
+  out[n++] = OptionEntry::Display;
+  if (fromMenu) out[n++] = OptionEntry::Credits;
+  return n;
+}
+
+void OptionsCornerMarks(MyApp& app) {
+  const float W = jscrw, H = jscrh;
+  app.Rect(0, 0, 16, 8);
+  app.Rect(0, 0, 8, 16);
+  app.Rect(0, H - 8, 16, 8);
+  app.Rect(0, H - 16, 8, 16);
+  app.Rect(W - 16, 0, 16, 8);
+  app.Rect(W - 8, 0, 8, 16);
+  app.Rect(W - 16, H - 8, 16, 8);
+  app.Rect(W - 8, H - 16, 8, 16);
+}
+
+void OptionsOverscanRow(MyApp& app, int timer) {
+  const float W = jscrw;
+  const float y = float(12 * timer - 268);
+  int v = app.options[kOverscan];
+  app.SetSize(2);
+  app.SetCol(255, 255, 255, 1);
+  app.Text(W * 0.6f, y, "L1 <      Overscan      > R1", 1, 1);
+  app.SetSize(1);
+  app.SetCol(0, 128, 255, 0.5f);
+  app.Rect(W * 0.6f - 128, y - 5, 256, 9);
+  app.SetCol(255, 255, 0, 0.75f);
+  app.Rect(v * 2.67f + W * 0.6f - 132, y - 8, 8, 16);
+  if (app.PlayKeyAll(kL1, 1) && app.optionsKeyLatch == 0) {
+    v -= 16;
+    app.optionsKeyLatch = 1;
+  } else if (app.PlayKeyAll(kR1, 1) && app.optionsKeyLatch == 0) {
+    v += 16;
+    app.optionsKeyLatch = 1;
+  }
+  v = v < 1 ? 1 : (v > 96 ? 96 : v);
+  app.options[kOverscan] = v;
+  overscan = float(v);
+}
+
+void MyApp::OptionBox() {
+  const int T = optionsTimer;
+  const float S = float((30 - T) * 24);  // the panel's drop: 720 closed, 0 open
+
+  ResetDraw();
+  if (isOuya) OptionsCornerMarks(*this);
+  // The screen beneath ignores all input while the box is up; the box itself is inert while
+  // it slides.
+  keyLatch = 1;
+  pointerLatch = 1;
+  if (T != 30) SetBoxLatches(*this, 1);
+
+  SetCol(150, 75, 0, 0.85f);
+  Rect(50, S, jscrw - 100, jscrh);
+
+  // The back button slides in from the left.
+  SetCol(255, 255, 255, 1);
+  buttonSpin += 0.2f;
+  SetSize(optionsCursor == 0 ? 2.0f : 1.5f);
+  const float backX = float(12 * T - 260), backY = 60;
+  DrawCog(*this, backX, backY);
+  if ((ButtonHitOnly(kButtonsImage, backX, backY) || PlayKeyAll(kBack, 1)) &&
+      optionsKeyLatch == 0 && optionsPointerLatch == 0) {
+    PlaySFX(99, 1, 1, 0);
+    CloseAndSave(*this);
+  }
+  ResetDraw();
+  SetSize(2);
+  Text(backX + 76, 60, "<[BACK]", 0, 1);
+
+  if (isOuya) OptionsOverscanRow(*this, T);
+
+  OptionEntry entries[4];
+  const int count = OptionEntries(isOuya != 0, pauseOpen == 0, entries);
+  float y = S + 130;
+  for (int k = 1; k <= count; ++k) {
+    if (k > 1) y += entries[k - 1] == OptionEntry::Credits ? 50 : 40;
+    Entry(*this, k, entries[k - 1], y);
+  }
+
+  if (optionsKeyLatch == 0) {
+    if (optionsCursor == 0 && (PlayKeyAll(kR1, 1) || Held(*this, kA, kB))) {
+      optionsKeyLatch = 1;
+      PlaySFX(99, 1, 1, 0);
+      CloseAndSave(*this);
+    } else if (optionsCursor > 0 && Held(*this, kUp, kLeft)) {
+      --optionsCursor;
+      optionsKeyLatch = 1;
+      PlaySFX(99, 1, 1, 0);
+    } else if (optionsCursor < count && Held(*this, kDown, kRight)) {
+      ++optionsCursor;
+      optionsKeyLatch = 1;
+      PlaySFX(99, 1, 1, 0);
+    }
+  }
+
+  if (pointerDown == 0) optionsPointerLatch = 0;
+  if (!AnyHeld(*this, kWatchedButtons)) optionsKeyLatch = 0;
+  ResetDraw();
+}

@@ -1,0 +1,215 @@
+// The pause panel: slides down over a darkening veil with quit, retry, resume and the options cog
+// in a row. Keys move a highlight ring between the entries; taps act directly.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/my_app.h"
+#include "levels/player_record.h"
+
+namespace {
+
+enum PauseEntry { kQuit = -2, kRetry = -1, kResume = 0, kOptions = 1 };
+
+}  // namespace
+
+void MyApp::PauseClose() {
+  pauseOpen = 0;
+  pauseDir = -1;
+  pauseY = -64;
+}
+
+bool MyApp::PausePressed(int code, int other) {
+  return keyLatch == 0 && (PlayKeyAll(code, 1) || (other >= 0 && PlayKeyAll(other, 1)));
+}
+
+void MyApp::PauseCursorTo(int entry, float rate) {
+  pauseCursor = entry;
+  keyLatch = 1;
+  PlaySFX(98, rate, 0.5f);
+}
+
+void MyApp::PauseRing(float x, float y) {
+  SetSize(2.5f);
+  SetCol(255, 255, 100, 1);
+  DrawImg(97, x, y, 6);
+}
+
+int MyApp::PauseMenu() {
+  const bool across = landscape == 1;
+  const float half = jscrw / 2;
+  const float py = float(pauseY);
+
+  SetSize(1);
+  SetRot(0);
+  drawBlend = 1;
+  SetCol(0, 0, 0, std::fabs(py) / (0.8f * jscrh));
+  Rect(0, 0, jscrw, jscrh);
+
+  if (pauseDir == 1 && float(pauseY) < jscrh / 2) pauseY += 24;
+  if (pauseDir == -1) {
+    if (pauseY < -63) {
+      pauseOpen = 0;
+    } else {
+      pauseY -= 24;
+      if (pauseY < -32) pauseOpen = 0;
+    }
+  }
+  const float y = float(pauseY);
+
+  SetSize(1);
+  SetCol(255, 255, 255, 1);
+  if (across) {
+    SetCol(255, 255, 10, 0.6f);
+    Rect(half - 128, y - 64, 256, 8);
+    SetCol(255, 150, 10, 0.7f);
+    Rect(half - 140, y - 52, 280, 104);
+    SetCol(10, 150, 255, 0.6f);
+    Rect(half - 128, y + 56, 256, 8);
+  } else {
+    SetCol(255, 255, 10, 0.6f);
+    Rect(half - 96, y - 92, 192, 8);
+    SetCol(255, 150, 10, 0.7f);
+    Rect(half - 128, y - 80, 256, 160);
+    SetCol(10, 150, 255, 0.6f);
+    Rect(half - 96, y + 84, 192, 8);
+  }
+
+  if (isOuya == 1) PauseOverscanRow(half, y);
+
+  // Entry centres: the three small buttons sit above the panel's middle, resume on it.
+  const float rowY = across ? y - 64 : y - 96;
+  const float resumeX = float(int(half));
+  const float quitX = float(int(across ? half - 240 : half - 166));
+  const float retryX = float(int(across ? half - 140 : half - 96));
+  const float optionsX = float(int(across ? half + 140 : half + 96));
+
+  SetSize(2);
+  SetCol(50, 50, 250, 1);
+  if (Button(97, resumeX, y, 3) && pointerLatch == 0) {
+    pauseDir = -1;
+    pointerLatch = 1;
+    PlaySFX(98, 1, 0.5f);
+  }
+  if (pauseCursor == kResume) {
+    PauseRing(resumeX, y);
+    if (PausePressed(10)) {
+      pauseDir = -1;
+      keyLatch = 1;
+      PlaySFX(98, 1, 0.5f);
+    }
+    if (PausePressed(3, 0)) PauseCursorTo(kRetry, 0.8f);
+    if (PausePressed(5)) PauseCursorTo(kOptions, 1.2f);
+  }
+
+  SetSize(2);
+  SetCol(255, 50, 50, 1);
+  if (Button(97, quitX, rowY, 1) && pointerLatch == 0) {
+    PauseQuit();
+    pointerLatch = 1;
+    PlaySFX(98, 0.5f, 0.5f);
+  }
+  if (pauseCursor == kQuit) {
+    PauseRing(quitX, rowY);
+    if (PausePressed(10)) {
+      PauseQuit();
+      keyLatch = 1;
+      pointerLatch = 1;
+      PlaySFX(98, 0.5f, 0.5f);
+    }
+    if (PausePressed(5, 8)) PauseCursorTo(kRetry, 0.8f);
+  }
+
+  SetSize(2);
+  if (retries < 1) {
+    SetCol(255, 100, 100, 0.5f);
+  } else {
+    SetCol(100, 255, 100, 1);
+  }
+  if (Button(97, retryX, rowY, 2) && pointerLatch == 0 && retries >= 1) {
+    PauseRetry();
+    pointerLatch = 1;
+    PlaySFX(98, 0.5f, 0.5f);
+  }
+  if (pauseCursor == kRetry) {
+    PauseRing(retryX, rowY);
+    if (PausePressed(10) && retries >= 1) {
+      PauseRetry();
+      keyLatch = 1;
+      pointerLatch = 1;
+      PlaySFX(98, 0.5f, 0.5f);
+    }
+    if (PausePressed(5, 8)) PauseCursorTo(kResume, 0.8f);
+    if (PausePressed(3, 0)) PauseCursorTo(kQuit, 0.8f);
+  }
+  Text(retryX, rowY + 48, std::to_string(retries), 1, 1);  // in the button's or the ring's state
+
+  SetSize(1);
+  SetCol(255, 255, 255, 1);
+  if (optionsOpen == 0) buttonSpin += 0.2f;
+  SetRot(-0.66f * buttonSpin);
+  DrawImg(95, optionsX, rowY, 8);
+  SetRot(0.33f * buttonSpin);
+  DrawImg(95, optionsX, rowY, 9);
+  SetRot(buttonSpin);
+  DrawImg(95, optionsX, rowY, 10);
+  if (ButtonHitOnly(95, optionsX, rowY) && pointerLatch == 0) {
+    optionsOpen = 1;
+    pointerLatch = 1;
+    PlaySFX(99, 1, 1);
+  }
+  if (pauseCursor == kOptions) {
+    PauseRing(optionsX, rowY);
+    if (PausePressed(10)) {
+      optionsOpen = 1;
+      keyLatch = 1;
+      PlaySFX(98, 1, 0.5f);
+    }
+    if (PausePressed(3, 8)) PauseCursorTo(kResume, 0.8f);
+  }
+
+  if (PausePressed(99)) {
+    keyLatch = 1;
+    pauseDir = -1;
+    PlaySFX(98, 1, 0.5f);
+  }
+  return 0;
+}
+
+void MyApp::PauseQuit() {
+  PauseClose();
+  gameOver = 1;
+}
+
+void MyApp::PauseRetry() {
+  PauseClose();
+  player[PlayerSlot::restartRequest] = 1;
+  retries -= 1;
+}
+
+// The console build's overscan slider, above the buttons.
+void MyApp::PauseOverscanRow(float half, float y) {
+  SetSize(2);
+  SetCol(255, 255, 255, 1);
+  Text(half, y - 150, "L1 <      Overscan      > R1", 1, 1);
+  SetSize(1);
+  SetCol(0, 128, 255, 0.5f);
+  Rect(half - 128, y - 154, 256, 9);
+  SetCol(255, 255, 0, 0.75f);
+  Rect(half - 132 + 2.67f * float(options[14]), y - 158, 8, 16);
+  if (MouseIn_Centered(half, y - 158, 256, 16) && pointerLatch == 0) {
+    pointerLatch = 1;
+    PlaySFX(98, 1, 1);
+    options[14] = overscan < 32 ? 96 : 1;
+  }
+  if (PausePressed(14) && options[14] > 0) {
+    options[14] -= 16;
+    keyLatch = 1;
+  }
+  if (PausePressed(15) && options[14] < 96) {
+    options[14] += 16;
+    keyLatch = 1;
+  }
+  options[14] = std::clamp(options[14], 1, 96);
+  overscan = float(options[14]);
+}

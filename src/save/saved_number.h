@@ -1,0 +1,14 @@
+// Reading one number of the saved-state string, which may have been cut, edited or damaged.
+#pragma once
+
+#include <string_view>
+
+struct SavedNumber {
+  int value = 0;
+  bool sound = true;  // false when the digits do not fit in an int: Save never writes such a value
+};
+
+// Optional leading blanks, an optional sign, then decimal digits up to the first other character;
+// no digits read as 0 and anything after the digits is ignored. Only the first 63 characters count.
+// A number too long for an int is not sound; its value is then 0.
+SavedNumber ReadSavedNumber(std::string_view token);

@@ -1,0 +1,197 @@
+// The saved-state string: options, badge words and the score lists of the eight packs, written as
+// decimal numbers each followed by "|", in ten blocks that each end with a check value. Loading
+// tests every block on its own, so one damaged block is reset while its neighbours stay as read.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/my_app.h"
+#include "save/saved_number.h"
+
+namespace {
+
+constexpr int kOptionCount = 25;
+constexpr int kBadgeWords = 8;
+constexpr int kPacks = 8;
+constexpr int kScoresPerPack = 20;  // ten best and ten recent, interleaved
+constexpr int kRecentBase = 80;     // scoreTable entry of pack 1's newest recent result
+
+constexpr int kSettingsTokens = kOptionCount + 1;
+constexpr int kBadgeTokens = kBadgeWords + 1;
+constexpr int kPackTokens = kScoresPerPack + 1;
+constexpr int kAllTokens = kSettingsTokens + kBadgeTokens + kPacks * kPackTokens;  // 203
+
+// Weights of the check values: one per place in a block, never 0, different for each pack so a
+// block copied onto another pack's place does not pass.
+constexpr std::uint32_t SettingsWeight(int i) { return std::uint32_t(2 * i + 3); }
+constexpr std::uint32_t BadgeWeight(int g) { return std::uint32_t(5 * g + 7); }
+constexpr std::uint32_t ScoreWeight(int pack, int j) { return std::uint32_t(j + 1 + 3 * pack); }
+
+// Adds value x weight with 32-bit wrap-around, the way every check value is summed.
+class CheckSum {
+ public:
+  void Add(int value, std::uint32_t weight) { sum_ += std::uint32_t(value) * weight; }
+  int Value() const { return std::int32_t(sum_); }
+
+ private:
+  std::uint32_t sum_ = 0;
+};
+
+int ScoreIndex(int pack, int j) {  // pack 0..7, j 0..19 in the saved (interleaved) order
+  const int k = j / 2;
+  return (j % 2 == 0 ? 0 : kRecentBase) + 10 * pack + k;
+}
+
+int BadgeWord(const bool* flags, int g) {
+  std::uint32_t word = 0;
+  for (int b = 0; b < 32; ++b)
+    if (flags[32 * g + b]) word |= std::uint32_t(1) << b;
+  return std::int32_t(word);
+}
+
+void Append(std::string& out, int value) {
+  out += std::to_string(value);
+  out += '|';
+}
+
+// The "|"-separated tokens of a saved string. Only the first kAllTokens are ever read, so only
+// their places are kept; a huge string costs one pass and no copies.
+class SavedTokens {
+ public:
+  explicit SavedTokens(std::string_view s) : s_(s) {
+    count_ = 1 + std::count(s.begin(), s.end(), '|');
+    std::size_t at = 0;
+    for (int i = 0; i < kAllTokens && i < count_; ++i) {
+      const std::size_t bar = s.find('|', at);
+      const std::size_t end = bar == std::string_view::npos ? s.size() : bar;
+      tokens_[i] = s.substr(at, end - at);
+      at = end + 1;
+    }
+  }
+  long long Count() const { return count_; }
+  std::string_view operator[](int i) const { return tokens_[i]; }
+
+ private:
+  std::string_view s_;
+  long long count_ = 0;
+  std::array<std::string_view, kAllTokens> tokens_{};
+};
+
+// Reads `n` values from tokens[pos..] into the places given by `place`, then the check token.
+// True when every value was sound and the check value matches.
+template <typename Place, typename Weight>
+bool ReadBlock(const SavedTokens& tokens, int pos, int n, Place place, Weight weight) {
+  CheckSum sum;
+  bool sound = true;
+  for (int i = 0; i < n; ++i) {
+    const SavedNumber v = ReadSavedNumber(tokens[pos + i]);
+    place(i, v.value);
+    sum.Add(v.value, weight(i));
+    sound = sound && v.sound;
+  }
+  const SavedNumber check = ReadSavedNumber(tokens[pos + n]);
+  return sound && check.sound && check.value == sum.Value();
+}
+
+}  // namespace
+
+void MyApp::Save() {
+  std::string out;
+  out.reserve(kAllTokens * 12);
+  CheckSum settings;
+  for (int i = 0; i < kOptionCount; ++i) {
+    Append(out, options[i]);
+    settings.Add(options[i], SettingsWeight(i));
+  }
+  Append(out, settings.Value());
+
+  CheckSum badges;
+  for (int g = 0; g < kBadgeWords; ++g) {
+    const int word = BadgeWord(badgeFlags, g);
+    Append(out, word);
+    badges.Add(word, BadgeWeight(g));
+  }
+  Append(out, badges.Value());
+
+  for (int pack = 0; pack < kPacks; ++pack) {
+    CheckSum scores;
+    for (int j = 0; j < kScoresPerPack; ++j) {
+      const int v = scoreTable[ScoreIndex(pack, j)];
+      Append(out, v);
+      scores.Add(v, ScoreWeight(pack, j));
+    }
+    Append(out, scores.Value());
+  }
+
+  if (DebugMode == 1) p().Print(out);
+  p().SaveState(out);
+}
+
+void MyApp::Load() {
+  const std::string s = p().LoadState();
+  if (DebugMode == 1) p().Print(s);
+  const SavedTokens tokens(s);
+  int pos = 0;
+
+  if (tokens.Count() >= kSettingsTokens) {
+    const bool ok = ReadBlock(
+        tokens, pos, kOptionCount, [this](int i, int v) { options[i] = v; }, SettingsWeight);
+    pos += kSettingsTokens;
+    if (ok) {
+      p().Print("Settings Loaded");
+    } else {
+      p().Print("Settings Checksum Invalid");
+      std::fill(options, options + kOptionCount, 0);
+      options[5] = 1;
+    }
+  }
+
+  if (options[10] < 64) options[10] = 64;
+  if (options[11] < 64) options[11] = 64;
+  if (options[12] < 8) options[12] = 10;
+  if (options[14] < 1) options[14] = 64;
+  if (isOuya == 0) {
+    options[14] = 1;
+    overscan = 0.0f;
+  } else {
+    overscan = float(options[14]);
+  }
+
+  if (tokens.Count() - pos >= kBadgeTokens) {
+    int words[kBadgeWords] = {};
+    const bool ok = ReadBlock(
+        tokens, pos, kBadgeWords, [&words](int g, int v) { words[g] = v; }, BadgeWeight);
+    pos += kBadgeTokens;
+    for (int g = 0; g < kBadgeWords; ++g)
+      for (int b = 0; b < 32; ++b)
+        badgeFlags[32 * g + b] = ok && ((std::uint32_t(words[g]) >> b) & 1u) != 0;
+    p().Print(ok ? "Badges Loaded" : "Badge Checksum Invalid");
+  }
+
+  for (int pack = 0; pack < kPacks; ++pack) {
+    if (tokens.Count() - pos < kPackTokens) break;  // cut short: this pack and the rest keep 0
+    const bool ok = ReadBlock(
+        tokens, pos, kScoresPerPack,
+        [this, pack](int j, int v) { scoreTable[ScoreIndex(pack, j)] = v; },
+        [pack](int j) { return ScoreWeight(pack, j); });
+    pos += kPackTokens;
+    const std::string name = "Highscore " + std::to_string(pack);
+    if (ok) {
+      p().Print(name + " Loaded");
+    } else {
+      p().Print(name + " Checksum Invalid");
+      for (int j = 0; j < kScoresPerPack; ++j) scoreTable[ScoreIndex(pack, j)] = 0;
+    }
+  }
+}
+
+std::string MyApp::rstr(int value, int width, const std::string& pad) {
+  if (width <= 0) return {};
+  std::string out;
+  out.reserve(std::size_t(width) * pad.size() + 12);
+  for (int i = 0; i < width; ++i) out += pad;
+  out += std::to_string(value);
+  return out.size() <= std::size_t(width) ? out : out.substr(out.size() - std::size_t(width));
+}
