@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <string>
 
+#include "contact_sheets/contact_sheets.h"
 #include "images/images.h"
 #include "sound/sound.h"
 
 int main(int argc, char** argv) {
+  if (const int tool = RunImageTool(argc, argv); tool >= 0) return tool;
   if (argc != 2) {
     std::fprintf(stderr, "usage: artgen DATA_DIR\n");
     return 2;

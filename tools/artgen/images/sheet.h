@@ -1,0 +1,32 @@
+#pragma once
+// An image sheet: a grid of equal frames, each drawn afresh with vectors at every density.
+#include <cairo.h>
+
+#include <filesystem>
+#include <span>
+#include <string>
+
+using FrameFn = void (*)(cairo_t* cr, int frame);
+
+struct SheetSpec {
+  const char* name;  // path under the data folder, without density suffix and ".png"
+  int frameW, frameH;
+  int frames;
+  int columns;
+  FrameFn draw;  // draws one frame in virtual pixels, (0, 0) its top-left corner
+  int Rows() const { return (frames + columns - 1) / columns; }
+};
+
+inline constexpr int kDensities[3] = {1, 2, 4};
+
+// "-hd" for density 2, "-hd2" for 4, nothing for 1.
+const char* DensitySuffix(int density);
+std::filesystem::path SheetPath(const std::filesystem::path& out, const SheetSpec& s, int density);
+
+// Draws every frame of the sheet into a new surface of the density (the caller destroys it).
+cairo_surface_t* RenderSheet(const SheetSpec& s, int density);
+// Renders and writes the sheet's PNG at one density; false on a write error.
+bool WriteSheet(const std::filesystem::path& out, const SheetSpec& s, int density);
+
+// Every sheet of the game.
+std::span<const SheetSpec> AllSheets();

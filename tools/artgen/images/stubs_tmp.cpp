@@ -1,0 +1,12 @@
+#include "images/sheets.h"
+void DrawZentLogo(cairo_t*, int) {}
+void DrawGobboFrame(cairo_t*, int) {}
+void DrawTileFrame(cairo_t*, int) {}
+void DrawPartFrame(cairo_t*, int) {}
+void DrawMenuFrame(cairo_t*, int) {}
+void DrawTitleLogo(cairo_t*, int) {}
+void DrawBadgeFrame(cairo_t*, int) {}
+void DrawButtonFrame(cairo_t*, int) {}
+void DrawIconFrame(cairo_t*, int) {}
+void DrawDpadFrame(cairo_t*, int) {}
+void DrawTestcard(cairo_t*, int) {}
