@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "app/settings.h"
 #include "platform/app.h"
@@ -156,7 +157,9 @@ class MyApp : public App {
   int Rect(float x, float y, float w, float h);
   int Oval(float x, float y, float rx, float ry);
   // text is UTF-8; "\xC2\xAC" (the sign U+00AC) followed by a letter draws a button glyph.
-  int Text(float x, float y, const std::string& text, float alignX = 0.0f, float alignY = 0.0f);
+  int Text(float x, float y, std::string_view text, float alignX = 0.0f, float alignY = 0.0f);
+
+  void DrawDebugLine();
 
   // ===== Input (src/input) =====
   int virtualButtons[20] = {};
@@ -166,6 +169,12 @@ class MyApp : public App {
 
   int PlayKey(int code, int useStick, int port);
   int PlayKeyAll(int code, int useStick);
+  void ReadBackKey();          // per-update step: the system back key into slot 19
+  void CapturePointer();       // per-update step: mouse and touches in virtual pixels
+  void UpdateLatches();        // per-update step: release the key lock, Back closes menu boxes
+  void ClearVirtualButtons();  // slots 0 to 18 up
+  void ClearOneShotButtons();  // slots holding a one-update press (1) up
+  void ChooseInputMethod();    // keyboard or pad, from the buttons held as a game starts
   float StickX(int stick, int port);
   float StickY(int stick, int port);
   int Button(int image, float x, float y, int frame);
@@ -220,6 +229,7 @@ class MyApp : public App {
   void PlaySFX(int slot, float rate = 1.0f, float volume = 1.0f, float pan = 0.0f);
   void PlayTune(const std::string& name, int flags);
   void StopTune();
+  void MusicFollowsPause();  // per-update step
 
   // ===== Assets (src/assets) =====
   PlatformImage* images[100] = {};
@@ -229,6 +239,8 @@ class MyApp : public App {
                int flags);
   void LoadFont(int slot, const std::string& name, int advance, int height);
   void Reload();
+  void ChooseArtFactor();
+  void LoadSheet(int slot);  // the sheet of an image slot, as the slot table gives it
   void Loader();
   void WaitStart(int fresh);
 

@@ -1,0 +1,115 @@
+// The order of work of one update. The screens of each mode are reached through a Screens
+// object (GameScreens in the game) so that the order itself can be followed on its own.
+#pragma once
+
+#include "app/my_app.h"
+#include "app/rate_meter.h"
+#include "platform/platform.h"
+
+// The screens as the game has them.
+struct GameScreens {
+  MyApp& app;
+  void Menu() { app.Menu(); }
+  void LoadMenu() { app.LoadMenu(); }
+  void OuyaQuit() { app.OuyaQuit(); }
+  void Game() { app.Game(); }
+  void InGame() { app.InGame(); }
+  void LoadGame() { app.LoadGame(); }
+  void GameOver() { app.GameOver(); }
+  void CreditBox() { app.CreditBox(); }
+  void BadgesBox() { app.BadgesBox(); }
+  void OptionBox() { app.OptionBox(); }
+  void FullscreenFlip() { app.FullscreenFlip(); }
+  void Loader() { app.Loader(); }
+  void iCadeTranslation() { app.iCadeTranslation(); }
+  void OnScreenPad() { app.OnScreenPad(); }
+  void ShowBadges() { app.ShowBadges(); }
+};
+
+namespace screen_mode {
+constexpr int kMenu = 1;
+constexpr int kReturnToMenu = 2;
+constexpr int kQuitBox = 4;
+constexpr int kPlaying = 10;
+constexpr int kStartPack = 11;
+}  // namespace screen_mode
+
+// An overlay box's timer moves one step an update toward its open flag, between 0 and 30.
+inline void StepBoxTimer(int open, int& timer) {
+  if (open == 1 && timer < 30) timer += 1;
+  if (open == 0 && timer > 0) timer -= 1;
+}
+
+// The screen of the current mode, then the boxes over it. The mode is read again after each
+// screen, since a screen may switch it.
+template <class Screens>
+void DispatchScreens(MyApp& app, Screens& s) {
+  using namespace screen_mode;
+  int m = app.screenMode;
+  bool menuSteps = true;  // the game-over and credits steps of the menu modes
+  switch (m) {
+    case kMenu: s.Menu(); break;
+    case kReturnToMenu:
+      s.LoadMenu();
+      app.PlaySFX(96, 1.0f, 1.0f, 0.0f);
+      app.screenMode = kMenu;
+      break;
+    case kQuitBox: s.OuyaQuit(); break;
+    case kPlaying: s.Game(); s.InGame(); break;
+    case kStartPack: s.LoadGame(); break;
+    default: break;
+  }
+  if (m != kReturnToMenu) {
+    m = app.screenMode;
+    if (m == kPlaying) {
+      if (app.gameOver > 0) {
+        s.GameOver();
+        m = app.screenMode;
+      } else {
+        menuSteps = false;
+      }
+    }
+  }
+  if (menuSteps) {
+    if (m == kMenu || m == kReturnToMenu) {
+      s.GameOver();
+      m = app.screenMode;
+    }
+    if (m == kMenu && (app.creditsOpen == 1 || app.creditsTimer > 0)) {
+      s.CreditBox();
+      m = app.screenMode;
+    }
+  }
+  StepBoxTimer(app.creditsOpen, app.creditsTimer);
+  if (m == kMenu && app.badgesOpen == 1) s.BadgesBox();
+  if (app.optionsOpen == 1 || app.optionsTimer > 0) {
+    s.OptionBox();
+    StepBoxTimer(app.optionsOpen, app.optionsTimer);
+  }
+}
+
+template <class Screens>
+int RunUpdate(MyApp& app, Screens& s) {
+  Platform& p = app.p();
+  app.ReadBackKey();
+  if (p.KeyHit(Key::F1)) DebugMode = 1 - DebugMode;
+  if (p.KeyHit(Key::F2)) app.hudHidden = 1 - app.hudHidden;
+  if (p.KeyHit(Key::F11)) s.FullscreenFlip();
+  if (p.KeyHit(Key::F4) || p.KeyHit(Key::Close)) {
+    p.Error("");  // ends the program at once; nothing is saved here
+    return 0;
+  }
+  p.UpdateAsyncEvents();
+  app.MusicFollowsPause();
+  MeasureRate(p, app.updateLastMs, app.updateRateNow, app.updateRateAvg);
+  app.CapturePointer();
+  app.UpdateLatches();
+  if (app.loadStep == 0) DispatchScreens(app, s);
+  if (app.loadStep > 0) s.Loader();
+  if (iCadeControls == 1) s.iCadeTranslation();
+  app.ClearOneShotButtons();
+  if (OnScreenControls == 1 && app.screenMode > 5 && iCadeControls == 0) s.OnScreenPad();
+  if (DebugMode == 1) app.DrawDebugLine();
+  s.ShowBadges();
+  return 0;
+}

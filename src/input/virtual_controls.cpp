@@ -1,0 +1,161 @@
+// Virtual buttons: keyboard, pad buttons, the left stick and the extra button states merged
+// into one "is button c down on port p" question, and the key lock that makes one press one
+// action.
+#include <array>
+
+#include "app/my_app.h"
+
+namespace {
+
+enum class Stick { None, Up, Left, Right, Down };
+
+struct Binding {
+  int code;
+  std::array<int, 4> keys;        // iCade off; 0 ends the list
+  std::array<int, 3> iCadeKeys;   // iCade on: the cabinet types letters, so no letter keys
+  std::array<int, 3> padButtons;  // -1 ends the list
+  Stick stick;
+  std::array<int, 3> slots;  // virtualButtons slots; -1 ends the list
+};
+
+// clang-format off
+constexpr Binding kBindings[] = {
+    {0,  {Key::Up, 'W'},                                 {Key::Up},                 {Key::Pad::Up, -1, -1},    Stick::Up,    {0, -1, -1}},
+    {3,  {Key::Left, 'A'},                               {Key::Left},               {Key::Pad::Left, -1, -1},  Stick::Left,  {3, -1, -1}},
+    {5,  {Key::Right, 'D'},                              {Key::Right},              {Key::Pad::Right, -1, -1}, Stick::Right, {5, -1, -1}},
+    {8,  {Key::Down, 'S'},                               {Key::Down},               {Key::Pad::Down, -1, -1},  Stick::Down,  {8, -1, -1}},
+    {10, {'Z', 'J', Key::Space, Key::Enter},             {Key::Space, Key::Enter},  {Key::Pad::A, -1, -1},     Stick::None,  {10, -1, -1}},
+    {11, {'X', 'K', Key::Control},                       {Key::Control},            {Key::Pad::B, -1, -1},     Stick::None,  {11, -1, -1}},
+    {12, {'C', 'L', Key::Shift},                         {Key::Shift},              {Key::Pad::X, -1, -1},     Stick::None,  {12, -1, -1}},
+    {13, {'V', 'I'},                                     {},                        {Key::Pad::Y, -1, -1},     Stick::None,  {13, -1, -1}},
+    {14, {'B', 'U'},                                     {},                        {Key::Pad::LB, -1, -1},    Stick::None,  {14, -1, -1}},
+    {15, {'N', 'O'},                                     {},                        {Key::Pad::RB, -1, -1},    Stick::None,  {15, -1, -1}},
+    {99, {Key::Escape, Key::Backquote, Key::Delete, Key::Backspace},
+                                                         {Key::Escape, Key::Delete, Key::Backspace},
+                                                                                    {Key::Pad::Back, Key::Pad::Start, Key::Pad::Menu},
+                                                                                                               Stick::None,  {16, 17, 19}},
+};
+// clang-format on
+
+constexpr int kBack = 99;
+constexpr int kBackSlot = 19;
+constexpr float kStickThreshold = 0.4f;  // strict: a stick at exactly 0.4 is not pushed
+
+// The virtual buttons the key lock waits on, in the order they are tested.
+constexpr int kLatchCodes[] = {0, 3, 5, 8, 10, 11, 12, 13, 14, 15, 99};
+
+const Binding* FindBinding(int code) {
+  for (const Binding& b : kBindings)
+    if (b.code == code) return &b;
+  return nullptr;
+}
+
+bool AnyKeyDown(Platform& p, const int* keys, int count) {
+  for (int i = 0; i < count && keys[i] != 0; ++i)
+    if (p.KeyDown(keys[i])) return true;
+  return false;
+}
+
+}  // namespace
+
+float MyApp::StickX(int stick, int port) { return port < 0 ? 0.0f : p().JoyX(stick, port); }
+
+float MyApp::StickY(int stick, int port) {
+  if (port < 0) return 0.0f;
+  // Stick 0 is turned to screen direction, down positive.
+  return stick == 0 ? -p().JoyY(0, port) : p().JoyY(stick, port);
+}
+
+int MyApp::PlayKey(int code, int useStick, int port) {
+  if (port < -1) return 0;
+  if (iCadeControls != 0 && iCadeControls != 1) return 0;
+  const Binding* b = FindBinding(code);
+  if (b == nullptr) return 0;
+  if (isOuya == 1 && iCadeControls == 0 && code == kBack) {
+    return virtualButtons[kBackSlot] != 0 ? 1 : 0;
+  }
+  Platform& pf = p();
+  const bool padPort = port >= 0 && port <= 3;
+  if (iCadeControls == 0 ? AnyKeyDown(pf, b->keys.data(), 4)
+                         : AnyKeyDown(pf, b->iCadeKeys.data(), 3))
+    return 1;
+  if (padPort) {
+    for (int button : b->padButtons)
+      if (button >= 0 && pf.KeyDown(Key::JoyKey(port, button))) return 1;
+  }
+  if (padPort && iCadeControls == 0 && useStick == 1) {
+    switch (b->stick) {
+      case Stick::Up: if (StickY(0, port) < -kStickThreshold) return 1; break;
+      case Stick::Down: if (StickY(0, port) > kStickThreshold) return 1; break;
+      case Stick::Left: if (pf.JoyX(0, port) < -kStickThreshold) return 1; break;
+      case Stick::Right: if (pf.JoyX(0, port) > kStickThreshold) return 1; break;
+      case Stick::None: break;
+    }
+  }
+  for (int slot : b->slots)
+    if (slot >= 0 && virtualButtons[slot] != 0) return 1;
+  return 0;
+}
+
+int MyApp::PlayKeyAll(int code, int useStick) {
+  int n = 0;
+  for (int port = 0; port < 4; ++port) n += PlayKey(code, useStick, port);
+  return n;
+}
+
+void MyApp::ReadBackKey() {
+  if constexpr (isOuya == 1) {
+    virtualButtons[kBackSlot] = p().KeyHit(Key::JoyKey(0, Key::Pad::Menu)) ? 1 : 0;
+  } else {
+    virtualButtons[kBackSlot] = p().KeyHit(Key::Back);
+  }
+}
+
+void MyApp::UpdateLatches() {
+  bool held = false;
+  for (int code : kLatchCodes) {
+    if (PlayKeyAll(code, 1)) {
+      held = true;
+      break;
+    }
+  }
+  if (!held) keyLatch = 0;
+  if (PlayKeyAll(kBack, 1) && keyLatch == 0 && pointerLatch == 0 && screenMode == 1 &&
+      (creditsOpen == 1 || optionsOpen == 1 || badgesOpen == 1)) {
+    // Back on the main menu closes its boxes; the options box closes itself.
+    creditsOpen = 0;
+    badgesOpen = 0;
+    keyLatch = 1;
+    pointerLatch = 1;
+  }
+  if (optionsOpen == 1) {
+    // Everything beneath the options box sees its input taken.
+    keyLatch = 1;
+    pointerLatch = 1;
+  }
+}
+
+void MyApp::ClearVirtualButtons() {
+  for (int i = 0; i < kBackSlot; ++i) virtualButtons[i] = 0;
+}
+
+void MyApp::ClearOneShotButtons() {
+  for (int i = 0; i < kBackSlot; ++i)
+    if (virtualButtons[i] == 1) virtualButtons[i] = 0;
+}
+
+void MyApp::ChooseInputMethod() {
+  static constexpr int kChoiceButtons[] = {10, 11, 12, 13};  // A, B, X, and Y off the console
+  auto anyDown = [this](int port) {
+    for (int code : kChoiceButtons) {
+      if (code == 13 && isOuya != 0) continue;
+      if (PlayKey(code, 1, port)) return true;
+    }
+    return false;
+  };
+  inputMethod = isOuya == 1 ? 1 : 0;
+  for (int port = 3; port >= 0; --port)
+    if (anyDown(port)) inputMethod = 1;
+  // The keyboard shows on every port; a press seen without any pad is the keyboard's.
+  if (anyDown(-1)) inputMethod = 0;
+}
