@@ -76,7 +76,10 @@
   X(int, gameOver, 0)         \
   X(int, blockCount, 0)       \
   X(int, warpPack, 0)         \
-  X(int, warpLevel, 0)
+  X(int, warpLevel, 0)        \
+  X(int, gameOverTimer, 0)    \
+  X(int, levelReached, 0)     \
+  X(int, retries, 0)
 
 // --- Effects: particles and stars ---
 #define MYAPP_FX_SCALARS(X)   \
@@ -108,7 +111,15 @@
   X(int, menuSlide, 0)         \
   X(int, pauseOpen, 0)         \
   X(int, pauseDir, 0)          \
-  X(int, pauseY, 0)
+  X(int, pauseY, 0)            \
+  X(int, pauseCursor, 0)       \
+  X(int, menuCursor, 0)        \
+  X(float, scrollPos, 0.0f)    \
+  X(float, scrollTarget, 0.0f) \
+  X(float, scrollMomentum, 0.0f) \
+  X(float, dragVelocity, 0.0f) \
+  X(int, scrollSettle, 0)      \
+  X(float, buttonSpin, 0.0f)
 
 // --- Saved data and badges ---
 #define MYAPP_SAVE_SCALARS(X)    \
@@ -205,6 +216,9 @@ class MyApp : public App {
   int InGame();
   int LoadGame();
   int GameOver();
+  // Ordinal text ("1st!" ... "10th", or "") of the rank of levelReached among the selected pack's
+  // best results; the rank itself (1 to 10, or 0) goes to `rank`.
+  std::string_view MyNth(int& rank);
   void Warp(int pack, int level) override;
 
   // ===== Effects (src/fx) =====
@@ -248,6 +262,22 @@ class MyApp : public App {
   int Menu();
   int LoadMenu();
   int PauseMenu();
+  // Hit test of a frame of `image` at (x, y) and the current draw scale, as Button does, without
+  // drawing: for faces already drawn in layers (the spinning cog).
+  int ButtonHitOnly(int image, float x, float y);
+  bool PackUnlocked(int pack) const;
+  bool MenuRow();  // the pack row of the main menu; true when the highlighted button is selectable
+  void DrawMenuFace(int button, float x, float y, float r);
+  void MenuCursorTo(int button);
+  void StartPack(int pack, bool byPointer);
+  void OpenOptionsFromMenu();
+  bool PausePressed(int code, int other = -1);  // one-shot press of code (or other), any port
+  void PauseCursorTo(int entry, float rate);
+  void PauseRing(float x, float y);
+  void PauseClose();
+  void PauseQuit();
+  void PauseRetry();
+  void PauseOverscanRow(float half, float y);
   void OptionBox();
   void CreditBox();
   void OuyaQuit();

@@ -3,8 +3,6 @@
 // definition lands in its own folder.
 #include "app/my_app.h"
 
-// Application core
-
 // Input
 
 // Levels
@@ -18,7 +16,6 @@ bool MyApp::isEdible(int, int) const { return false; }
 int MyApp::Game() { return 0; }
 int MyApp::InGame() { return 0; }
 int MyApp::LoadGame() { return 0; }
-int MyApp::GameOver() { return 0; }
 void MyApp::Warp(int, int) {}
 
 // Effects
@@ -31,16 +28,6 @@ int MyApp::DoParticles() { return 0; }
 int MyApp::ResetStars(int) { return 0; }
 int MyApp::DoStars(float, float) { return 0; }
 
-// Audio
-
-// Assets
-
 // Menus
-int MyApp::Menu() { return 0; }
-int MyApp::LoadMenu() { return 0; }
-int MyApp::PauseMenu() { return 0; }
 
 // Saved data and badges
-void MyApp::Save() {}
-void MyApp::Load() {}
-std::string MyApp::rstr(int, int, const std::string&) { return {}; }
