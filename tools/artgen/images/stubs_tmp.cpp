@@ -1,8 +1,4 @@
 #include "images/sheets.h"
-void DrawZentLogo(cairo_t*, int) {}
-void DrawGobboFrame(cairo_t*, int) {}
-void DrawTileFrame(cairo_t*, int) {}
-void DrawPartFrame(cairo_t*, int) {}
 void DrawMenuFrame(cairo_t*, int) {}
 void DrawTitleLogo(cairo_t*, int) {}
 void DrawBadgeFrame(cairo_t*, int) {}
