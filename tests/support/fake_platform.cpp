@@ -74,7 +74,13 @@ void FakePlatform::StopMusic() { Record("StopMusic", {}); }
 void FakePlatform::PauseMusic() { Record("PauseMusic", {}); }
 void FakePlatform::ResumeMusic() { Record("ResumeMusic", {}); }
 
+int FakePlatform::Millisecs() {
+  if (recordQueries) Record("Millisecs", {});
+  return clock;
+}
+
 int FakePlatform::KeyHit(int key) {
+  if (recordQueries) Record("KeyHit", {float(key)});
   auto it = keyHits.find(key);
   return it == keyHits.end() ? 0 : it->second;
 }

@@ -48,6 +48,7 @@ class FakePlatform : public Platform {
   bool allFilesMissing = false;
   int seed = 0;
   int exitRequests = 0;  // Error("") calls
+  bool recordQueries = false;  // also record KeyHit and Millisecs calls, to follow an order
   std::vector<std::string> printed;
 
   // What the game did.
@@ -70,7 +71,7 @@ class FakePlatform : public Platform {
   // Platform
   void SetUpdateRate(int hz) override;
   int UpdateRate() const override { return updateRate; }
-  int Millisecs() override { return clock; }
+  int Millisecs() override;
   int DeviceWidth() override { return deviceWidth; }
   int DeviceHeight() override { return deviceHeight; }
   void UpdateAsyncEvents() override;

@@ -1,0 +1,38 @@
+// A MyApp on a FakePlatform, with the program-wide settings back at their start values first
+// (they outlive any one test).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/my_app.h"
+#include "app/settings.h"
+#include "fake_platform.h"
+
+class AppOnFake : public ::testing::Test {
+ protected:
+  AppOnFake() { ResetSettings(); }
+  ~AppOnFake() override { ResetSettings(); }
+
+  FakePlatform fake;
+  std::unique_ptr<MyApp> app = std::make_unique<MyApp>(fake);
+
+
+ public:
+  // An image record of the draw list, as (x, y, frame).
+  struct Glyph {
+    float x, y, frame;
+  };
+
+ protected:
+  std::vector<Glyph> ImagesOf(int slot) const {
+    std::vector<Glyph> out;
+    for (int i = 0; i < app->drawCount; i += MyApp::kDrawRecord) {
+      const float* r = app->drawList + i;
+      if (r[0] == static_cast<float>(slot)) out.push_back({r[1], r[2], r[6]});
+    }
+    return out;
+  }
+};
