@@ -1,3 +1,95 @@
+// The entry into the platform: command line, script, data folder, then the game's run.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/sdl/command_line.h"
+#include "platform/sdl/data_paths.h"
+#include "platform/sdl/game_platform.h"
+#include "platform/sdl/script.h"
 #include "platform/sdl/sdl_platform.h"
 
-int RunGame(int, char**, const AppFactory&) { return 0; }
+#ifndef GOBBLOX_VERSION
+#define GOBBLOX_VERSION "0"
+#endif
+#ifndef GOBBLOX_SHARE_DIR
+#define GOBBLOX_SHARE_DIR "/usr/local/share/gobblox"
+#endif
+
+namespace {
+
+bool ReadText(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  out = s.str();
+  return !in.bad();
+}
+
+bool IsDir(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string ExecutableDir() {
+  std::string dir;
+  if (char* base = SDL_GetBasePath()) {
+    dir = base;
+    SDL_free(base);
+  }
+  return dir;
+}
+
+}  // namespace
+
+int RunGame(int argc, char** argv, const AppFactory& makeApp) {
+  CommandLine options;
+  std::string error;
+  if (!ParseCommandLine(argc, argv, options, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(UsageText(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("gobblox %s\n", GOBBLOX_VERSION);
+    return 0;
+  }
+  Script script;
+  if (!options.scriptFile.empty()) {
+    std::string text;
+    if (!ReadText(options.scriptFile, text)) {
+      std::fprintf(stderr, "gobblox: cannot read the script '%s'\n", options.scriptFile.c_str());
+      return 2;
+    }
+    if (!ParseScript(text, options.scriptFile, script, error)) {
+      std::fprintf(stderr, "gobblox: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  if (!options.dataDir.empty() && !IsDir(options.dataDir)) {
+    std::fprintf(stderr, "gobblox: --data: '%s' is not a folder\n", options.dataDir.c_str());
+    return 2;
+  }
+  const std::string dataDir = ChooseDataDir(options.dataDir, ExecutableDir(), GOBBLOX_SHARE_DIR);
+
+  auto platform = std::make_unique<SdlPlatform>(options, dataDir);
+  if (!options.audioOut.empty() && !platform->OpenAudioOut(options.audioOut)) {
+    std::fprintf(stderr, "gobblox: --audio-out: cannot write '%s'\n", options.audioOut.c_str());
+    return 2;
+  }
+  if (!platform->Open(error)) {
+    std::fprintf(stderr, "gobblox: %s\n", error.c_str());
+    return 1;
+  }
+  std::unique_ptr<App> app = makeApp(*platform);
+  if (options.warpPack > 0) app->Warp(options.warpPack, options.warpLevel);
+  const int status = platform->Run(*app, script);
+  app.reset();
+  return status;
+}

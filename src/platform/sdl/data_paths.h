@@ -1,0 +1,12 @@
+// Where the game's files live: the data folder, and the game's relative asset paths inside it.
+#pragma once
+
+#include <string>
+
+// The data folder: `requested` when given; else `data` beside the executable; else shareDir.
+std::string ChooseDataDir(const std::string& requested, const std::string& exeDir,
+                          const std::string& shareDir);
+
+// dataDir + "/" + path for a plain relative path; empty for an absolute path, an empty one, or
+// one with a ".." part (the game only ever names files inside its data folder).
+std::string ResolveAssetPath(const std::string& dataDir, const std::string& path);

@@ -1,0 +1,72 @@
+// The window and renderer: drawing calls, image sheets, window modes and screenshots.
+// Headless runs draw into a render-target texture of the device size on a software renderer.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "platform/platform.h"
+
+// One loaded sheet; handed to the game as an opaque PlatformImage*.
+struct SheetImage {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;
+  int frameWidth = 0, frameHeight = 0, frameCount = 0, columns = 1;
+  float handleX = 0, handleY = 0;
+};
+
+class GraphicsDevice {
+ public:
+  GraphicsDevice() = default;
+  ~GraphicsDevice();
+  GraphicsDevice(const GraphicsDevice&) = delete;
+  GraphicsDevice& operator=(const GraphicsDevice&) = delete;
+
+  // Opens the window (or the headless target). On failure returns false with a message.
+  bool Open(bool headless, bool fullscreen, std::string& error);
+  void SetIcon(const std::string& pngPath, int frameSize);
+
+  int Width() const;
+  int Height() const;
+  SDL_Window* window() const { return window_; }
+  // Pixels of the drawable per window coordinate (high-DPI displays report more than 1).
+  float PixelsPerPoint() const;
+
+  void BeginFrame();
+  void EndFrame();  // presents in a window; nothing headless
+
+  PlatformImage* LoadImage(const std::string& resolvedPath, int frameWidth, int frameHeight,
+                           int frameCount, int flags);
+  void DrawImage(PlatformImage* image, float x, float y, float rotation, float scaleX,
+                 float scaleY, int frame);
+  void DrawRect(float x, float y, float w, float h);
+  void DrawOval(float x, float y, float w, float h);
+  void SetColor(float r, float g, float b);
+  void SetAlpha(float a);
+  void SetBlend(int blend) { blend_ = blend == 1 ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+  DisplayMode DesktopMode() const;
+  void SetWindowMode(int width, int height, bool fullscreen);
+
+  // Writes the current picture as PNG; call between the frame's drawing and EndFrame.
+  bool SaveScreenshot(const std::string& path, std::string& error);
+
+ private:
+  bool MakeTarget(int width, int height);
+
+  bool headless_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* target_ = nullptr;  // headless only
+  int targetWidth_ = 0, targetHeight_ = 0;
+  Uint8 red_ = 255, green_ = 255, blue_ = 255, alpha_ = 255;
+  SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
+  // Sheets stay loaded for the whole run: the game reloads the same files after every resize,
+  // and it never says when it has let go of an old handle.
+  std::map<std::tuple<std::string, int, int, int, int>, std::unique_ptr<SheetImage>> sheets_;
+  std::map<std::string, SDL_Texture*> textures_;
+};

@@ -1,0 +1,172 @@
+// Window, renderer and the primitive drawing calls.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/sdl/graphics_device.h"
+
+namespace {
+
+constexpr int kStartWidth = 640, kStartHeight = 480;
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 255.0f))); }
+
+int CountBits(Uint32 mask) {
+  int n = 0;
+  for (; mask; mask &= mask - 1) ++n;
+  return n;
+}
+
+}  // namespace
+
+GraphicsDevice::~GraphicsDevice() {
+  for (auto& [path, texture] : textures_) SDL_DestroyTexture(texture);
+  if (target_) SDL_DestroyTexture(target_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+bool GraphicsDevice::Open(bool headless, bool fullscreen, std::string& error) {
+  headless_ = headless;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (headless) flags = SDL_WINDOW_HIDDEN;
+  if (fullscreen && !headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Gobblox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kStartWidth, kStartHeight, flags);
+  if (window_ == nullptr) {
+    error = std::string("cannot open the window: ") + SDL_GetError();
+    return false;
+  }
+  if (headless) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  } else {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ == nullptr)
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
+  }
+  if (renderer_ == nullptr) {
+    error = std::string("cannot create a renderer: ") + SDL_GetError();
+    return false;
+  }
+  if (headless && !MakeTarget(kStartWidth, kStartHeight)) {
+    error = std::string("cannot create the headless picture: ") + SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+bool GraphicsDevice::MakeTarget(int width, int height) {
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_TARGET, width, height);
+  if (t == nullptr) return false;
+  if (target_) SDL_DestroyTexture(target_);
+  target_ = t;
+  targetWidth_ = width;
+  targetHeight_ = height;
+  SDL_SetRenderTarget(renderer_, target_);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  return true;
+}
+
+int GraphicsDevice::Width() const {
+  if (headless_) return targetWidth_;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int GraphicsDevice::Height() const {
+  if (headless_) return targetHeight_;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+float GraphicsDevice::PixelsPerPoint() const {
+  if (headless_) return 1;
+  int pw = 0, ph = 0, ww = 0, wh = 0;
+  SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+  SDL_GetWindowSize(window_, &ww, &wh);
+  return ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
+}
+
+void GraphicsDevice::BeginFrame() {
+  if (headless_) SDL_SetRenderTarget(renderer_, target_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void GraphicsDevice::EndFrame() {
+  if (!headless_) SDL_RenderPresent(renderer_);
+}
+
+void GraphicsDevice::SetColor(float r, float g, float b) {
+  red_ = ToByte(r);
+  green_ = ToByte(g);
+  blue_ = ToByte(b);
+}
+
+void GraphicsDevice::SetAlpha(float a) { alpha_ = ToByte(a * 255.0f); }
+
+void GraphicsDevice::DrawRect(float x, float y, float w, float h) {
+  SDL_SetRenderDrawBlendMode(renderer_, blend_);
+  SDL_SetRenderDrawColor(renderer_, red_, green_, blue_, alpha_);
+  const SDL_FRect r{x, y, w, h};
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void GraphicsDevice::DrawOval(float x, float y, float w, float h) {
+  if (!(w > 0) || !(h > 0)) return;
+  const float rx = w * 0.5f, ry = h * 0.5f, cx = x + rx, cy = y + ry;
+  // Enough segments that the edge stays smooth at any size, within a fixed bound.
+  const int segments = std::clamp(static_cast<int>((rx + ry) * 0.5f), 16, 128);
+  const SDL_Color colour{red_, green_, blue_, alpha_};
+  std::vector<SDL_Vertex> v(static_cast<size_t>(segments) + 1);
+  std::vector<int> indices(static_cast<size_t>(segments) * 3);
+  v[0] = SDL_Vertex{{cx, cy}, colour, {0, 0}};
+  for (int i = 0; i < segments; ++i) {
+    const double a = 2.0 * M_PI * i / segments;
+    v[i + 1] = SDL_Vertex{{cx + rx * static_cast<float>(std::cos(a)),
+                           cy + ry * static_cast<float>(std::sin(a))}, colour, {0, 0}};
+    indices[3 * i] = 0;
+    indices[3 * i + 1] = i + 1;
+    indices[3 * i + 2] = (i + 1) % segments + 1;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, blend_);
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+DisplayMode GraphicsDevice::DesktopMode() const {
+  DisplayMode m;
+  SDL_DisplayMode dm;
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  if (SDL_GetDesktopDisplayMode(display, &dm) != 0) return m;
+  m.width = dm.w;
+  m.height = dm.h;
+  int bpp = 0;
+  Uint32 r = 0, g = 0, b = 0, a = 0;
+  if (SDL_PixelFormatEnumToMasks(dm.format, &bpp, &r, &g, &b, &a)) {
+    m.red = CountBits(r);
+    m.green = CountBits(g);
+    m.blue = CountBits(b);
+  }
+  return m;
+}
+
+void GraphicsDevice::SetWindowMode(int width, int height, bool fullscreen) {
+  if (width < 1 || height < 1) return;
+  if (headless_) {
+    if (width != targetWidth_ || height != targetHeight_) MakeTarget(width, height);
+    return;
+  }
+  if (fullscreen) {
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, width, height);
+  }
+}

@@ -1,0 +1,29 @@
+// Input scripts: one command a line, by update number (see the README's "Scripts").
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum class ScriptOp { Down, Up, Axis, Mouse, Touch, Untouch, Type, Size, Blur, Focus, Close, Shot, Dump, Quit };
+
+struct ScriptEvent {
+  int tick = 0;    // the update it belongs to
+  ScriptOp op = ScriptOp::Quit;
+  int key = 0;     // Down, Up: key code
+  int index = 0;   // Axis: pad; Touch, Untouch: touch number; Size: width
+  float x = 0, y = 0;  // Axis, Mouse, Touch: position or stick; Size: y = height
+  std::string text;    // Type: the characters; Shot, Dump: the file
+  int line = 0;        // source line, for messages
+};
+
+struct Script {
+  std::vector<ScriptEvent> events;  // in update order; same-update events in file order
+  int lastTick = 0;                 // the update of the last line (0 for an empty script)
+};
+
+// Parses a script. On a wrong line returns false with "FILE:LINE: message".
+bool ParseScript(const std::string& text, const std::string& fileName, Script& out,
+                 std::string& error);
+
+// A key name of scripts ("Left", "A", "F4", "pad1.Start", "key:37") to its key code; -1 if unknown.
+int KeyCodeFromName(const std::string& name);
