@@ -1,18 +1,10 @@
 #include "app/my_app.h"
 
+// Button's own test, so the two can never disagree; the record it queues is taken back, since
+// the caller has drawn the face itself.
 int MyApp::ButtonHitOnly(int image, float x, float y) {
-  const float hw = float(imageDims[3 * image]) * artScale * drawScaleX * 0.5f;
-  const float hh = float(imageDims[3 * image + 1]) * artScale * drawScaleY * 0.5f;
-  buttonHit = 0;
-  if (pointerDown > 0) {
-    for (int i = 0; i < 10; ++i) {
-      const float tx = float(touchX[i]);
-      const float ty = float(touchY[i]);
-      if (x - hw < tx && tx < x + hw && y - hh < ty && ty < y + hh) {
-        buttonHit = 1;
-        break;
-      }
-    }
-  }
+  const int queued = drawCount;
+  Button(image, x, y, 0);
+  drawCount = queued;
   return buttonHit;
 }
