@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/sdl/command_line.h"
+
+namespace {
+
+bool Parse(std::vector<const char*> args, CommandLine& out, std::string& error) {
+  args.insert(args.begin(), "gobblox");
+  return ParseCommandLine(static_cast<int>(args.size()), args.data(), out, error);
+}
+
+}  // namespace
+
+TEST(CommandLine, ReadsEveryOption) {
+  CommandLine c;
+  std::string error;
+  ASSERT_TRUE(Parse({"--data", "d", "--save-file", "s.txt", "--fullscreen", "--warp", "3", "4",
+                     "--headless", "--script", "x.txt", "--ticks", "90", "--audio-out", "a.wav"},
+                    c, error))
+      << error;
+  EXPECT_EQ(c.dataDir, "d");
+  EXPECT_EQ(c.saveFile, "s.txt");
+  EXPECT_TRUE(c.fullscreen);
+  EXPECT_EQ(c.warpPack, 3);
+  EXPECT_EQ(c.warpLevel, 4);
+  EXPECT_TRUE(c.headless);
+  EXPECT_EQ(c.scriptFile, "x.txt");
+  EXPECT_EQ(c.ticks, 90);
+  EXPECT_EQ(c.audioOut, "a.wav");
+}
+
+TEST(CommandLine, WarpLevelIsOptional) {
+  CommandLine c;
+  std::string error;
+  ASSERT_TRUE(Parse({"--warp", "9", "--headless"}, c, error)) << error;
+  EXPECT_EQ(c.warpPack, 9);
+  EXPECT_EQ(c.warpLevel, 1);
+  EXPECT_TRUE(c.headless);
+  ASSERT_TRUE(Parse({"--help"}, c, error));
+  EXPECT_TRUE(c.help);
+  EXPECT_EQ(c.warpPack, 0);  // nothing carries over from an earlier parse
+}
+
+TEST(CommandLine, WrongArgumentsAreNamed) {
+  struct Case {
+    std::vector<const char*> args;
+    const char* named;
+  };
+  const Case cases[] = {
+      {{"--frobnicate"}, "--frobnicate"},
+      {{"extra"}, "extra"},
+      {{"--warp", "0"}, "'0'"},
+      {{"--warp", "10"}, "'10'"},
+      {{"--warp", "2", "6"}, "'6'"},
+      {{"--warp", "2", "x"}, "'x'"},
+      {{"--warp"}, "--warp"},
+      {{"--ticks", "-1"}, "'-1'"},
+      {{"--ticks", "12abc"}, "'12abc'"},
+      {{"--data"}, "--data"},
+      {{"--script", "--headless"}, "--script"},
+      {{"--audio-out", "a.wav"}, "--audio-out"},  // without --headless
+  };
+  for (const Case& c : cases) {
+    CommandLine out;
+    std::string error;
+    EXPECT_FALSE(Parse(c.args, out, error)) << c.named;
+    EXPECT_NE(error.find(c.named), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
+  }
+}
