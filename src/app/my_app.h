@@ -79,7 +79,20 @@
   X(int, warpLevel, 0)        \
   X(int, gameOverTimer, 0)    \
   X(int, levelReached, 0)     \
-  X(int, retries, 0)
+  X(int, retries, 0)          \
+  X(int, packNumber, 0)       \
+  X(int, levelNumber, 0)      \
+  X(int, tutorialStep, 0)     \
+  X(float, cameraX, 0.0f)     \
+  X(float, cameraY, 0.0f)     \
+  X(float, cameraTargetX, 0.0f) \
+  X(float, cameraTargetY, 0.0f) \
+  X(int, popPending, 0)       \
+  X(int, eatRequest, 0)       \
+  X(int, pointerHover, 0)     \
+  X(int, pointerCommand, 0)   \
+  X(int, eatTargetX, 0)       \
+  X(int, eatTargetY, 0)
 
 // --- Effects: particles and stars ---
 #define MYAPP_FX_SCALARS(X)   \
@@ -212,9 +225,35 @@ class MyApp : public App {
   // ===== Gameplay (src/game) =====
   int groupCount[100000] = {};
 
+  float backColour[3] = {};  // background red, green, blue, easing toward backTarget
+  float backTarget[3] = {};
+  // The block sweeps may skip the cells outside the room once those have settled: when the
+  // room's frame is all wall (roomFramed) and a whole-map sweep has run since GetLevel.
+  bool sweepAll = true;
+  bool roomFramed = false;
+
+  struct PlayerKeys {
+    bool up, left, right, down, a, b;
+  };
+  struct SweepArea {
+    int x0, x1, y0, y1;
+  };
+
   int Game();
   int InGame();
   int LoadGame();
+  void BlockSweeps();
+  void SweepFallAndDraw(const SweepArea& area, int& lastDrawn);
+  void SweepLabelsBack(const SweepArea& area);
+  void SweepLabelsSettle(const SweepArea& area);
+  int LastOnScreenOutsideRoom() const;
+  void PlayerSection();
+  void StandingChecks(const PlayerKeys& keys, float sx, float sy);
+  void RunAction(float step);
+  void LevelCleared();
+  void TutorialHints();
+  void PlayHud();
+  void WarpStep();  // starts the run asked for by Warp once loading has ended
   int GameOver();
   // Ordinal text ("1st!" ... "10th", or "") of the rank of levelReached among the selected pack's
   // best results; the rank itself (1 to 10, or 0) goes to `rank`.

@@ -104,6 +104,7 @@ int RunUpdate(MyApp& app, Screens& s) {
   MeasureRate(p, app.updateLastMs, app.updateRateNow, app.updateRateAvg);
   app.CapturePointer();
   app.UpdateLatches();
+  if (app.loadStep == 0) app.WarpStep();
   if (app.loadStep == 0) DispatchScreens(app, s);
   if (app.loadStep > 0) s.Loader();
   if (iCadeControls == 1) s.iCadeTranslation();

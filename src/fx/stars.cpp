@@ -1,0 +1,78 @@
+// The star field behind the play screen: sparkles at depths 0.2..0.8 that move against the camera,
+// drift down, and re-enter at the opposite edge with a fresh depth and look.
+#include <cmath>
+
+#include "app/my_app.h"
+
+namespace {
+
+namespace Star {
+constexpr int frame = 0, x = 1, y = 2, depth = 3, rotation = 5, spin = 6;
+constexpr int kSize = 10;
+constexpr int kMaxCount = 499;
+}  // namespace Star
+
+float ScatterX(Platform& p) { return p.Rnd() * (jscrw + 16.0f) - 8.0f; }
+float ScatterY(Platform& p) { return p.Rnd() * (jscrh + 16.0f) - 8.0f; }
+
+// A wrapped star gets a new depth and picture (its other coordinate is drawn by the caller).
+void Renew(Platform& p, float* s) {
+  s[Star::depth] = 0.2f + 0.6f * p.Rnd();
+  s[Star::frame] = std::floor(255.99f * p.Rnd());
+}
+
+}  // namespace
+
+int MyApp::ResetStars(int count) {
+  if (count >= 1 && count <= Star::kMaxCount)
+    starCount = count;
+  else
+    count = starCount;
+  for (int i = 0; i <= count; ++i) {
+    float* s = stars + i * Star::kSize;
+    s[Star::frame] = std::floor(255.99f * p().Rnd());
+    s[Star::x] = ScatterX(p());
+    s[Star::y] = ScatterY(p());
+    s[Star::depth] = 0.2f + 0.6f * p().Rnd();
+    s[Star::rotation] = 360.0f * p().Rnd();
+    s[Star::spin] = p().Rnd() - 0.5f;
+  }
+  return 0;
+}
+
+int MyApp::DoStars(float dx, float dy) {
+  ResetDraw();
+  const float m = overscan + 16.0f;
+  for (int i = 0; i <= starCount; ++i) {
+    float* s = stars + i * Star::kSize;
+    s[Star::x] += dx * s[Star::depth];
+    s[Star::y] += dy * s[Star::depth];
+    if (s[Star::x] < -m) {
+      s[Star::x] += jscrw + 2.0f * m;
+      s[Star::y] = ScatterY(p());
+      Renew(p(), s);
+    }
+    if (s[Star::x] > jscrw + m) {
+      s[Star::x] -= jscrw + 2.0f * m;
+      s[Star::y] = ScatterY(p());
+      Renew(p(), s);
+    }
+    if (s[Star::y] < -m) {
+      s[Star::y] += jscrh + 2.0f * m;
+      s[Star::x] = ScatterX(p());
+      Renew(p(), s);
+    }
+    if (s[Star::y] > jscrh + m) {
+      s[Star::y] -= jscrh + 2.0f * m;
+      s[Star::x] = ScatterX(p());
+      Renew(p(), s);
+    }
+    s[Star::rotation] = std::fmod(s[Star::rotation] + 3.0f * s[Star::spin], 360.0f);
+    SetSize(1.0f, 1.0f);
+    SetCol(255.0f, 255.0f, 255.0f, s[Star::depth]);
+    SetRot(s[Star::rotation]);
+    DrawImg(96, s[Star::x], s[Star::y], s[Star::frame]);
+  }
+  ResetDraw();
+  return 0;
+}

@@ -1,0 +1,199 @@
+// The block rules, three sweeps over the map each frame: blocks with nothing under them fall,
+// touching blocks of one colour share a label, and a label held by three or more cells pops.
+// Labels only spread along the sweep directions, so group sizes are counted in one frame and
+// acted on in the next.
+#include <cmath>
+
+#include "app/my_app.h"
+#include "levels/cell_queries.h"
+#include "levels/level_map.h"
+#include "levels/player_record.h"
+
+namespace {
+
+using namespace Cell;
+
+constexpr MyApp::SweepArea kWholeMap{0, kCells - 1, 0, kCells - 1};
+constexpr MyApp::SweepArea kRoom{kLevelLeft, kLevelRight, kLevelTop, kLevelBottom};
+
+// The order in which sweep 1 visits cells: column by column, top to bottom.
+constexpr int VisitOrder(int x, int y) { return x * kCells + y; }
+
+constexpr float Label(int x, int y) { return static_cast<float>(y * 100 + x); }
+
+bool Interior(int x, int y) { return x >= 1 && x <= 64 && y >= 1 && y <= 64; }
+
+// Moving, or with nothing under it: such a cell takes part in no group.
+bool Loose(const float* map, const float* c, int x, int y) {
+  return c[slideX] != 0.0f || c[slideY] != 0.0f || Empty(map, x, y + 1);
+}
+
+// A neighbour at rest whose colour matches; busy (moving or popping) cells read as 0 and so never
+// lend their label.
+bool SameColour(const float* map, int x, int y, int colour) {
+  const int n = At(map, x, y);
+  return n > 20 && n % 10 == colour;
+}
+
+void TakeLabel(float* map, float* c, int x, int y, int colour) {
+  if (SameColour(map, x, y, colour)) c[workLabel] = map[Index(x, y) + workLabel];
+}
+
+}  // namespace
+
+void MyApp::BlockSweeps() {
+  // Outside a walled room every cell is an enclosed wall whose labels repeat from frame to frame,
+  // so after one whole sweep the room alone gives the same result.
+  const bool roomOnly = roomFramed && !sweepAll;
+  const SweepArea& area = roomOnly ? kRoom : kWholeMap;
+  int lastDrawn = -1;
+  SweepFallAndDraw(area, lastDrawn);
+  // The skipped walls on screen would have left the draw alpha at 1 when visited last.
+  if (roomOnly && LastOnScreenOutsideRoom() > lastDrawn) drawAlpha = 1.0f;
+  groupCount[kNoGroup] = 0;
+  if (popPending == 1) PlaySFX(10, 1.0f, 1.0f, 0.0f);
+  SweepLabelsBack(area);
+  SweepLabelsSettle(area);
+  sweepAll = false;
+}
+
+void MyApp::SweepFallAndDraw(const SweepArea& a, int& lastDrawn) {
+  const int px = static_cast<int>(player[PlayerSlot::x]);
+  const int py = static_cast<int>(player[PlayerSlot::y]);
+  const bool mouthEmpty = player[PlayerSlot::held] == 0.0f;
+  const float mx = static_cast<float>(mouseX), my = static_cast<float>(mouseY);
+  for (int x = a.x0; x <= a.x1; ++x) {
+    for (int y = a.y0; y <= a.y1; ++y) {
+      float* c = levelMap + Index(x, y);
+      c[workLabel] = Label(x, y);
+
+      const float g = c[groupLabel];
+      if (g > 0.0f && g < static_cast<float>(kNoGroup) && c[popTimer] == 0.0f &&
+          c[tile] > 0.0f && groupCount[static_cast<int>(g)] >= 3) {
+        c[popTimer] = 1.0f;
+        popPending = 1;
+        player[PlayerSlot::starDrift] += 3.0f;
+      }
+
+      if (IsBlockTile(c[tile])) {
+        blockCount += 1;
+        if (c[popTimer] == 0.0f && Interior(x, y)) {
+          const int colour = static_cast<int>(c[tile]) % 10;
+          TakeLabel(levelMap, c, x - 1, y, colour);
+          TakeLabel(levelMap, c, x, y - 1, colour);
+        }
+      }
+      if (Loose(levelMap, c, x, y)) c[workLabel] = static_cast<float>(kNoGroup);
+
+      if (c[holdTimer] > 0.0f) c[holdTimer] -= 1.0f;
+      if (c[slideY] < 0.0f && c[holdTimer] < 1.0f) {
+        c[slideY] += 0.2f;
+        if (c[slideY] > 0.0f) c[slideY] = 0.0f;
+      }
+
+      // Fall: the block moves down a whole cell and eases in from one cell above; it is visited
+      // again below, in this same sweep.
+      if (y <= 63 && c[holdTimer] < 1.0f) {
+        const int at = At(levelMap, x, y);
+        if (at >= 30 && at <= 39 && Empty(levelMap, x, y + 1)) {
+          float* below = levelMap + Index(x, y + 1);
+          for (int s = 0; s < kSize; ++s) {
+            below[s] = c[s];
+            c[s] = 0.0f;
+          }
+          below[slideY] = -1.0f;
+        }
+      }
+
+      const float sx = std::floor((static_cast<float>(x) + c[slideX]) * 32.0f) - cameraX;
+      const float sy = std::floor((static_cast<float>(y) + c[slideY]) * 32.0f) - cameraY;
+
+      if (c[popTimer] > 0.0f) {
+        c[popTimer] += 1.0f;
+        const float r1 = p().Rnd(), r2 = p().Rnd(), r3 = p().Rnd();
+        const float r4 = p().Rnd(), r5 = p().Rnd(), r6 = p().Rnd();
+        ThrowParticle(sx + cameraX + 32.0f * r1 - 16.0f, sy + cameraY + 32.0f * r2 - 16.0f,
+                      1 + static_cast<int>(1.99f * r3), 1 + static_cast<int>(7.99f * r4),
+                      8.0f * r5 - 4.0f, 3.0f + 5.0f * r6);
+      }
+
+      if (sx > -64.0f && sy > -64.0f && sx < jscrw + 64.0f && sy < jscrh + 64.0f) {
+        lastDrawn = VisitOrder(x, y);
+        drawAlpha = c[popTimer] > 0.0f ? (30.0f - c[popTimer]) / 30.0f : 1.0f;
+        const float t = c[tile];
+        if (t > 0.0f && !(t > 14.0f && t < 20.0f)) DrawImg(2, sx, sy, t);
+        if (t > 20.0f && t < 40.0f) {
+          const bool near = std::fabs(sx - mx) < 24.0f && std::fabs(sy - my) < 24.0f;
+          const bool beside = (x == px + 1 && y == py) || (x == px - 1 && y == py) ||
+                              (x == px && y == py + 1);
+          if (eatRequest == 0 && pointerDown > 0 && near && mouthEmpty && beside) {
+            eatRequest = 2;
+            eatTargetX = x;
+            eatTargetY = y;
+          }
+          if (pointerHover == 0 && near && mouthEmpty && beside) pointerHover = 2;
+        }
+      }
+
+      if (c[popTimer] > 29.0f)
+        for (int s = 0; s < kSize; ++s) c[s] = 0.0f;
+    }
+  }
+}
+
+void MyApp::SweepLabelsBack(const SweepArea& a) {
+  for (int x = a.x1; x >= a.x0; --x) {
+    for (int y = a.y1; y >= a.y0; --y) {
+      float* c = levelMap + Index(x, y);
+      groupCount[y * 100 + x] = 0;
+      c[groupLabel] = 0.0f;
+      if (IsBlockTile(c[tile]) && Interior(x, y)) {
+        const int colour = static_cast<int>(c[tile]) % 10;
+        TakeLabel(levelMap, c, x + 1, y, colour);
+        TakeLabel(levelMap, c, x, y + 1, colour);
+        if (Loose(levelMap, c, x, y)) c[workLabel] = static_cast<float>(kNoGroup);
+      }
+    }
+  }
+}
+
+void MyApp::SweepLabelsSettle(const SweepArea& a) {
+  for (int x = a.x0; x <= a.x1; ++x) {
+    for (int y = a.y0; y <= a.y1; ++y) {
+      float* c = levelMap + Index(x, y);
+      if (IsBlockTile(c[tile]) && Interior(x, y)) {
+        const int colour = static_cast<int>(c[tile]) % 10;
+        TakeLabel(levelMap, c, x - 1, y, colour);
+        TakeLabel(levelMap, c, x, y - 1, colour);
+      }
+      if (Loose(levelMap, c, x, y)) {
+        c[workLabel] = static_cast<float>(kNoGroup);
+        c[groupLabel] = static_cast<float>(kNoGroup);
+      } else {
+        c[groupLabel] = c[workLabel];
+      }
+      groupCount[static_cast<int>(c[groupLabel])] += 1;
+    }
+  }
+}
+
+// Visit order of the last cell outside the room that sweep 1 would find on screen, or -1.
+int MyApp::LastOnScreenOutsideRoom() const {
+  auto columnOn = [this](int x) {
+    const float sx = std::floor(static_cast<float>(x) * 32.0f) - cameraX;
+    return sx > -64.0f && sx < jscrw + 64.0f;
+  };
+  auto rowOn = [this](int y) {
+    const float sy = std::floor(static_cast<float>(y) * 32.0f) - cameraY;
+    return sy > -64.0f && sy < jscrh + 64.0f;
+  };
+  for (int x = kCells - 1; x >= 0; --x) {
+    if (!columnOn(x)) continue;
+    const bool roomColumn = x >= kLevelLeft && x <= kLevelRight;
+    for (int y = kCells - 1; y >= 0; --y) {
+      if (!rowOn(y) || (roomColumn && y >= kLevelTop && y <= kLevelBottom)) continue;
+      return VisitOrder(x, y);
+    }
+  }
+  return -1;
+}

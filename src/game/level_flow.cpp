@@ -1,0 +1,112 @@
+// A run of one pack: starting it, one play frame in its fixed order, clearing a room and moving on
+// to the next, restarts, and the command line's warp into a room.
+#include "app/my_app.h"
+#include "levels/level_table.h"
+#include "levels/player_record.h"
+
+int MyApp::LoadGame() {
+  pauseOpen = 0;
+  levelReached = 0;
+  gameOver = 0;
+  gameOverTimer = 0;
+  screenMode = 10;
+  tutorialStep = 0;
+  retries = 3;
+  cameraX = cameraY = cameraTargetX = cameraTargetY = 0.0f;
+  if (HasMusicStream == 1) PlayTune("heroic", 1);
+  ResetStars(100);
+  ResetParticles(250);
+  ResetPlayers();
+  packNumber = selectedPack;
+  levelNumber = 1;
+  GetLevel(packNumber, 1);
+  player[PlayerSlot::starDrift] = 4.0f;  // the stars rush as a run starts
+  player[PlayerSlot::action] = 0.0f;
+  return 0;
+}
+
+int MyApp::Game() {
+  using namespace PlayerSlot;
+  for (int c = 0; c < 3; ++c) backColour[c] = backColour[c] - (backColour[c] - backTarget[c]) / 60.0f;
+  CLS2D(backColour[0], backColour[1], backColour[2], 1.0f);
+
+  // The camera closes an eighth of the way each frame; the stars move against it.
+  const float dx = (cameraX - cameraTargetX) * 0.125f;
+  const float dy = (cameraY - cameraTargetY) * 0.125f;
+  cameraX -= dx;
+  cameraY -= dy;
+  DoStars(dx, dy + player[starDrift]);
+  if (player[starDrift] > 0.2f) player[starDrift] -= 0.025f;
+  if (player[starDrift] < 0.2f) player[starDrift] = 0.2f;
+  cameraTargetX = (player[x] + player[offsetX]) * 32.0f - jscrw * 0.5f;
+  cameraTargetY = (player[y] + player[offsetY]) * 32.0f - jscrh * 0.5f;
+
+  popPending = 0;
+  eatRequest = 0;
+  pointerHover = 0;
+  eatTargetX = eatTargetY = 0;
+  blockCount = 0;
+  BlockSweeps();
+  PlayerSection();
+  if (blockCount == 0) LevelCleared();
+  if (player[restartRequest] == 1.0f) GetLevel(packNumber, levelNumber);
+  TutorialHints();
+  DoParticles();
+  PlayHud();
+  return 0;
+}
+
+// "LEVEL" "COMPLETE" for 121 frames, then the next room; after the last room the run is over and
+// the texts stay, cycling silently.
+void MyApp::LevelCleared() {
+  using namespace PlayerSlot;
+  SetSize(4.0f);
+  SetRot(0.0f);
+  SetCol(255.0f, 255.0f, 255.0f, 1.0f);
+  Text(jscrw * 0.5f - 64.0f, jscrh * 0.5f - 32.0f, "LEVEL", 1.0f, 1.0f);
+  Text(jscrw * 0.5f + 64.0f, jscrh * 0.5f + 32.0f, "COMPLETE", 1.0f, 1.0f);
+  player[clearTimer] += 1.0f;
+  if (player[clearTimer] == 3.0f) {
+    if (levelNumber <= 4) {
+      PlaySFX(6, 1.0f, 1.0f, 0.0f);
+    } else if (levelNumber == 5) {
+      PlaySFX(12, 1.0f, 1.0f, 0.0f);
+      StopTune();
+    }
+  }
+  if (player[clearTimer] > 120.0f) {
+    player[clearTimer] = 0.0f;
+    if (levelNumber == 5) {
+      gameOver = 1;
+      levelReached = 5;
+      player[clearTimer] = 60.0f;
+    } else {
+      levelReached = levelNumber;
+      levelNumber += 1;
+      GetLevel(packNumber, levelNumber);
+    }
+  }
+}
+
+void MyApp::Warp(int pack, int level) {
+  if (pack < 1 || pack > kPacks) return;
+  warpPack = pack;
+  warpLevel = (level >= 1 && level <= kLevelsPerPack) ? level : 1;
+}
+
+// First the run is started as the main menu starts one from the keyboard; once it is under way,
+// the room asked for replaces the first one.
+void MyApp::WarpStep() {
+  if (loadStep != 0) return;
+  if (warpPack > 0 && screenMode == 1) {
+    StartPack(warpPack, false);
+    inputMethod = 0;
+    warpPack = 0;
+    if (warpLevel <= 1) warpLevel = 0;
+  } else if (warpPack == 0 && warpLevel > 1 && screenMode == 10) {
+    levelNumber = warpLevel;
+    warpLevel = 0;
+    GetLevel(packNumber, levelNumber);
+    player[PlayerSlot::starDrift] = 4.0f;
+  }
+}

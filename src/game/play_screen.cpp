@@ -1,0 +1,94 @@
+// What the play screen shows over the room: the first room's tutorial hints, the level and retry
+// texts, and the pause button with the Back press that opens the pause panel.
+#include <string>
+
+#include "app/my_app.h"
+#include "levels/player_record.h"
+
+namespace {
+
+struct Hint {
+  const char* first;
+  const char* second;
+  float hx, hy;     // world point of the hint
+  int cx, cy, act;  // the player standing here in this action moves on to the next hint
+};
+
+// "\xC2\xAC" is the button-glyph marker.
+constexpr Hint kHints[] = {
+    {"Jump", "\xC2\xAC" "K", 928.0f, 952.0f, 29, 30, 11},
+    {"Eat", "\xC2\xAC" "J & \xC2\xAC" "A", 936.0f, 824.0f, 29, 26, 3},
+    {"Spit", "\xC2\xAC" "J & \xC2\xAC" "A", 936.0f, 952.0f, 29, 30, 5},
+    {"Eat", "\xC2\xAC" "J & \xC2\xAC" "D", 1016.0f, 952.0f, 32, 30, 3},
+    {"Spit", "\xC2\xAC" "J & \xC2\xAC" "A", 904.0f, 920.0f, 28, 29, 5},
+};
+constexpr int kHintCount = sizeof kHints / sizeof kHints[0];
+
+void OpenPause(MyApp& app) {
+  app.pauseOpen = 1;
+  app.pauseDir = 1;
+  app.pauseCursor = 0;
+  app.PlaySFX(98, 1.0f, 0.5f, 0.0f);
+}
+
+}  // namespace
+
+void MyApp::TutorialHints() {
+  using namespace PlayerSlot;
+  if (selectedPack != 1 || levelNumber != 1 || (inputMethod != 0 && inputMethod != 1)) return;
+  ResetDraw();
+  if (tutorialStep >= 0 && tutorialStep < kHintCount) {
+    const Hint& h = kHints[tutorialStep];
+    if (player[x] == static_cast<float>(h.cx) && player[y] == static_cast<float>(h.cy) &&
+        player[action] == static_cast<float>(h.act))
+      tutorialStep += 1;
+  }
+  if (tutorialStep < 0 || tutorialStep >= kHintCount) return;
+  const Hint& h = kHints[tutorialStep];
+  Text(h.hx - cameraX, h.hy - cameraY, h.first, 1.0f, 1.0f);
+  Text(h.hx - cameraX, h.hy - cameraY + 16.0f, h.second, 1.0f, 1.0f);
+}
+
+void MyApp::PlayHud() {
+  if (hudHidden != 0) return;
+  static const std::string kReach = "Reach Level 4 to unlock";
+  static const std::string kTheNextPack = "the next pack";
+  static const std::string kNextPack = "Next pack";
+  static const std::string kUnlocked = "unlocked";
+  SetSize(1.0f);
+  SetRot(0.0f);
+  drawBlend = 1;
+  SetCol(100.0f, 255.0f, 100.0f, 0.8f);
+  Text(jscrw * 0.5f, 12.0f, "Level " + std::to_string(levelNumber) + "/5", 1.0f, 1.0f);
+  if (selectedPack <= 7) {
+    SetCol(128.0f, 255.0f, 255.0f);
+    const bool locked = levelNumber <= 3;
+    Text(jscrw * 0.5f + 64.0f, 6.0f, locked ? kReach : kNextPack, 0.0f, 1.0f);
+    Text(jscrw * 0.5f + 64.0f, 18.0f, locked ? kTheNextPack : kUnlocked, 0.0f, 1.0f);
+  }
+  if (retries < 1) SetCol(255.0f, 100.0f, 100.0f, 0.8f);
+  Text(32.0f, 12.0f, "Retries : " + std::to_string(retries), 0.0f, 1.0f);
+}
+
+int MyApp::InGame() {
+  ResetDraw();
+  menuSlide = -32;
+  bool back = false;
+  for (int port = 0; port < 4; ++port)
+    if (PlayKey(99, 1, port) != 0 || (isOuya == 1 && PlayKey(13, 1, port) != 0)) back = true;
+  if (back && pauseOpen == 0 && keyLatch == 0) {
+    keyLatch = 1;
+    OpenPause(*this);
+  }
+  if (hudHidden == 0) {
+    Alpha(inputMethod == 2 ? 1.0f : 0.2f);
+    Button(16.0f, 16.0f, 0);
+    if (buttonHit == 1 && pauseOpen == 0) {
+      pointerLatch = 1;
+      OpenPause(*this);
+    }
+    Alpha(1.0f);
+  }
+  if (pauseOpen == 1) PauseMenu();
+  return 0;
+}

@@ -1,0 +1,65 @@
+// The player's part of a play frame: pointer commands, the eat target, the current action (or the
+// standing checks), and drawing the creature and the pointer cursor.
+#include <cmath>
+
+#include "app/my_app.h"
+#include "levels/player_record.h"
+
+void MyApp::PlayerSection() {
+  using namespace PlayerSlot;
+  float* pl = player;
+  // Counted before the actions run: a block spat out this frame was not in the sweep's count yet.
+  if (pl[held] > 0.0f) blockCount += 1;
+
+  const float sx = pl[offsetX] * 32.0f + (pl[x] * 32.0f - cameraX);
+  const float sy = (pl[y] * 32.0f - 8.0f - cameraY) + pl[offsetY] * 32.0f;
+  const float mx = static_cast<float>(mouseX), my = static_cast<float>(mouseY);
+
+  pointerCommand = 0;
+  const bool onPlayer = std::fabs(mx - sx) < 24.0f && std::fabs(my - sy) < 24.0f;
+  if (onPlayer) pointerHover = 1;
+  if (pointerDown == 0) {
+    pl[dragged] = 0.0f;
+  } else if (onPlayer && eatRequest == 0) {
+    eatRequest = 1;
+    pl[dragged] = 1.0f;
+  } else if (!onPlayer && eatRequest == 0 && mouseY > 32) {
+    // Tapping beside the player walks, tapping above it jumps; the exact middle does nothing.
+    const float half = jscrw / 2.0f;
+    const bool jump = my <= sy - 16.0f;
+    if (mx < half) pointerCommand = jump ? 3 : 1;
+    if (mx > half) pointerCommand = jump ? 4 : 2;
+  }
+
+  const PlayerKeys keys{PlayKey(0, 1, 0) != 0,  PlayKey(3, 1, 0) != 0, PlayKey(5, 1, 0) != 0,
+                        PlayKey(8, 1, 0) != 0,  PlayKey(10, 1, 0) != 0, PlayKey(11, 1, 0) != 0};
+  if (keys.a) {
+    const int px = static_cast<int>(pl[x]), py = static_cast<int>(pl[y]);
+    if (keys.left) eatTargetX = px - 1, eatTargetY = py;
+    if (keys.right) eatTargetX = px + 1, eatTargetY = py;
+    if (keys.down) eatTargetX = px, eatTargetY = py + 1;
+  }
+  if (pl[dragged] == 1.0f) {
+    eatRequest = 1;
+    pointerCommand = 0;
+  }
+
+  const float step = pl[held] > 0.0f ? 0.15f : 0.25f;
+  if (pl[action] == 0.0f)
+    StandingChecks(keys, sx, sy);
+  else
+    RunAction(step);
+
+  SetSize(pl[dragged] == 1.0f ? 1.2f : 1.0f);
+  const float frameDrawn = std::trunc(pl[frame]) + (pl[facing] == -1.0f ? 50.0f : 0.0f);
+  DrawImg(1, sx, sy, frameDrawn);
+  ResetDraw();
+
+  if (inputMethod == 2) {
+    SetSize(pointerDown > 0 ? 1.5f : 1.0f);
+    int cursor = 4;
+    if (my < sy - 16.0f) cursor = 3;
+    if (pointerHover > 0) cursor = 2;
+    DrawImg(2, mx, my, static_cast<float>(cursor));
+  }
+}

@@ -1,0 +1,126 @@
+// The standing player's choice of the next action. Each test sees the effect of the ones before;
+// an eat or a spit chosen late in the list replaces a fall, turn or walk chosen earlier.
+#include "app/my_app.h"
+#include "levels/player_record.h"
+
+namespace {
+
+// Jump sound: one of two samples at a slightly random pitch (rate drawn first, then the sample).
+void JumpSound(MyApp& app) {
+  const float rate = 0.9f + 0.3f * app.p().Rnd();
+  const int slot = 4 + static_cast<int>(1.99f * app.p().Rnd());
+  app.PlaySFX(slot, rate, 1.0f, 0.0f);
+}
+
+}  // namespace
+
+void MyApp::StandingChecks(const PlayerKeys& k, float sx, float sy) {
+  using namespace PlayerSlot;
+  float* pl = player;
+  pl[actionTimer] = 0.0f;
+  if (pauseOpen != 0 || gameOver != 0) return;
+
+  const int px = static_cast<int>(pl[x]), py = static_cast<int>(pl[y]);
+  const int cmd = pointerCommand;
+  auto chose = [pl](int a) { return pl[action] == static_cast<float>(a); };
+
+  if (isEmpty(px, py + 1)) {
+    pl[action] = 15.0f;
+    if (isEmpty(px, py + 2)) {
+      PlaySFX(1, 1.0f, 1.0f, 0.0f);
+      if (isEmpty(px, py + 3) && isEmpty(px, py + 4)) PlaySFX(3, 1.0f, 1.0f, 0.0f);
+    }
+  }
+
+  if ((k.left || cmd == 1 || cmd == 3) && chose(0) && pl[facing] == 1.0f) {
+    pl[action] = 1.0f;
+    pl[facing] = -1.0f;
+    pl[actionTimer] = 1.0f;
+  }
+  if ((k.right || cmd == 2 || cmd == 4) && chose(0) && pl[facing] == -1.0f) {
+    pl[action] = 1.0f;
+    pl[facing] = 1.0f;
+    pl[actionTimer] = 1.0f;
+  }
+  if (((k.left && !k.a && !k.b) || cmd == 1) && chose(0) && pl[facing] == -1.0f &&
+      isEmpty(px - 1, py))
+    pl[action] = 2.0f;
+  if (((k.right && !k.a && !k.b) || cmd == 2) && chose(0) && pl[facing] == 1.0f &&
+      isEmpty(px + 1, py))
+    pl[action] = 2.0f;
+
+  auto target = [pl](int tx, int ty, float tile) {
+    pl[targetX] = static_cast<float>(tx);
+    pl[targetY] = static_cast<float>(ty);
+    pl[targetTile] = tile;
+  };
+
+  if (eatRequest == 2 || k.a) {
+    const int tx = eatTargetX, ty = eatTargetY;
+    if (tx > 0 && pl[held] == 0.0f && isEdible(tx, ty)) {
+      int eat = 0;
+      if (ty == py) {
+        if (tx < px) pl[facing] = -1.0f;
+        if (tx > px) pl[facing] = 1.0f;
+        eat = 3;
+      } else if (ty == py + 1 && tx == px) {
+        eat = 4;
+      }
+      if (eat != 0) {
+        target(tx, ty, static_cast<float>(isAt(tx, ty)));
+        pl[action] = static_cast<float>(eat);
+        pl[actionTimer] = 0.0f;
+        PlaySFX(9, 1.0f, 1.0f, 0.0f);
+      }
+    }
+  }
+
+  if ((k.a || pl[dragged] == 1.0f) && pl[held] > 0.0f) {
+    const bool drag = pl[dragged] == 1.0f && pointerDown > 0;
+    const float mx = static_cast<float>(mouseX), my = static_cast<float>(mouseY);
+    auto spit = [&](int tx, int ty, int act) {
+      target(tx, ty, pl[held]);
+      pl[action] = static_cast<float>(act);
+      pl[actionTimer] = 20.0f;
+      PlaySFX(8, 1.0f, 1.0f, 0.0f);
+    };
+    if ((k.right || (drag && mx > sx + 32.0f)) && isEmpty(px + 1, py)) {
+      pl[facing] = 1.0f;
+      spit(px + 1, py, 5);
+    }
+    if ((k.left || (drag && mx < sx - 32.0f)) && isEmpty(px - 1, py)) {
+      pl[facing] = -1.0f;
+      spit(px - 1, py, 5);
+    }
+    if ((k.down || (drag && my > sy + 32.0f)) && isEmpty(px, py - 1) && isEmpty(px, py))
+      spit(px, py, 6);
+  }
+
+  if ((k.b || (k.up && inputMethod == 0) || cmd == 3 || cmd == 4) && chose(0)) {
+    const int f = static_cast<int>(pl[facing]);
+    const bool climbOne =
+        isEmpty(px, py - 1) && isEmpty(px + f, py - 1) && !isEmpty(px + f, py);
+    int jump = 0;
+    if (pl[held] > 0.0f) {
+      if (climbOne) jump = 12;
+    } else if (isEmpty(px, py - 1) && isEmpty(px, py - 2) && isEmpty(px + f, py - 2) &&
+               !isEmpty(px + f, py - 1)) {
+      jump = 11;
+    } else if (climbOne) {
+      jump = 12;
+    } else if (isEmpty(px + f, py + 1) && isEmpty(px + f, py) && !isEmpty(px + 2 * f, py) &&
+               isEmpty(px + 2 * f, py - 1) && isEmpty(px + f, py - 1)) {
+      jump = 13;
+    } else if (isEmpty(px + f, py + 1) && isEmpty(px + f, py) && isEmpty(px + 2 * f, py) &&
+               !isEmpty(px + 2 * f, py + 1)) {
+      jump = 14;
+    }
+    if (jump != 0) {
+      pl[action] = static_cast<float>(jump);
+      pl[actionTimer] = 0.0f;
+      JumpSound(*this);
+    }
+  }
+
+  if (chose(0)) pl[frame] = pl[held] > 0.0f ? 45.0f : 0.0f;
+}

@@ -1,0 +1,32 @@
+// The three cell queries on a raw level map, inline so that the block sweeps can call them per cell
+// without a call across files. MyApp::isEmpty, isAt and isEdible are these on levelMap.
+#pragma once
+
+#include "levels/level_map.h"
+
+namespace Cell {
+
+inline bool InRange(int x, int y) { return x >= 0 && x < kCells && y >= 0 && y < kCells; }
+
+// A block that slides, falls or pops is "busy": it reads as nothing, yet is not empty.
+inline bool Busy(const float* c) { return c[slideX] != 0.0f || c[slideY] != 0.0f || c[popTimer] != 0.0f; }
+
+inline bool Empty(const float* map, int x, int y) {
+  if (!InRange(x, y)) return false;
+  const float* c = map + Index(x, y);
+  return !Busy(c) && c[tile] == 0.0f;
+}
+
+inline int At(const float* map, int x, int y) {
+  if (!InRange(x, y)) return 0;
+  const float* c = map + Index(x, y);
+  return Busy(c) ? 0 : static_cast<int>(c[tile]);
+}
+
+inline bool Edible(const float* map, int x, int y) {
+  if (!InRange(x, y)) return false;
+  const float* c = map + Index(x, y);
+  return !Busy(c) && c[tile] > 29.0f && c[tile] < 40.0f;
+}
+
+}  // namespace Cell

@@ -1,0 +1,20 @@
+// The packed level table and its run-length decoder.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+constexpr int kPacks = 9;
+constexpr int kLevelsPerPack = 5;
+constexpr int kLevelCols = 25;
+constexpr int kLevelRows = 18;
+
+// Decodes runs of (count letter, tile character); characters outside 'A'..'z' in a count position
+// are skipped.
+std::string Fizzcrunch(std::string_view packed);
+
+// The packed string of a room; out-of-range packs or levels give pack 1 level 1.
+std::string_view PackedLevel(int pack, int level);
+
+// The decoded 450-character grid of a room.
+std::string LevelDat(int pack, int level);
