@@ -304,6 +304,7 @@ class MyApp : public App {
   // Hit test of a frame of `image` at (x, y) and the current draw scale, as Button does, without
   // drawing: for faces already drawn in layers (the spinning cog).
   int ButtonHitOnly(int image, float x, float y);
+  void DrawCog(float x, float y);  // image 95 frames 8 to 10, turned by buttonSpin
   bool PackUnlocked(int pack) const;
   bool MenuRow();  // the pack row of the main menu; true when the highlighted button is selectable
   void DrawMenuFace(int button, float x, float y, float r);

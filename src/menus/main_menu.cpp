@@ -50,12 +50,7 @@ void MyApp::MenuCursorTo(int button) {
 
 void MyApp::DrawMenuFace(int button, float x, float y, float r) {
   if (button == kCog) {
-    SetRot(-0.66f * buttonSpin);
-    DrawImg(95, x, y, 8);
-    SetRot(0.33f * buttonSpin);
-    DrawImg(95, x, y, 9);
-    SetRot(buttonSpin);
-    DrawImg(95, x, y, 10);
+    DrawCog(x, y);
     return;
   }
   const int best = scoreTable[10 * (button - 1)];

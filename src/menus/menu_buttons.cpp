@@ -1,3 +1,4 @@
+// Pieces shared by the menu screens' buttons.
 #include "app/my_app.h"
 
 // Button's own test, so the two can never disagree; the record it queues is taken back, since
@@ -7,4 +8,15 @@ int MyApp::ButtonHitOnly(int image, float x, float y) {
   Button(image, x, y, 0);
   drawCount = queued;
   return buttonHit;
+}
+
+// The options cog: outer ring, middle gear and hub turning at their own speeds. The rotation is
+// left at the hub's.
+void MyApp::DrawCog(float x, float y) {
+  SetRot(-0.66f * buttonSpin);
+  DrawImg(95, x, y, 8);
+  SetRot(0.33f * buttonSpin);
+  DrawImg(95, x, y, 9);
+  SetRot(buttonSpin);
+  DrawImg(95, x, y, 10);
 }

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kButtonsImage = 95;
+constexpr int kCogButton = 9;  // the main menu's button number of the cog
 constexpr int kSoundMode = 5, kOverscan = 14;  // options slots
 constexpr int kUp = 0, kLeft = 3, kRight = 5, kDown = 8, kA = 10, kB = 11, kL1 = 14, kR1 = 15,
               kBack = 99;
@@ -123,15 +124,6 @@ void Entry(MyApp& app, int k, OptionEntry entry, float y) {
   if (chosen && app.optionsKeyLatch == 0 && app.optionsPointerLatch == 0) Choose(app, entry);
 }
 
-void DrawCog(MyApp& app, float x, float y) {
-  app.SetRot(-0.66f * app.buttonSpin);
-  app.DrawImg(kButtonsImage, x, y, 8);
-  app.SetRot(0.33f * app.buttonSpin);
-  app.DrawImg(kButtonsImage, x, y, 9);
-  app.SetRot(app.buttonSpin);
-  app.DrawImg(kButtonsImage, x, y, 10);
-}
-
 }  // namespace
 
 int OptionEntries(bool console, bool fromMenu, OptionEntry out[4]) {
@@ -199,7 +191,7 @@ void MyApp::OptionBox() {
   buttonSpin += 0.2f;
   SetSize(optionsCursor == 0 ? 2.0f : 1.5f);
   const float backX = float(12 * T - 260), backY = 60;
-  DrawCog(*this, backX, backY);
+  DrawMenuFace(kCogButton, backX, backY, 0);  // the same spinning cog as the menu's
   if ((ButtonHitOnly(kButtonsImage, backX, backY) || PlayKeyAll(kBack, 1)) &&
       optionsKeyLatch == 0 && optionsPointerLatch == 0) {
     PlaySFX(99, 1, 1, 0);

@@ -11,6 +11,20 @@ namespace {
 
 enum PauseEntry { kQuit = -2, kRetry = -1, kResume = 0, kOptions = 1 };
 
+// The panel: a yellow rim, the orange middle and a blue rim, placed about (W/2, pauseY); wide
+// on a landscape screen, taller on a portrait one.
+struct PanelBar {
+  float r, g, b, a, dx, dy, w, h;
+};
+constexpr PanelBar kPanel[2][3] = {
+    {{255, 255, 10, 0.6f, -128, -64, 256, 8},
+     {255, 150, 10, 0.7f, -140, -52, 280, 104},
+     {10, 150, 255, 0.6f, -128, 56, 256, 8}},
+    {{255, 255, 10, 0.6f, -96, -92, 192, 8},
+     {255, 150, 10, 0.7f, -128, -80, 256, 160},
+     {10, 150, 255, 0.6f, -96, 84, 192, 8}},
+};
+
 }  // namespace
 
 void MyApp::PauseClose() {
@@ -59,20 +73,9 @@ int MyApp::PauseMenu() {
 
   SetSize(1);
   SetCol(255, 255, 255, 1);
-  if (across) {
-    SetCol(255, 255, 10, 0.6f);
-    Rect(half - 128, y - 64, 256, 8);
-    SetCol(255, 150, 10, 0.7f);
-    Rect(half - 140, y - 52, 280, 104);
-    SetCol(10, 150, 255, 0.6f);
-    Rect(half - 128, y + 56, 256, 8);
-  } else {
-    SetCol(255, 255, 10, 0.6f);
-    Rect(half - 96, y - 92, 192, 8);
-    SetCol(255, 150, 10, 0.7f);
-    Rect(half - 128, y - 80, 256, 160);
-    SetCol(10, 150, 255, 0.6f);
-    Rect(half - 96, y + 84, 192, 8);
+  for (const PanelBar& bar : kPanel[across ? 0 : 1]) {
+    SetCol(bar.r, bar.g, bar.b, bar.a);
+    Rect(half + bar.dx, y + bar.dy, bar.w, bar.h);
   }
 
   if (isOuya == 1) PauseOverscanRow(half, y);
@@ -147,12 +150,7 @@ int MyApp::PauseMenu() {
   SetSize(1);
   SetCol(255, 255, 255, 1);
   if (optionsOpen == 0) buttonSpin += 0.2f;
-  SetRot(-0.66f * buttonSpin);
-  DrawImg(95, optionsX, rowY, 8);
-  SetRot(0.33f * buttonSpin);
-  DrawImg(95, optionsX, rowY, 9);
-  SetRot(buttonSpin);
-  DrawImg(95, optionsX, rowY, 10);
+  DrawCog(optionsX, rowY);
   if (ButtonHitOnly(95, optionsX, rowY) && pointerLatch == 0) {
     optionsOpen = 1;
     pointerLatch = 1;
