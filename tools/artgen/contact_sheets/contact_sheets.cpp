@@ -79,14 +79,16 @@ int Inspect(const char* file, int fw, int fh) {
   std::printf("%d %d\n", w, h);
   for (int fy = 0; fy + fh <= h; fy += fh) {
     for (int fx = 0; fx + fw <= w; fx += fw) {
-      long visible = 0;
+      long visible = 0, coloured = 0;
       for (int y = fy; y < fy + fh; ++y)
         for (int x = fx; x < fx + fw; ++x) {
           unsigned px;
           std::memcpy(&px, data + y * stride + x * 4, 4);
+          const unsigned r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
           visible += (px >> 24) != 0;
+          coloured += r != g || g != b;
         }
-      std::printf("%ld\n", visible);
+      std::printf("%ld %ld\n", visible, coloured);
     }
   }
   cairo_surface_destroy(img);

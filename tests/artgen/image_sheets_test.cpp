@@ -1,0 +1,183 @@
+// The generated image sheets match what the game loads: file names at every density, pixel
+// sizes that cut into the right frames, pictures in every frame the game draws and nothing in
+// the others, and the same bytes on every run.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Range {
+  int first, last;
+};
+
+struct Sheet {
+  const char* name;
+  int frameW, frameH, frames;
+  std::vector<Range> drawn;  // frames the game shows; every other frame must stay transparent
+  int minPixels = 0;         // virtual pixels a shown frame covers at least (default 1/64 of it)
+};
+
+std::vector<Range> Mirrored(std::vector<Range> r) {
+  const size_t n = r.size();
+  for (size_t i = 0; i < n; ++i) r.push_back({r[i].first + 50, r[i].last + 50});
+  return r;
+}
+
+const std::vector<Sheet>& Sheets() {
+  static const std::vector<Sheet> sheets = {
+      {"gobbo", 48, 48, 100, Mirrored({{0, 8}, {10, 18}, {20, 24}, {30, 34}, {40, 49}})},
+      {"gfx", 32, 32, 100, {{2, 8}, {10, 13}, {30, 49}}},
+      {"parts", 8, 8, 256, {{0, 255}}},
+      {"menu", 256, 256, 4, {{0, 0}}},
+      {"logo", 256, 128, 1, {{0, 0}}},
+      {"BadgesA", 64, 64, 64, {{0, 63}}},
+      {"common/Buttons", 64, 64, 16, {{0, 2}, {4, 10}, {12, 12}}},
+      {"common/icons", 32, 32, 16, {{0, 3}, {6, 6}}},
+      {"common/dpad", 32, 32, 16, {{0, 1}, {4, 6}, {9, 9}}},
+      {"common/Testcard_Circle", 256, 256, 1, {{0, 0}}},
+      {"common/ZentLogo", 256, 256, 1, {{0, 0}}},
+      {"fonts/editundo", 16, 16, 128, {{1, 94}, {96, 108}, {112, 124}}, 2},  // "." is 2 x 2
+  };
+  return sheets;
+}
+
+constexpr struct {
+  int factor;
+  const char* suffix;
+} kDensities[] = {{1, ""}, {2, "-hd"}, {4, "-hd2"}};
+
+bool Drawn(const Sheet& s, int frame) {
+  for (const Range& r : s.drawn)
+    if (frame >= r.first && frame <= r.last) return true;
+  return false;
+}
+
+std::string Bytes(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+std::string RunCommand(const std::string& command, int* status = nullptr) {
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  char buf[4096];
+  for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+  const int rc = pclose(pipe);
+  if (status) *status = rc;
+  return out;
+}
+
+class ImageSheets : public ::testing::Test {
+ protected:
+  static fs::path first, second;
+
+  static void SetUpTestSuite() {
+    const fs::path root = fs::temp_directory_path() / ("gobblox_artgen_" + std::to_string(getpid()));
+    first = root / "a";
+    second = root / "b";
+    for (const fs::path& dir : {first, second})
+      std::system((std::string("\"") + GOBBLOX_ARTGEN + "\" \"" + dir.string() + "\" >/dev/null").c_str());
+  }
+  static void TearDownTestSuite() { fs::remove_all(first.parent_path()); }
+
+  struct Cell {
+    long visible, coloured;  // pixel counts
+  };
+  // Every frame cell of the file, row by row over the whole image, as the generator's inspect
+  // tool reads it (the tests read no PNG themselves).
+  static std::vector<Cell> FrameCoverage(const fs::path& file, int fw, int fh, int* w, int* h) {
+    std::istringstream in(RunCommand("\"" + std::string(GOBBLOX_ARTGEN) + "\" --inspect \"" + file.string() +
+                              "\" " + std::to_string(fw) + " " + std::to_string(fh)));
+    std::vector<Cell> cells;
+    in >> *w >> *h;
+    for (Cell c; in >> c.visible >> c.coloured;) cells.push_back(c);
+    return cells;
+  }
+};
+fs::path ImageSheets::first, ImageSheets::second;
+
+TEST_F(ImageSheets, EveryDensityCutsIntoTheFramesTheGameLoads) {
+  for (const Sheet& s : Sheets()) {
+    int baseW = 0, baseH = 0;
+    for (const auto& d : kDensities) {
+      const fs::path file = first / (std::string(s.name) + d.suffix + ".png");
+      SCOPED_TRACE(file.string());
+      ASSERT_TRUE(fs::exists(file));
+      const int fw = s.frameW * d.factor, fh = s.frameH * d.factor;
+      int w = 0, h = 0;
+      const std::vector<Cell> cover = FrameCoverage(file, fw, fh, &w, &h);
+      // The platform cuts frames by frame size over the image width, left to right, top to bottom.
+      EXPECT_EQ(w % fw, 0);
+      EXPECT_EQ(h % fh, 0);
+      ASSERT_GE(static_cast<int>(cover.size()), s.frames);
+      EXPECT_LT(static_cast<int>(cover.size()) - s.frames, w / fw) << "a whole spare row";
+      if (d.factor == 1) {
+        baseW = w, baseH = h;
+      } else {
+        EXPECT_EQ(w, baseW * d.factor);
+        EXPECT_EQ(h, baseH * d.factor);
+      }
+      for (int f = 0; f < static_cast<int>(cover.size()); ++f) {
+        const int least = (s.minPixels ? s.minPixels : s.frameW * s.frameH / 64) * d.factor * d.factor;
+        if (f < s.frames && Drawn(s, f))
+          EXPECT_GE(cover[f].visible, least) << "frame " << f << " is (nearly) empty";
+        else
+          EXPECT_EQ(cover[f].visible, 0) << "frame " << f << " is never drawn and should be transparent";
+      }
+    }
+  }
+}
+
+TEST_F(ImageSheets, TwoRunsWriteTheSameBytes) {
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(first)) {
+    if (entry.path().extension() != ".png") continue;
+    SCOPED_TRACE(entry.path().string());
+    const std::string a = Bytes(entry.path());
+    EXPECT_FALSE(a.empty());
+    EXPECT_TRUE(a == Bytes(second / fs::relative(entry.path(), first)));
+    ++files;
+  }
+  EXPECT_EQ(files, static_cast<int>(Sheets().size()) * 3);
+}
+
+TEST_F(ImageSheets, TintedPiecesAreGrey) {
+  // The game tints font letters and sparks with the draw colour; any hue of their own would
+  // spoil the tint. The pad buttons and keycaps of the font keep their colours.
+  struct {
+    const char* name;
+    int frameSize, lastGrey;
+  } const tinted[] = {{"fonts/editundo", 16, 94}, {"parts", 8, 255}};
+  for (const auto& t : tinted) {
+    for (const auto& d : kDensities) {
+      SCOPED_TRACE(std::string(t.name) + d.suffix);
+      int w = 0, h = 0;
+      const auto cells = FrameCoverage(first / (std::string(t.name) + d.suffix + ".png"),
+                                       t.frameSize * d.factor, t.frameSize * d.factor, &w, &h);
+      ASSERT_GT(static_cast<int>(cells.size()), t.lastGrey);
+      for (int f = 0; f <= t.lastGrey; ++f) EXPECT_EQ(cells[f].coloured, 0) << "frame " << f;
+    }
+  }
+}
+
+TEST(ArtgenCommandLine, UnwritableFolderIsReported) {
+  int status = 0;
+  const std::string err = RunCommand("\"" + std::string(GOBBLOX_ARTGEN) + "\" /dev/null/art 2>&1", &status);
+  EXPECT_NE(status, 0);
+  EXPECT_NE(err.find("cannot"), std::string::npos) << err;
+}
+
+}  // namespace
