@@ -1,5 +1,7 @@
 // Bitmap text: one image record per glyph of the current font, with alignment, rotation,
 // per-letter spacing, line breaks written as backslash-n, and button glyphs after the sign "¬".
+#include <array>
+
 #include "app/degrees.h"
 #include "app/my_app.h"
 #include "app/utf8.h"
@@ -8,16 +10,23 @@ namespace {
 
 constexpr int kMarker = 0xAC;  // "¬"
 
-// Tightens narrow letters and widens wide ones, in unscaled pixels.
-constexpr int Spacing(int c) {
-  switch (c) {
-    case 'w': case 'm': return 2;
-    case 'W': case 'M': return 1;
-    case 'i': case 'f': case 'l': return -3;
-    case 'j': case 's': case 'k': case 'r': case 'z': case 't': case 'n': return -1;
-    default: return 0;
-  }
+// Tightens narrow letters and widens wide ones, in unscaled pixels; every other character 0.
+struct SpacingRow {
+  const char* letters;
+  int adjust;
+};
+constexpr SpacingRow kSpacing[] = {{"wm", 2}, {"WM", 1}, {"ifl", -3}, {"jskrztn", -1}};
+
+constexpr std::array<int, 128> SpacingByCode() {
+  std::array<int, 128> table{};
+  for (const SpacingRow& row : kSpacing)
+    for (const char* c = row.letters; *c != 0; ++c)
+      table[static_cast<unsigned char>(*c)] = row.adjust;
+  return table;
 }
+constexpr std::array<int, 128> kSpacingByCode = SpacingByCode();
+
+constexpr int Spacing(int c) { return c >= 0 && c < 128 ? kSpacingByCode[c] : 0; }
 
 // Button glyphs: the letter of the key bound to each virtual button, its frame in the pad set
 // (the keyboard set is 16 frames on) and how far the pen moves past it.

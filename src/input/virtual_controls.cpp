@@ -18,24 +18,26 @@ struct Binding {
   std::array<int, 3> slots;  // virtualButtons slots; -1 ends the list
 };
 
-// clang-format off
+namespace P = Key::Pad;
+constexpr int _ = -1;  // ends a list of pad buttons or slots
+
 constexpr Binding kBindings[] = {
-    {0,  {Key::Up, 'W'},                                 {Key::Up},                 {Key::Pad::Up, -1, -1},    Stick::Up,    {0, -1, -1}},
-    {3,  {Key::Left, 'A'},                               {Key::Left},               {Key::Pad::Left, -1, -1},  Stick::Left,  {3, -1, -1}},
-    {5,  {Key::Right, 'D'},                              {Key::Right},              {Key::Pad::Right, -1, -1}, Stick::Right, {5, -1, -1}},
-    {8,  {Key::Down, 'S'},                               {Key::Down},               {Key::Pad::Down, -1, -1},  Stick::Down,  {8, -1, -1}},
-    {10, {'Z', 'J', Key::Space, Key::Enter},             {Key::Space, Key::Enter},  {Key::Pad::A, -1, -1},     Stick::None,  {10, -1, -1}},
-    {11, {'X', 'K', Key::Control},                       {Key::Control},            {Key::Pad::B, -1, -1},     Stick::None,  {11, -1, -1}},
-    {12, {'C', 'L', Key::Shift},                         {Key::Shift},              {Key::Pad::X, -1, -1},     Stick::None,  {12, -1, -1}},
-    {13, {'V', 'I'},                                     {},                        {Key::Pad::Y, -1, -1},     Stick::None,  {13, -1, -1}},
-    {14, {'B', 'U'},                                     {},                        {Key::Pad::LB, -1, -1},    Stick::None,  {14, -1, -1}},
-    {15, {'N', 'O'},                                     {},                        {Key::Pad::RB, -1, -1},    Stick::None,  {15, -1, -1}},
+    // code, keys with the iCade off, keys with it on, pad buttons, stick, slots
+    {0, {Key::Up, 'W'}, {Key::Up}, {P::Up, _, _}, Stick::Up, {0, _, _}},
+    {3, {Key::Left, 'A'}, {Key::Left}, {P::Left, _, _}, Stick::Left, {3, _, _}},
+    {5, {Key::Right, 'D'}, {Key::Right}, {P::Right, _, _}, Stick::Right, {5, _, _}},
+    {8, {Key::Down, 'S'}, {Key::Down}, {P::Down, _, _}, Stick::Down, {8, _, _}},
+    {10, {'Z', 'J', Key::Space, Key::Enter}, {Key::Space, Key::Enter}, {P::A, _, _}, Stick::None,
+     {10, _, _}},
+    {11, {'X', 'K', Key::Control}, {Key::Control}, {P::B, _, _}, Stick::None, {11, _, _}},
+    {12, {'C', 'L', Key::Shift}, {Key::Shift}, {P::X, _, _}, Stick::None, {12, _, _}},
+    {13, {'V', 'I'}, {}, {P::Y, _, _}, Stick::None, {13, _, _}},
+    {14, {'B', 'U'}, {}, {P::LB, _, _}, Stick::None, {14, _, _}},
+    {15, {'N', 'O'}, {}, {P::RB, _, _}, Stick::None, {15, _, _}},
     {99, {Key::Escape, Key::Backquote, Key::Delete, Key::Backspace},
-                                                         {Key::Escape, Key::Delete, Key::Backspace},
-                                                                                    {Key::Pad::Back, Key::Pad::Start, Key::Pad::Menu},
-                                                                                                               Stick::None,  {16, 17, 19}},
+     {Key::Escape, Key::Delete, Key::Backspace}, {P::Back, P::Start, P::Menu}, Stick::None,
+     {16, 17, 19}},
 };
-// clang-format on
 
 constexpr int kBack = 99;
 constexpr int kBackSlot = 19;

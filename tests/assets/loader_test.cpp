@@ -41,7 +41,9 @@ TEST_F(AssetsTest, ArtFactorFromTheDeviceSize) {
 TEST_F(AssetsTest, SheetFileNamesAndFrameSizes) {
   // factor -> file and frame size asked for slot 97 (32 x 32 virtual)
   const std::tuple<int, const char*, int> cases[] = {
-      {1, "common/icons.png", 32}, {2, "common/icons-hd.png", 64}, {4, "common/icons-hd2.png", 128}};
+      {1, "common/icons.png", 32},
+      {2, "common/icons-hd.png", 64},
+      {4, "common/icons-hd2.png", 128}};
   for (auto [factor, path, px] : cases) {
     app->artFactor = factor;
     fake.ClearCalls();
