@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,6 +65,7 @@ int HeadlessRun::RunArgs(const std::vector<std::string>& args) {
   for (auto& a : argv0) argv.push_back(a.data());
   argv.push_back(nullptr);
 
+  const auto started = std::chrono::steady_clock::now();
   pid_t pid = fork();
   if (pid == 0) {
     int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -75,13 +77,16 @@ int HeadlessRun::RunArgs(const std::vector<std::string>& args) {
     _exit(127);
   }
   status = -1;
+  peakRssKb = 0;
   if (pid > 0) {
     int ws = 0;
+    struct rusage usage {};
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
     for (;;) {
-      pid_t r = waitpid(pid, &ws, WNOHANG);
+      pid_t r = wait4(pid, &ws, WNOHANG, &usage);
       if (r == pid) {
         if (WIFEXITED(ws)) status = WEXITSTATUS(ws);
+        peakRssKb = usage.ru_maxrss;
         break;
       }
       if (r < 0) break;
@@ -90,9 +95,10 @@ int HeadlessRun::RunArgs(const std::vector<std::string>& args) {
         waitpid(pid, &ws, 0);
         break;
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
+  seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   stderrText = ReadFileBytes(errPath);
   stdoutText = ReadFileBytes(outPath);
   return status;

@@ -20,7 +20,11 @@ SdlPlatform::~SdlPlatform() = default;
 
 bool SdlPlatform::Open(std::string& error) {
   // Headless runs draw offscreen with no devices at all, so they are the same on every machine.
-  if (headless_) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  if (headless_) {
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // The software renderer writes straight into memory; no GL behind the window's surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

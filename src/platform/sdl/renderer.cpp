@@ -100,7 +100,11 @@ void GraphicsDevice::BeginFrame() {
 }
 
 void GraphicsDevice::EndFrame() {
-  if (!headless_) SDL_RenderPresent(renderer_);
+  if (headless_) {
+    SDL_RenderFlush(renderer_);  // nothing presents headless, so draw the queued commands now
+  } else {
+    SDL_RenderPresent(renderer_);
+  }
 }
 
 void GraphicsDevice::SetColor(float r, float g, float b) {

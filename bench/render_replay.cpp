@@ -1,0 +1,66 @@
+// One OnRender of a full draw list (2,499 records) on the headless software renderer.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "app/my_app.h"
+#include "app/settings.h"
+#include "platform/sdl/game_platform.h"
+
+namespace {
+
+struct Replay {
+  Replay() {
+    CommandLine options;
+    options.headless = true;
+    platform = std::make_unique<SdlPlatform>(options, GOBBLOX_DATA);
+    std::string error;
+    if (!platform->Open(error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return;
+    }
+    ResetSettings();
+    app = std::make_unique<MyApp>(*platform);
+    app->OnCreate();
+    for (int i = 0; i < 60 && (i < 2 || app->loadStep != 0); ++i) {
+      app->OnUpdate();
+      app->OnRender();
+    }
+    // A mixed picture: creature frames turning and scaled, tiles, glyphs, rectangles, ellipses.
+    app->CLS2D(20, 20, 60, 1);
+    for (int i = 0; app->drawCount <= 37484; ++i) {
+      const float x = static_cast<float>((i * 37) % 640), y = static_cast<float>((i * 53) % 480);
+      app->SetRot(static_cast<float>(i % 360));
+      app->SetSize(0.5f + (i % 4) * 0.25f);
+      app->SetCol(255, static_cast<float>(i % 256), 128, 0.5f + (i % 2) * 0.5f);
+      app->drawBlend = (i % 7 == 0) ? 3 : 1;
+      switch (i % 5) {
+        case 0: app->DrawImg(1, x, y, static_cast<float>(i % 100)); break;
+        case 1: app->DrawImg(app->fontSlot, x, y, static_cast<float>(33 + i % 90)); break;
+        case 2: app->Rect(x, y, 24, 16); break;
+        case 3: app->Oval(x, y, 12, 8); break;
+        default: app->DrawImg(96, x, y, static_cast<float>(i % 256)); break;
+      }
+    }
+  }
+  std::unique_ptr<SdlPlatform> platform;
+  std::unique_ptr<MyApp> app;
+};
+
+void BM_RenderFullDrawList(benchmark::State& state) {
+  static Replay replay;
+  if (!replay.app) {
+    state.SkipWithError("headless platform did not open");
+    return;
+  }
+  for (auto _ : state) {
+    replay.platform->graphics().BeginFrame();
+    replay.app->OnRender();
+    replay.platform->graphics().EndFrame();
+  }
+  state.counters["records"] = replay.app->drawCount / 15;
+}
+BENCHMARK(BM_RenderFullDrawList)->Unit(benchmark::kMillisecond);
+
+}  // namespace
