@@ -7,8 +7,7 @@ namespace {
 class DrawListTest : public AppOnFake {
  protected:
   void Render(int w, int h) {
-    fake.deviceWidth = w;
-    fake.deviceHeight = h;
+    Resize(w, h);
     fake.ClearCalls();
     app->OnRender();
   }

@@ -7,10 +7,6 @@ namespace {
 
 class AssetsTest : public AppOnFake {
  protected:
-  void Size(int w, int h) {
-    fake.deviceWidth = w;
-    fake.deviceHeight = h;
-  }
   // What one update of the loader asked the platform to load.
   std::vector<std::string> LoaderStep() {
     fake.ClearCalls();
@@ -31,7 +27,7 @@ TEST_F(AssetsTest, ArtFactorFromTheDeviceSize) {
                         {1230, 1230, 2, 0.5f}, {1231, 10, 4, 0.25f}, {10, 1231, 4, 0.25f},
                         {640, 480, 2, 0.5f},   {600, 400, 1, 1.0f}, {1920, 1080, 4, 0.25f}};
   for (const auto& c : cases) {
-    Size(c.w, c.h);
+    Resize(c.w, c.h);
     app->ChooseArtFactor();
     EXPECT_EQ(app->artFactor, c.factor) << c.w << "x" << c.h;
     EXPECT_EQ(app->artScale, c.scale) << c.w << "x" << c.h;
@@ -145,7 +141,7 @@ TEST_F(AssetsTest, JinglePlaysOnceAtStepFour) {
   }
   EXPECT_EQ(jingleStep, 4);
   // A resize runs the loader again, silently.
-  Size(1280, 720);
+  Resize(1280, 720);
   app->OnRender();
   EXPECT_EQ(app->loadStep, 1);
   fake.ClearCalls();
@@ -158,7 +154,7 @@ TEST_F(AssetsTest, ResizeMidRunStartsAgainInTheNewDensity) {
   app->OnCreate();
   app->OnRender();
   for (int step = 1; step <= 10; ++step) app->Loader();
-  Size(600, 400);
+  Resize(600, 400);
   app->OnRender();
   EXPECT_EQ(app->loadStep, 1);
   EXPECT_EQ(LoaderStep(), (std::vector<std::string>{"common/icons.png", "sfx/096.wav"}));
@@ -174,7 +170,7 @@ TEST_F(AssetsTest, LoadingScreen) {
   const Case cases[] = {{640, 480, 640, 480, 120}, {1280, 720, 640, 360, 90}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.w);
-    Size(c.w, c.h);
+    Resize(c.w, c.h);
     app->OnRender();
     app->loaderSpin = 360 * 5 + 4;
     app->WaitStart(1);

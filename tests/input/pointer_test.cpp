@@ -6,8 +6,7 @@ class PointerTest : public AppOnFake {
  protected:
   // The virtual screen of a device, as the first frame leaves it.
   void Device(int w, int h) {
-    fake.deviceWidth = w;
-    fake.deviceHeight = h;
+    Resize(w, h);
     app->OnRender();
   }
   void TouchAt(int i, float x, float y) {

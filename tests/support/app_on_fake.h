@@ -19,6 +19,12 @@ class AppOnFake : public ::testing::Test {
   FakePlatform fake;
   std::unique_ptr<MyApp> app = std::make_unique<MyApp>(fake);
 
+  // A device of this size, seen by the game from its next frame on.
+  void Resize(int w, int h) {
+    fake.deviceWidth = w;
+    fake.deviceHeight = h;
+  }
+
 
  public:
   // An image record of the draw list, as (x, y, frame).
