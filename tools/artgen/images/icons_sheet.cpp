@@ -30,14 +30,18 @@ void Quit(cairo_t* cr) {
 }
 
 void Retry(cairo_t* cr) {
+  // Three quarters of a ring with an arrow head at its top-right end, pointing on round the gap.
+  constexpr double kCx = 16, kCy = 17, kMid = 8.5, kEnd = -0.3 * M_PI;
   auto arrow = [](cairo_t* c) {
     cairo_new_sub_path(c);
-    cairo_arc(c, 16, 17, 11, -0.25 * M_PI, 1.35 * M_PI);
-    cairo_arc_negative(c, 16, 17, 6, 1.35 * M_PI, -0.25 * M_PI);
+    cairo_arc(c, kCx, kCy, kMid + 2.8, kEnd, 1.3 * M_PI);
+    cairo_arc_negative(c, kCx, kCy, kMid - 2.8, 1.3 * M_PI, kEnd);
     cairo_close_path(c);
-    // Arrow head at the open end, pointing round the circle.
-    const double hx = 16 + std::cos(-0.25 * M_PI) * 8.5, hy = 17 + std::sin(-0.25 * M_PI) * 8.5;
-    const double xy[] = {hx - 8, hy - 3, hx + 5, hy - 9, hx + 4.5, hy + 5};
+    const double px = kCx + std::cos(kEnd) * kMid, py = kCy + std::sin(kEnd) * kMid;
+    const double tx = std::sin(kEnd), ty = -std::cos(kEnd);  // tangent, angle decreasing
+    const double rx = std::cos(kEnd), ry = std::sin(kEnd);   // outwards
+    const double xy[] = {px + tx * 7, py + ty * 7, px + rx * 6.5 - tx * 0.5, py + ry * 6.5 - ty * 0.5,
+                         px - rx * 6.5 - tx * 0.5, py - ry * 6.5 - ty * 0.5};
     PolyPath(c, xy, 3);
   };
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
