@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kMaxCatchUp = 4;  // updates per frame before the backlog is dropped
-constexpr double kBlockingPresent = 0.002;  // seconds; a present this quick did not wait
 
 double Now() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -43,27 +42,29 @@ int SdlPlatform::RunWindowed(App& app) {
   for (;;) {
     PumpEvents(app);
     const double period = updateRate_ > 0 ? 1.0 / updateRate_ : 0.0;
-    double t = Now();
-    if (period <= 0) {
+    const double t = Now();
+    int ran = 0;
+    if (period <= 0) {  // no rate set: one update per frame
       RunUpdate(app);
+      ran = 1;
       next = t;
-    } else {
-      for (int n = 0; t >= next && n < kMaxCatchUp; ++n) {
-        RunUpdate(app);
-        next += period;
-        if (options_.ticks >= 0 && update_ >= options_.ticks) return 0;
-      }
-      if (t >= next) next = t;  // too far behind: drop the backlog instead of spiralling
+    }
+    for (; period > 0 && t >= next && ran < kMaxCatchUp; ++ran) {
+      RunUpdate(app);
+      next += period;
+      if (options_.ticks >= 0 && update_ >= options_.ticks) return 0;
     }
     if (options_.ticks >= 0 && update_ >= options_.ticks) return 0;
-    const double frameStart = Now();
+    if (t >= next) next = t;  // too far behind: drop the backlog instead of spiralling
+    if (ran == 0) {
+      // Nothing new to show: wait for the next update (or an event) rather than spin, whether
+      // or not the display holds presents to its refresh rate.
+      const int ms = static_cast<int>(std::ceil((next - Now()) * 1000.0));
+      if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+      continue;
+    }
     Render(app);
     if (quitRequested_) return 0;
-    // A present that did not wait for the display would turn this loop into a spin.
-    if (Now() - frameStart < kBlockingPresent) {
-      const double wait = next - Now();
-      if (wait > 0) SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000.0)));
-    }
   }
 }
 
@@ -85,8 +86,6 @@ void SdlPlatform::PumpEvents(App& app) {
       }
       continue;
     }
-    if (e.type == SDL_KEYDOWN && e.key.repeat == 0 && e.key.keysym.scancode == SDL_SCANCODE_F12)
-      screenshotRequested_ = true;
     input_.HandleEvent(e, graphics_.PixelsPerPoint(), DeviceWidth(), DeviceHeight());
   }
 }
@@ -96,6 +95,7 @@ void SdlPlatform::RunUpdate(App& app) {
   ApplyScriptInput(app, tick);
   input_.keys().BeginUpdate();
   update_ = tick;
+  if (!headless_ && input_.KeyHit(Key::F12) > 0) screenshotRequested_ = true;
   app.OnUpdate();
   // The close button ends the program whether or not the game took notice.
   if (closeRequested_) Exit(0);
