@@ -26,7 +26,7 @@ int MyApp::OnCreate() {
 
   for (int i = 0; i < 15; ++i) badgeQueueId[i] = badgeQueueTimer[i] = 0;
   for (int i = 0; i < 128; ++i) badgeFlags[i] = false;
-  for (int i = 0; i < 19; ++i) virtualButtons[i] = 0;
+  ClearVirtualButtons();
   for (int& o : options) o = 0;
   options[5] = 1;  // sound: effects and music
   for (int i = 0; i <= 80; ++i) scoreTable[i] = 0;
