@@ -40,7 +40,6 @@ void InputDevices::OpenPads(const std::string& mappingFile) {
     std::fprintf(stderr, "gobblox: no gamepad support (%s); playing without pads\n", SDL_GetError());
     return;
   }
-  padsOpen_ = true;
   // SDL reads SDL_GAMECONTROLLERCONFIG itself; the data folder may add more mappings.
   if (!mappingFile.empty()) SDL_GameControllerAddMappingsFromFile(mappingFile.c_str());
   int found = 0;

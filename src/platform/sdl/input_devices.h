@@ -63,7 +63,6 @@ class InputDevices {
   float touchX_[kTouches] = {}, touchY_[kTouches] = {};
   std::map<SDL_FingerID, int> fingerSlots_;
   Pad pads_[kPorts];
-  bool padsOpen_ = false;
   std::deque<int> chars_;
   bool keyboardEnabled_ = false;
 };

@@ -94,6 +94,8 @@ float GraphicsDevice::PixelsPerPoint() const {
 
 void GraphicsDevice::BeginFrame() {
   if (headless_) SDL_SetRenderTarget(renderer_, target_);
+  // A window mode change can reach the renderer after its first frame at the new size.
+  if (!headless_) SDL_RenderSetViewport(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
