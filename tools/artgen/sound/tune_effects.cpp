@@ -58,7 +58,7 @@ Clip PackFanfare() {
 }
 
 Clip StudioJingle() {
-  Clip c = Silence(1.75);
+  Clip c = Silence(1.55);
   PlayAll(c, kBrightLead, {{0.0, 0.08, A5, 0.8f}, {0.09, 0.08, Cs6, 0.8f}, {0.18, 0.08, E6, 0.8f}});
   PlayAll(c, Bell(0.45), {{0.27, 1.0, A6, 0.9f}, {0.27, 1.0, E6, 0.5f}});
   PlayAll(c, kPad, {{0.27, 0.9, A4, 0.45f}, {0.27, 0.9, Cs5, 0.4f}, {0.27, 0.9, E5, 0.4f}});
