@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "images/canvas.h"
+#include "images/fixed_random.h"
 #include "images/sheets.h"
 
 namespace {
@@ -26,11 +27,8 @@ void PackButton(cairo_t* cr, Rgb rim) {
 void Locked(cairo_t* cr, int frame) {
   Disc(cr, 29, {0.55, 0.56, 0.60});
   // Static: a different fixed sprinkle of light and dark specks in each frame.
-  unsigned seed = 977u * (frame + 1);
-  auto next = [&seed] {
-    seed = seed * 1103515245u + 12345u;
-    return ((seed >> 8) & 0xffff) / 65536.0;
-  };
+  FixedRandom rnd(977u * (frame + 1));
+  auto next = [&rnd] { return rnd.Next(); };
   cairo_save(cr);
   CirclePath(cr, kC, kC, 27.5);
   cairo_clip(cr);

@@ -11,27 +11,37 @@ constexpr Rgb kStone{0.80, 0.62, 0.45};
 constexpr Rgb kGrass{0.36, 0.80, 0.22};
 constexpr Rgb kMetal{0.66, 0.70, 0.78};
 
-// Stone bricks: two courses, the joints placed differently in each of the four variants.
+// Stone bricks laid in courses that run on from tile to tile (joints at 0 and 16 above, 8 and
+// 24 below); the four variants differ in which brick is paler and where a chip or crack sits, so
+// a long wall does not look stamped.
 void Wall(cairo_t* cr, int variant) {
   SetColour(cr, kStone.Shade().Shade());
   cairo_paint(cr);
-  constexpr double kJoints[4][2] = {{12, 22}, {20, 7}, {9, 25}, {17, 4}};
   for (int course = 0; course < 2; ++course) {
-    const double y = course * 16, j = kJoints[variant][course];
-    const double edges[4] = {-8, j, j + 16 < 40 ? j + 16 : 40, 40};
+    const double y = course * 16, start = course ? -8 : 0;
     for (int b = 0; b < 3; ++b) {
-      const double x0 = edges[b], x1 = edges[b + 1];
-      if (x1 - x0 < 1) continue;
-      const Rgb c = kStone.Mix(kWhite, 0.04 * ((variant + course + b) % 3));
-      Surface(cr, [=](cairo_t* k) { RoundRectPath(k, x0 + 0.5, y + 0.5, x1 - x0 - 1, 15, 2.5); }, c,
-              Light::Flat, 1, 2);
+      const double x0 = start + b * 16;
+      if (x0 >= 32) continue;
+      const bool pale = (b + course * 2 + variant) % 4 == 0;
+      const Rgb c = pale ? kStone.Mix(kWhite, 0.12) : kStone;
+      Surface(cr, [=](cairo_t* k) { RoundRectPath(k, x0 + 0.5, y + 0.5, 15, 15, 2.5); }, c, Light::Flat, 1, 2);
     }
   }
-  // A pebble or crack per variant, so a long wall does not look stamped.
   SetColour(cr, kStone.Shade());
-  constexpr double kDots[4][2] = {{6, 8}, {26, 24}, {22, 10}, {8, 26}};
-  CirclePath(cr, kDots[variant][0], kDots[variant][1], 1.3);
+  constexpr double kChips[4][2] = {{6, 9}, {26, 24}, {21, 7}, {13, 26}};
+  CirclePath(cr, kChips[variant][0], kChips[variant][1], 1.4);
+  CirclePath(cr, kChips[variant][0] + 3, kChips[variant][1] + 1.5, 0.8);
   cairo_fill(cr);
+  if (variant % 2) {  // a hairline crack
+    SetColour(cr, kInk, 0.6);
+    cairo_set_line_width(cr, 0.8);
+    const double x = variant == 1 ? 9 : 22, y = variant == 1 ? 19 : 3;
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + 2.5, y + 3);
+    cairo_line_to(cr, x + 1.5, y + 6);
+    cairo_line_to(cr, x + 4, y + 9);
+    cairo_stroke(cr);
+  }
 }
 
 void GrassTop(cairo_t* cr, int variant) {

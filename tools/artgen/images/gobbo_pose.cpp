@@ -76,11 +76,6 @@ void DrawGobbo(cairo_t* cr, const GobboPose& p) {
     Surface(cr, [=](cairo_t* c) { EllipsePath(c, rx * 0.72, ry * 0.3, r, r * 0.9); }, kSkin,
             Light::Round, 1, 1.5);
   }
-  if (p.gulp > 0) {  // the swallowed lump moving down
-    Surface(cr, [=](cairo_t* c) { CirclePath(c, rx * 0.2, -ry * 0.1 + ry * 0.7 * p.gulp, 3.5); },
-            kSkin.Shade(), Light::None, 0.8);
-  }
-
   // Mouth: a wide smile, opening to a big round gape at the front, or at the bottom front.
   const double mx = p.mouthDown ? rx * 0.45 : rx * 0.62, my = p.mouthDown ? ry * 0.72 : ry * 0.2;
   if (p.mouth <= 0.05) {

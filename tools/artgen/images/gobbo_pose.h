@@ -9,7 +9,6 @@ struct GobboPose {
   double mouth = 0;                 // 0 a closed smile .. 1 wide open
   bool mouthDown = false;           // the mouth opens at the bottom front (eating downward)
   double cheeks = 0;                // 0 .. 1 cheeks puffed around a block
-  double gulp = 0;                  // 0 .. 1 a swallow bulge going down the throat
   int feet = 0;                     // 0 planted, 1 front foot up, 2 back foot up, 3 dangling
   int arms = 0;                     // 0 at the sides, 1 both up, 2 front up, 3 back up, 4 forward
   double footSpread = 0;            // feet stepping apart (walk)

@@ -37,12 +37,13 @@ bool PoseOf(int f, GobboPose& p) {
   const int step = f % 10;  // 10-14 opening, 20-24 closing and gulping
   if ((f >= 10 && f <= 14) || (f >= 30 && f <= 34)) {
     p.mouth = 0.2 + 0.2 * step;
-    p.arms = 4;
   } else if ((f >= 20 && f <= 24) || (f >= 40 && f <= 44)) {
-    constexpr double mouth[5] = {1, 0.6, 0, 0, 0}, cheeks[5] = {0, 0.6, 1, 0.7, 0.4},
-                     gulp[5] = {0, 0, 0.2, 0.6, 1};
-    p.mouth = mouth[step], p.cheeks = cheeks[step], p.gulp = gulp[step];
-    if (step == 4) p.squashY = 1.03;
+    // The mouth shuts on the block, a chewing squash and bob, then the full cheeks the creature
+    // carries the block with.
+    constexpr double mouth[5] = {1, 0.55, 0, 0, 0}, cheeks[5] = {0, 0.5, 1, 1, 1},
+                     squash[5] = {1, 1, 0.93, 1.05, 1};
+    p.mouth = mouth[step], p.cheeks = cheeks[step], p.squashY = squash[step];
+    p.squashX = 2 - squash[step];
   } else {
     return false;
   }

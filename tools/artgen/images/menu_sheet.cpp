@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "images/canvas.h"
+#include "images/fixed_random.h"
 #include "images/sheets.h"
 
 namespace {
@@ -50,11 +51,8 @@ void DrawMenuFrame(cairo_t* cr, int frame) {
   cairo_pattern_destroy(calm);
 
   // A sprinkle of small stars in the upper part, from a fixed seed.
-  unsigned seed = 12345;
-  auto next = [&seed] {
-    seed = seed * 1103515245u + 12345u;
-    return ((seed >> 8) & 0xffff) / 65536.0;
-  };
+  FixedRandom rnd(12345);
+  auto next = [&rnd] { return rnd.Next(); };
   for (int i = 0; i < 40; ++i) {
     const double x = next() * 256, y = next() * 150, r = 0.3 + next() * 0.6;
     cairo_set_source_rgba(cr, 1, 1, 1, 0.25 + 0.5 * next() * (1 - y / 160));
