@@ -1,6 +1,9 @@
 // The real binary, headless: start-up, ways out, resizing, the debug line, determinism.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "headless_run.h"
 #include "platform/sdl/image_file.h"
 
@@ -149,4 +152,34 @@ TEST(CommandLineErrors, HelpAndVersion) {
   EXPECT_NE(run.stdoutText.find("--headless"), std::string::npos);
   EXPECT_EQ(run.RunArgs({"--version"}), 0);
   EXPECT_EQ(run.stdoutText.rfind("gobblox ", 0), 0u) << run.stdoutText;
+}
+
+namespace {
+
+// The loudest sample of the audio file over updates [from, to).
+int Peak(const std::string& wav, int from, int to) {
+  int peak = 0;
+  for (size_t i = 44 + static_cast<size_t>(from) * 735 * 4;
+       i + 1 < wav.size() && i < 44 + static_cast<size_t>(to) * 735 * 4; i += 2) {
+    const int v = static_cast<int16_t>(static_cast<unsigned char>(wav[i]) |
+                                       static_cast<unsigned char>(wav[i + 1]) << 8);
+    peak = std::max(peak, std::abs(v));
+  }
+  return peak;
+}
+
+}  // namespace
+
+TEST(HeadlessStart, MusicStreamsAndPausesWithThePausePanel) {
+  HeadlessRun run;
+  ASSERT_EQ(run.Run("150 blur\n151 focus\n200 dump d.txt\n", {"--warp", "1", "--audio-out", "a.wav"}),
+            0)
+      << run.stderrText;
+  DumpMap d = run.Dump("d.txt");
+  EXPECT_EQ(d["screenMode"], "10");
+  EXPECT_EQ(d["tunePlaying"], "1");
+  EXPECT_EQ(d["pauseOpen"], "1");  // focus came back to a paused game
+  const std::string wav = ReadFileBytes(run.File("a.wav"));
+  EXPECT_GT(Peak(wav, 100, 149), 2000);  // the tune, looping from the Ogg file
+  EXPECT_EQ(Peak(wav, 151, 200), 0);     // paused while the panel is open
 }
