@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kButtonsImage = 95;
-constexpr int kCogButton = 9;  // the main menu's button number of the cog
 constexpr int kSoundMode = 5, kOverscan = 14;  // options slots
 constexpr int kUp = 0, kLeft = 3, kRight = 5, kDown = 8, kA = 10, kB = 11, kL1 = 14, kR1 = 15,
               kBack = 99;
@@ -191,7 +190,7 @@ void MyApp::OptionBox() {
   buttonSpin += 0.2f;
   SetSize(optionsCursor == 0 ? 2.0f : 1.5f);
   const float backX = float(12 * T - 260), backY = 60;
-  DrawMenuFace(kCogButton, backX, backY, 0);  // the same spinning cog as the menu's
+  DrawCog(backX, backY);
   if ((ButtonHitOnly(kButtonsImage, backX, backY) || PlayKeyAll(kBack, 1)) &&
       optionsKeyLatch == 0 && optionsPointerLatch == 0) {
     PlaySFX(99, 1, 1, 0);
