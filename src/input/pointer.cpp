@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kTouches = 10;
-constexpr int kUp = -3717;  // where a pointer that is up sits: far outside every button
+constexpr int kPointerUp = -3717;  // where a pointer that is up sits: far outside every button
 
 // Device pixels to virtual pixels, truncated. Before the first frame the scale is still 0, and
 // the quotient is then no number or unbounded; it is pinned so the conversion stays defined.
@@ -41,7 +41,7 @@ void MyApp::CapturePointer() {
   mouseHit = pf.KeyHit(Key::Mouse);
   for (int i = 0; i < kTouches; ++i) {
     touchDown[i] = 0;
-    touchX[i] = touchY[i] = kUp;
+    touchX[i] = touchY[i] = kPointerUp;
     if (pf.KeyDown(Key::Touch0 + i)) {
       touchDown[i] = 1;
       touchX[i] = ToVirtual(pf.TouchX(i), overscan, scaleX);
@@ -109,7 +109,7 @@ int AnyTouchInside(const MyApp& app, float left, float top, float right, float b
 
 int MyApp::Touch(float x, float y, float w, float h) {
   Rect(x, y, w, h);
-  // A finger covers more than it seems: a wider margin right and below.
+  // The margin is wider on the right and below than on the left and above.
   return AnyTouchInside(*this, x - 6.0f, y - 6.0f, x + w + 12.0f, y + h + 12.0f);
 }
 
