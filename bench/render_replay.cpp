@@ -11,7 +11,7 @@
 namespace {
 
 struct Replay {
-  Replay() {
+  explicit Replay(bool turned) {
     CommandLine options;
     options.headless = true;
     platform = std::make_unique<SdlPlatform>(options, GOBBLOX_DATA);
@@ -31,7 +31,7 @@ struct Replay {
     app->CLS2D(20, 20, 60, 1);
     for (int i = 0; app->drawCount <= 37484; ++i) {
       const float x = static_cast<float>((i * 37) % 640), y = static_cast<float>((i * 53) % 480);
-      app->SetRot(static_cast<float>(i % 360));
+      app->SetRot(turned ? static_cast<float>(i % 360) : 0.0f);
       app->SetSize(0.5f + (i % 4) * 0.25f);
       app->SetCol(255, static_cast<float>(i % 256), 128, 0.5f + (i % 2) * 0.5f);
       app->drawBlend = (i % 7 == 0) ? 3 : 1;
@@ -48,8 +48,10 @@ struct Replay {
   std::unique_ptr<MyApp> app;
 };
 
+// Argument 1: every record turned by its own angle; 0: all upright.
 void BM_RenderFullDrawList(benchmark::State& state) {
-  static Replay replay;
+  static Replay upright(false), turned(true);
+  Replay& replay = state.range(0) ? turned : upright;
   if (!replay.app) {
     state.SkipWithError("headless platform did not open");
     return;
@@ -61,6 +63,6 @@ void BM_RenderFullDrawList(benchmark::State& state) {
   }
   state.counters["records"] = replay.app->drawCount / 15;
 }
-BENCHMARK(BM_RenderFullDrawList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFullDrawList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -64,6 +64,10 @@ void GraphicsDevice::DrawImage(PlatformImage* image, float x, float y, float rot
   SDL_SetTextureColorMod(s.texture, red_, green_, blue_);
   SDL_SetTextureAlphaMod(s.texture, alpha_);
   SDL_SetTextureBlendMode(s.texture, blend_);
+  if (rotation == 0 && flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(renderer_, s.texture, &src, &dst);  // the common case, and cheaper
+    return;
+  }
   // The game turns counter-clockwise for positive angles; SDL turns clockwise.
   SDL_RenderCopyExF(renderer_, s.texture, &src, &dst, -rotation, &centre,
                     static_cast<SDL_RendererFlip>(flip));
