@@ -26,9 +26,10 @@ Clip Render(double seconds, F f) {
   return c;
 }
 
-// Adds mono src into dst starting at the given time (panned when dst is stereo). With wrap, what runs
-// past the end comes in again at the start, so a loop's last notes ring on into its first bar.
-void MixAt(Clip& dst, const Clip& src, double at, float gain = 1.0f, float pan = 0.0f, bool wrap = false);
+// Adds mono src into dst starting at the given time (panned when dst is stereo). With wrap, what
+// runs past the end comes in again at the start, so a loop's last notes ring on into its first bar.
+void MixAt(Clip& dst, const Clip& src, double at, float gain = 1.0f, float pan = 0.0f,
+           bool wrap = false);
 
 float Peak(const Clip& c);
 float Rms(const Clip& c);

@@ -15,7 +15,8 @@ Clip FallWhistle() {
   constexpr double kLength = 0.75;
   return Render(kLength, [&](double t) {
     // Slide-whistle fall from about 2.2 kHz down to 650 Hz, with a little wobble.
-    const double hz = 2200.0 * std::pow(0.3, t / 0.7) * (1.0 + 0.012 * std::sin(2.0 * kPi * 7.0 * t));
+    const double hz =
+        2200.0 * std::pow(0.3, t / 0.7) * (1.0 + 0.012 * std::sin(2.0 * kPi * 7.0 * t));
     const double p = phase.Step(hz);
     const float tone = Sine(p) + 0.15f * Sine(2.0 * p);
     const float air = breath.Run(rng.Bipolar(), hz, 6.0).band * 0.5f;
@@ -43,7 +44,8 @@ Clip FallWhoosh() {
     // Rushing air whose colour falls with the creature.
     const double centre = 3200.0 * std::pow(0.09, t / kLength);
     const float air = band.Run(rng.Bipolar(), centre, 1.8).band;
-    const float swell = static_cast<float>(std::min(t / 0.3, 1.0) * std::min(1.0, (kLength - t) / 0.55));
+    const float swell =
+        static_cast<float>(std::min(t / 0.3, 1.0) * std::min(1.0, (kLength - t) / 0.55));
     return air * swell * swell;
   });
 }

@@ -7,9 +7,9 @@
 namespace synth {
 
 struct Effect {
-  int slot;       // written as sfx/NNN.wav
+  int slot;  // written as sfx/NNN.wav
   Clip (*make)();
-  float peak;     // level after normalising: effects heard often sit lower
+  float peak;  // level after normalising: effects heard often sit lower
 };
 
 std::span<const Effect> Effects();

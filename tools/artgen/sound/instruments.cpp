@@ -13,15 +13,20 @@ struct Partial {
   float level;
   double decay;
 };
-constexpr Partial kBell[] = {{1.0, 1.0f, 1.0}, {2.0, 0.45f, 0.6}, {3.01, 0.25f, 0.35}, {4.23, 0.15f, 0.2}};
+constexpr Partial kBell[] = {
+    {1.0, 1.0f, 1.0}, {2.0, 0.45f, 0.6}, {3.01, 0.25f, 0.35}, {4.23, 0.15f, 0.2}};
 
 float Oscillate(const Tone& tone, double phase, double dt) {
   switch (tone.wave) {
-    case Wave::Sine: return Sine(phase);
-    case Wave::Triangle: return Triangle(phase);
-    case Wave::Saw: return Saw(phase, dt);
+    case Wave::Sine:
+      return Sine(phase);
+    case Wave::Triangle:
+      return Triangle(phase);
+    case Wave::Saw:
+      return Saw(phase, dt);
     case Wave::Pulse:
-    case Wave::Bell: break;
+    case Wave::Bell:
+      break;
   }
   return Pulse(phase, tone.duty, dt);
 }

@@ -18,7 +18,8 @@ Clip SoftClick() {
 
 Clip ConfirmBlip() {
   Clip c = Silence(0.16);
-  constexpr Tone blip{.attack = 0.002, .decay = 0.05, .sustain = 0.5f, .release = 0.03, .lowpass = 5000.0};
+  constexpr Tone blip{
+      .attack = 0.002, .decay = 0.05, .sustain = 0.5f, .release = 0.03, .lowpass = 5000.0};
   Play(c, blip, {0.0, 0.045, A5});
   Play(c, blip, {0.05, 0.07, E6});
   return c;

@@ -16,14 +16,15 @@ struct DrumBar {
 };
 
 struct Section {
-  const char* melody;  // eighth-note tokens: a note (C5, Bb4, F#4), "-" holds, "." rests; "|" is ignored
+  const char*
+      melody;  // eighth-note tokens: a note (C5, Bb4, F#4), "-" holds, "." rests; "|" is ignored
   const char* chords;  // one chord a bar: C, Am, Bb ...
   const DrumBar* drums;
   BassStyle bass;
-  bool arpeggio;   // sixteenth-note chord ripple
-  bool harmony;    // melody doubled an octave down
-  bool crash;      // cymbal on the first beat
-  bool fill;       // drum fill in the last bar
+  bool arpeggio;  // sixteenth-note chord ripple
+  bool harmony;   // melody doubled an octave down
+  bool crash;     // cymbal on the first beat
+  bool fill;      // drum fill in the last bar
 };
 
 struct Score {

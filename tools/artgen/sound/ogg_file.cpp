@@ -96,7 +96,8 @@ bool WriteOgg(const std::filesystem::path& path, const Clip& clip, float quality
     const size_t n = std::min(kChunk, frames - at);
     float** buffer = vorbis_analysis_buffer(&enc.dsp, static_cast<int>(n));
     for (size_t i = 0; i < n; ++i) {
-      for (int ch = 0; ch < clip.channels; ++ch) buffer[ch][i] = clip.samples[(at + i) * clip.channels + ch];
+      for (int ch = 0; ch < clip.channels; ++ch)
+        buffer[ch][i] = clip.samples[(at + i) * clip.channels + ch];
     }
     vorbis_analysis_wrote(&enc.dsp, static_cast<int>(n));
     if (!enc.Drain(f.get())) return false;

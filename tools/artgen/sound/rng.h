@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
 
-// Seeded xorshift generator: every noise source is reproducible, so the files are the same on every run.
+// Seeded xorshift generator: every noise source is reproducible, so the files are the same on every
+// run.
 class Rng {
  public:
   explicit Rng(uint32_t seed) : state_(seed ? seed : 0x9e3779b9u) {}

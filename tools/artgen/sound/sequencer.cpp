@@ -14,16 +14,19 @@ namespace {
 constexpr DrumBar kFill = {"K.....K.K.......", "....S...sSsSSSSS", "h.h.h.h........."};
 constexpr int kArpeggio[] = {0, 2, 1, 2, 3, 2, 1, 2};
 
-constexpr Tone kLead{.duty = 0.25, .attack = 0.005, .decay = 0.25, .sustain = 0.6f, .release = 0.07,
-                    .vibratoDepth = 0.18, .vibratoDelay = 0.2, .lowpass = 7000.0};
+constexpr Tone kLead{.duty = 0.25, .attack = 0.005, .decay = 0.25, .sustain = 0.6f,
+                     .release = 0.07, .vibratoDepth = 0.18, .vibratoDelay = 0.2, .lowpass = 7000.0};
 constexpr Tone kHarmony{.decay = 0.2, .sustain = 0.5f, .release = 0.06, .lowpass = 2500.0};
-constexpr Tone kArp{.duty = 0.125, .attack = 0.002, .decay = 0.05, .sustain = 0.25f, .release = 0.03,
-                   .lowpass = 4000.0};
+constexpr Tone kArp{.duty = 0.125, .attack = 0.002, .decay = 0.05, .sustain = 0.25f,
+                    .release = 0.03, .lowpass = 4000.0};
 
 class Player {
  public:
   Player(const Score& score, double seconds)
-      : score_(score), step_(30.0 / score.bpm), out_(Silence(seconds, 2)), lead_(Silence(seconds)) {}
+      : score_(score),
+        step_(30.0 / score.bpm),
+        out_(Silence(seconds, 2)),
+        lead_(Silence(seconds)) {}
 
   void Section(const synth::Section& s, double start) {
     for (const MelodyNote& n : ParseMelody(s.melody)) {
@@ -49,7 +52,7 @@ class Player {
     }
   }
 
-  // Lead through a circular echo (so the repeats wrap around the loop too), then everything together.
+  // Lead through a circular echo (its repeats wrap around the loop too), then all together.
   Clip Finish() {
     const size_t frames = lead_.Frames();
     const size_t delay = static_cast<size_t>(std::lround(step_ * 3 * kRate));
@@ -100,7 +103,9 @@ class Player {
     for (int i = 0; i < 16; ++i) {
       const double at = bar + i * step_ / 2;
       if (d.kick[i] == 'K') MixAt(out_, Kick(rng_), at, 0.55f, 0.0f, true);
-      if (d.snare[i] != '.') MixAt(out_, Snare(rng_), at, d.snare[i] == 'S' ? 0.42f : 0.22f, -0.1f, true);
+      if (d.snare[i] != '.') {
+        MixAt(out_, Snare(rng_), at, d.snare[i] == 'S' ? 0.42f : 0.22f, -0.1f, true);
+      }
       if (d.hat[i] != '.') {
         const float g = d.hat[i] == 'x' ? 0.07f : 0.13f;
         MixAt(out_, Hat(rng_, d.hat[i] == 'o'), at, g, 0.3f, true);

@@ -55,7 +55,8 @@ bool WriteWav(const std::filesystem::path& path, const Clip& clip) {
 std::optional<WavInfo> ReadWav(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   const std::string s((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (s.size() < 12 || s.compare(0, 4, "RIFF") != 0 || s.compare(8, 4, "WAVE") != 0) return std::nullopt;
+  if (s.size() < 12 || s.compare(0, 4, "RIFF") != 0 || s.compare(8, 4, "WAVE") != 0)
+    return std::nullopt;
   WavInfo info;
   bool haveFormat = false;
   size_t at = 12;
