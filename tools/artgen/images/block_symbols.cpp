@@ -1,10 +1,31 @@
 #include "images/block_symbols.h"
 
 #include <cmath>
+#include <utility>
 
 #include "images/canvas.h"
 
 namespace {
+// A crescent: the disc (x, y, r) less a disc moved up and to the right, joined exactly at the
+// two points where their rims cross.
+void MoonPath(cairo_t* cr, double x, double y, double r) {
+  const double dx = r * 0.55, dy = -r * 0.15, r2 = r * 0.8;
+  const double d = std::hypot(dx, dy), a = (r * r - r2 * r2 + d * d) / (2 * d);
+  const double h = std::sqrt(r * r - a * a);
+  const double px = x + a * dx / d, py = y + a * dy / d;
+  const double ux = -dy / d * h, uy = dx / d * h;
+  double upX = px - ux, upY = py - uy, lowX = px + ux, lowY = py + uy;
+  if (upY > lowY) std::swap(upX, lowX), std::swap(upY, lowY);
+  const double up1 = std::atan2(upY - y, upX - x), low1 = std::atan2(lowY - y, lowX - x);
+  double up2 = std::atan2(upY - (y + dy), upX - (x + dx));
+  const double low2 = std::atan2(lowY - (y + dy), lowX - (x + dx));
+  if (up2 < low2) up2 += 2 * M_PI;
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x, y, r, low1, up1 < low1 ? up1 + 2 * M_PI : up1);
+  cairo_arc_negative(cr, x + dx, y + dy, r2, up2, low2);
+  cairo_close_path(cr);
+}
+
 void SymbolPath(cairo_t* cr, int colour, double x, double y, double r) {
   switch (colour) {
     case 0: CirclePath(cr, x, y, r * 0.9); break;
@@ -36,12 +57,7 @@ void SymbolPath(cairo_t* cr, int colour, double x, double y, double r) {
       cairo_curve_to(cr, x + r * 1.1, y + r * 0.05, x + r * 0.6, y + r * 0.45, x, y + r * 0.95);
       cairo_close_path(cr);
       break;
-    case 7:  // crescent moon: a disc with a bite out of its right side
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, x, y, r, 0.3 * M_PI, 1.7 * M_PI);
-      cairo_arc_negative(cr, x + r * 0.55, y - r * 0.12, r * 0.78, 1.62 * M_PI, 0.45 * M_PI);
-      cairo_close_path(cr);
-      break;
+    case 7: MoonPath(cr, x, y, r); break;
     case 8:  // drop: round bottom, point on top
       cairo_new_sub_path(cr);
       cairo_move_to(cr, x, y - r * 1.15);

@@ -52,7 +52,7 @@ void DrawGobbo(cairo_t* cr, const GobboPose& p) {
   if (p.arms == 4) frontArm = -95, backArm = 45;
   const bool backUp = backArm > 90;
   const double backX = kCx - rx * 0.82, backY = cy - ry * (backUp ? 0.25 : -0.05);
-  const double frontX = kCx + rx * 0.78, frontY = cy - ry * (frontArm < -120 ? 0.25 : -0.1);
+  const double frontX = kCx + rx * 0.74, frontY = cy - ry * (frontArm < -120 ? 0.25 : -0.35);
 
   if (!backUp) Arm(cr, backX, backY, backArm, true);
   Foot(cr, kCx - spread, footY - backFootLift);
@@ -77,7 +77,7 @@ void DrawGobbo(cairo_t* cr, const GobboPose& p) {
             Light::Round, 1, 1.5);
   }
   // Mouth: a wide smile, opening to a big round gape at the front, or at the bottom front.
-  const double mx = p.mouthDown ? rx * 0.45 : rx * 0.62, my = p.mouthDown ? ry * 0.72 : ry * 0.2;
+  const double mx = p.mouthDown ? rx * 0.45 : rx * 0.55, my = p.mouthDown ? ry * 0.72 : ry * 0.08;
   if (p.mouth <= 0.05) {
     cairo_set_line_width(cr, 1.2);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
