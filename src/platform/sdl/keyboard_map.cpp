@@ -1,5 +1,7 @@
 #include "platform/sdl/keyboard_map.h"
 
+#include <SDL.h>
+
 #include "platform/platform.h"
 
 namespace {
@@ -26,7 +28,8 @@ constexpr ScancodeKey kKeys[] = {
 
 }  // namespace
 
-int KeyCodeForScancode(SDL_Scancode s) {
+int KeyCodeForScancode(int scancode) {
+  const auto s = static_cast<SDL_Scancode>(scancode);
   if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) return Key::LetterA + (s - SDL_SCANCODE_A);
   if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_9) return Key::Digit0 + 1 + (s - SDL_SCANCODE_1);
   if (s == SDL_SCANCODE_0) return Key::Digit0;
