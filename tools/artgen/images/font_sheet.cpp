@@ -49,7 +49,7 @@ void Shoulder(cairo_t* cr, const char* label) {
   Surface(cr, [](cairo_t* c) { RoundRectPath(c, 3, 3.5, 13, 8.5, 3.2); }, {0.36, 0.38, 0.48},
           Light::Flat, 1, 1.5);
   SetColour(cr, kWhite);
-  MiniText(cr, label, 6.5, 5.5);
+  MiniText(cr, label, 6, 5);
 }
 
 void Pill(cairo_t* cr) {
@@ -67,15 +67,14 @@ void PadDirection(cairo_t* cr, int dir) {  // 0 up, 1 down, 2 left, 3 right
     PolyPath(c, xy, 12);
   };
   Surface(cr, cross, {0.36, 0.38, 0.48}, Light::Flat, 1, 1.2);
-  // The pressed arm is lit, with an arrow tip pointing out.
-  constexpr double dx[4] = {0, 0, -1, 1}, dy[4] = {-1, 1, 0, 0};
-  const double tx = cx + dx[dir] * 3.6, ty = cy + dy[dir] * 3.6;
-  const double px = -dy[dir], py = dx[dir];
-  const double tri[] = {tx + dx[dir] * 1.6, ty + dy[dir] * 1.6, tx + px * 1.8 - dx[dir] * 0.8,
-                        ty + py * 1.8 - dy[dir] * 0.8, tx - px * 1.8 - dx[dir] * 0.8,
-                        ty - py * 1.8 - dy[dir] * 0.8};
-  SetColour(cr, {1.0, 0.92, 0.3});
-  PolyPath(cr, tri, 3);
+  // The pressed arm is lit.
+  constexpr double kArm[4][4] = {{-1, -1, 1, -0.2}, {-1, 0.2, 1, 1}, {-1, -1, -0.2, 1}, {0.2, -1, 1, 1}};
+  const double* k = kArm[dir];
+  const bool upright = dir < 2;
+  const double x0 = cx + (upright ? k[0] * a : k[0] * l), x1 = cx + (upright ? k[2] * a : k[2] * l);
+  const double y0 = cy + (upright ? k[1] * l : k[1] * a), y1 = cy + (upright ? k[3] * l : k[3] * a);
+  SetColour(cr, {1.0, 0.85, 0.2});
+  cairo_rectangle(cr, x0 + 0.5, y0 + 0.5, x1 - x0 - 1, y1 - y0 - 1);
   cairo_fill(cr);
 }
 
@@ -121,7 +120,7 @@ void Keycap(cairo_t* cr, char letter) {
           Light::Flat, 0, 1.2);
   SetColour(cr, kInk);
   const char text[2] = {letter, 0};
-  PixelTextCentred(cr, text, kButtonX, kMidY - 0.5, 1);
+  PixelTextCentred(cr, text, kButtonX, kMidY - 1, 1);  // on whole pixels: crisp
 }
 
 constexpr char kKeycapLetters[] = "JKLIUOQEFWSAD";
