@@ -49,18 +49,25 @@ void WriteFile(const std::string& path, const std::string& text) {
 constexpr int kMenuReady = 70;
 
 // From the running game: Back opens the panel, two Lefts go resume -> retry -> quit, A quits.
-// The banner runs 90 updates; the result is filed one update after it ends.
-std::string QuitByKeys(int t) {
-  std::ostringstream s;
-  s << t << " tap Escape\n"
-    << t + 20 << " dump pause.txt\n"
-    << t + 20 << " tap Left\n"
-    << t + 24 << " tap Left\n"
-    << t + 28 << " tap Space\n"
-    << t + 60 << " dump banner.txt\n"
-    << t + 60 << " shot banner.png\n"
-    << t + 130 << " dump menu.txt\n";
-  return s.str();
+// The banner runs 90 updates; the result is filed one update after it ends. Relative times, to
+// follow any line.
+const char* const kQuitByKeys =
+    "+1 tap Escape\n"
+    "+20 dump pause.txt\n"
+    "+0 tap Left\n"
+    "+4 tap Left\n"
+    "+4 tap Space\n"
+    "+32 dump banner.txt\n"
+    "+0 shot banner.png\n"
+    "+70 dump menu.txt\n"
+    "+0 shot menu.png\n";
+
+std::string QuitByKeys(int t) { return std::to_string(t) + " dump playing.txt\n" + kQuitByKeys; }
+
+// The keys that clear pack 1's first room, with times relative to the line before them.
+std::string ClearPack1Level1() {
+  return ReadFileBytes(std::string(GOBBLOX_SOURCE_DIR) +
+                       "/tests/e2e_menus/scripts/clear_pack1_level1.txt");
 }
 
 std::string Click(int t, int x, int y) {
@@ -99,6 +106,48 @@ TEST(MenuFlow, KeysStartPackOneAndQuittingFromThePauseFilesTheResult) {
   const std::string saved = ReadFileBytes(run.saveFile);
   EXPECT_EQ(Split(saved, '|').size(), 204u);
   EXPECT_EQ(saved, menu["savedState"]);
+}
+
+TEST(MenuFlow, AClearedRoomIsFiledSavedAndShownAgainAfterARestart) {
+  struct Start {
+    const char* how;
+    std::string lines;
+    const char* inputMethod;
+  };
+  const Start starts[] = {{"keys", "70 tap Space\n", "0"}, {"mouse", Click(70, 320, 384), "2"}};
+  for (const Start& start : starts) {
+    HeadlessRun run;
+    const std::string script = start.lines + "+5 dump play.txt\n" + ClearPack1Level1() +
+                               "+200 dump cleared.txt\n" + kQuitByKeys;
+    ASSERT_EQ(run.Run(script), 0) << start.how << run.stderrText;
+    DumpMap play = run.Dump("play.txt");
+    EXPECT_EQ(play["screenMode"], "10") << start.how;
+    EXPECT_EQ(play["selectedPack"], "1") << start.how;
+    EXPECT_EQ(play["inputMethod"], start.inputMethod) << start.how;
+    DumpMap cleared = run.Dump("cleared.txt");
+    EXPECT_EQ(cleared["levelReached"], "1") << start.how;
+    EXPECT_EQ(cleared["levelNumber"], "2") << start.how;
+    DumpMap banner = run.Dump("banner.txt");
+    EXPECT_EQ(banner["gameOver"], "1") << start.how;
+    EXPECT_GT(std::stoi(banner["gameOverTimer"]), 20) << start.how;
+
+    DumpMap menu = run.Dump("menu.txt");
+    EXPECT_EQ(menu["screenMode"], "1") << start.how;
+    EXPECT_EQ(ScoreEntry(menu, 0), 1) << start.how;   // pack 1's best
+    EXPECT_EQ(ScoreEntry(menu, 80), 1) << start.how;  // and newest
+    const std::string saved = ReadFileBytes(run.saveFile);
+    EXPECT_EQ(saved, menu["savedState"]) << start.how;
+    const auto tokens = Split(saved, '|');
+    ASSERT_EQ(tokens.size(), 204u) << start.how;
+    EXPECT_EQ(tokens[35], "1") << start.how;  // best 0 of pack 1, then recent 0
+    EXPECT_EQ(tokens[36], "1") << start.how;
+
+    ASSERT_EQ(run.Run("40 dump again.txt\n"), 0) << start.how << run.stderrText;
+    DumpMap again = run.Dump("again.txt");
+    EXPECT_EQ(ScoreEntry(again, 0), 1) << start.how;
+    EXPECT_EQ(ScoreEntry(again, 80), 1) << start.how;
+    EXPECT_NE(run.stderrText.find("Highscore 0 Loaded"), std::string::npos) << start.how;
+  }
 }
 
 TEST(MenuFlow, TheMouseStartsAPackPausesAndQuits) {
