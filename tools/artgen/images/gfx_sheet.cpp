@@ -70,6 +70,7 @@ void GrassTop(cairo_t* cr, int variant) {
   cairo_fill(cr);
 }
 
+// Edges on half pixels keep the 1-pixel outline crisp at every density.
 void Block(cairo_t* cr, int colour, double inset, double symbolR) {
   const Rgb c = kBlockColours[colour];
   Surface(cr, [=](cairo_t* k) { RoundRectPath(k, inset, inset, 32 - 2 * inset, 32 - 2 * inset, 4); }, c,
@@ -146,6 +147,6 @@ void DrawTileFrame(cairo_t* cr, int frame) {
     Wall(cr, frame - 10);
     GrassTop(cr, frame - 10);
   }
-  if (frame >= 30 && frame <= 39) Block(cr, frame - 30, 1, 8.5);
+  if (frame >= 30 && frame <= 39) Block(cr, frame - 30, 1.5, 8.5);
   if (frame >= 40 && frame <= 49) FixedBlock(cr, frame - 40);
 }
