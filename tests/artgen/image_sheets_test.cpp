@@ -96,10 +96,10 @@ class ImageSheets : public ::testing::Test {
   struct Cell {
     long visible, coloured;  // pixel counts
   };
-  // Every frame cell of the file, row by row over the whole image, as the generator's inspect
+  // Every frame cell of the file, row by row over the whole image, as the generator's frame-stats
   // tool reads it (the tests read no PNG themselves).
   static std::vector<Cell> FrameCoverage(const fs::path& file, int fw, int fh, int* w, int* h) {
-    std::istringstream in(RunCommand("\"" + std::string(GOBBLOX_ARTGEN) + "\" --inspect \"" + file.string() +
+    std::istringstream in(RunCommand("\"" + std::string(GOBBLOX_ARTGEN) + "\" --frame-stats \"" + file.string() +
                               "\" " + std::to_string(fw) + " " + std::to_string(fh)));
     std::vector<Cell> cells;
     in >> *w >> *h;

@@ -18,7 +18,7 @@ constexpr int kLabel = 12;   // room under each frame for its number
 
 // Writes the contact sheet of one sheet: frames on the dark play backdrop, each in a thin box
 // with its number under it, small frames magnified so they can be judged.
-bool WriteContactSheet(const std::filesystem::path& dir, const SheetSpec& s) {
+bool WriteContactSheet(const std::filesystem::path& dir, const Sheet& s) {
   cairo_surface_t* art = RenderSheet(s, kDensity);
   const int fw = s.frameW * kDensity, fh = s.frameH * kDensity;
   const int zoom = fw >= 64 ? 1 : (64 + fw - 1) / fw;
@@ -62,11 +62,11 @@ int ContactSheets(const char* dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   bool ok = true;
-  for (const SheetSpec& s : AllSheets()) ok = WriteContactSheet(dir, s) && ok;
+  for (const Sheet& s : AllSheets()) ok = WriteContactSheet(dir, s) && ok;
   return ok ? 0 : 1;
 }
 
-int Inspect(const char* file, int fw, int fh) {
+int FrameStats(const char* file, int fw, int fh) {
   cairo_surface_t* img = cairo_image_surface_create_from_png(file);
   if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS || fw <= 0 || fh <= 0) {
     std::fprintf(stderr, "artgen: cannot read %s\n", file);
@@ -98,7 +98,7 @@ int Inspect(const char* file, int fw, int fh) {
 
 int RunImageTool(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--contact-sheets") == 0) return ContactSheets(argv[2]);
-  if (argc == 5 && std::strcmp(argv[1], "--inspect") == 0)
-    return Inspect(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+  if (argc == 5 && std::strcmp(argv[1], "--frame-stats") == 0)
+    return FrameStats(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
   return -1;
 }

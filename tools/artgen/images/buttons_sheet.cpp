@@ -26,7 +26,7 @@ void PackButton(cairo_t* cr, Rgb rim) {
 
 void Locked(cairo_t* cr, int frame) {
   Disc(cr, 29, {0.55, 0.56, 0.60});
-  // Static: a different fixed sprinkle of light and dark specks in each frame.
+  // Static: a different fixed sprinkle of light and dark flecks in each frame.
   FixedRandom rnd(977u * (frame + 1));
   auto next = [&rnd] { return rnd.Next(); };
   cairo_save(cr);

@@ -4,11 +4,11 @@
 
 const char* DensitySuffix(int density) { return density == 4 ? "-hd2" : density == 2 ? "-hd" : ""; }
 
-std::filesystem::path SheetPath(const std::filesystem::path& out, const SheetSpec& s, int density) {
+std::filesystem::path SheetPath(const std::filesystem::path& out, const Sheet& s, int density) {
   return out / (std::string(s.name) + DensitySuffix(density) + ".png");
 }
 
-cairo_surface_t* RenderSheet(const SheetSpec& s, int density) {
+cairo_surface_t* RenderSheet(const Sheet& s, int density) {
   const int fw = s.frameW * density, fh = s.frameH * density;
   cairo_surface_t* surface =
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, fw * s.columns, fh * s.Rows());
@@ -28,7 +28,7 @@ cairo_surface_t* RenderSheet(const SheetSpec& s, int density) {
   return surface;
 }
 
-bool WriteSheet(const std::filesystem::path& out, const SheetSpec& s, int density) {
+bool WriteSheet(const std::filesystem::path& out, const Sheet& s, int density) {
   const std::filesystem::path path = SheetPath(out, s, density);
   std::error_code ec;
   std::filesystem::create_directories(path.parent_path(), ec);

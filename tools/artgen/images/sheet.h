@@ -8,7 +8,7 @@
 
 using FrameFn = void (*)(cairo_t* cr, int frame);
 
-struct SheetSpec {
+struct Sheet {
   const char* name;  // path under the data folder, without density suffix and ".png"
   int frameW, frameH;
   int frames;
@@ -21,12 +21,12 @@ inline constexpr int kDensities[3] = {1, 2, 4};
 
 // "-hd" for density 2, "-hd2" for 4, nothing for 1.
 const char* DensitySuffix(int density);
-std::filesystem::path SheetPath(const std::filesystem::path& out, const SheetSpec& s, int density);
+std::filesystem::path SheetPath(const std::filesystem::path& out, const Sheet& s, int density);
 
 // Draws every frame of the sheet into a new surface of the density (the caller destroys it).
-cairo_surface_t* RenderSheet(const SheetSpec& s, int density);
+cairo_surface_t* RenderSheet(const Sheet& s, int density);
 // Renders and writes the sheet's PNG at one density; false on a write error.
-bool WriteSheet(const std::filesystem::path& out, const SheetSpec& s, int density);
+bool WriteSheet(const std::filesystem::path& out, const Sheet& s, int density);
 
 // Every sheet of the game.
-std::span<const SheetSpec> AllSheets();
+std::span<const Sheet> AllSheets();

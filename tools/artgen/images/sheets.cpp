@@ -4,7 +4,7 @@
 #include "images/sheet.h"
 
 namespace {
-constexpr SheetSpec kSheets[] = {
+constexpr Sheet kSheets[] = {
     {"fonts/editundo", 16, 16, 128, 16, DrawFontFrame},
     {"common/ZentLogo", 256, 256, 1, 1, DrawZentLogo},
     {"gobbo", 48, 48, 100, 10, DrawGobboFrame},
@@ -20,4 +20,4 @@ constexpr SheetSpec kSheets[] = {
 };
 }  // namespace
 
-std::span<const SheetSpec> AllSheets() { return kSheets; }
+std::span<const Sheet> AllSheets() { return kSheets; }
