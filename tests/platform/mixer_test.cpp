@@ -62,6 +62,12 @@ TEST(Mixer, RateChangesLengthAndLoopRepeats) {
     m.SetRate(5, c.rate);
     EXPECT_EQ(PlayedFrames(m, 1000), c.frames) << c.rate;
   }
+  Mixer held;
+  held.Play(&s, 0, false);
+  held.SetRate(0, 0);
+  EXPECT_EQ(PlayedFrames(held, 10), 0);  // rate 0: silent, not a held sample value
+  held.SetRate(0, 1);
+  EXPECT_EQ(PlayedFrames(held, 1000), 100);  // and carries on from where it stood
   Mixer m;
   m.Play(&s, 0, true);
   EXPECT_EQ(PlayedFrames(m, 1000), 1000);  // still going

@@ -55,9 +55,10 @@ void Mixer::MixChannel(Channel& c, float* acc, int frames) {
   float gl = 0, gr = 0;
   Gains(c.volume, c.pan, gl, gr);
   const double step = c.rate;
+  if (step <= 0) return;  // rate 0 holds the channel where it is, silent
   for (int i = 0; i < frames; ++i) {
     if (c.position >= count) {
-      if (!c.loop || step <= 0) {
+      if (!c.loop) {
         c.sample = nullptr;
         return;
       }
