@@ -243,10 +243,9 @@ class MyApp : public App {
   int InGame();
   int LoadGame();
   void BlockSweeps();
-  void SweepFallAndDraw(const SweepArea& area, int& lastDrawn);
+  void SweepFallAndDraw(const SweepArea& area);
   void SweepLabelsBack(const SweepArea& area);
   void SweepLabelsSettle(const SweepArea& area);
-  int LastOnScreenOutsideRoom() const;
   void PlayerSection();
   void StandingChecks(const PlayerKeys& keys, float sx, float sy);
   void RunAction(float step);

@@ -21,6 +21,22 @@ void Renew(Platform& p, float* s) {
   s[Star::frame] = std::floor(255.99f * p.Rnd());
 }
 
+// A star past either edge of one axis re-enters at the other edge, at a fresh place on the other
+// axis with a fresh depth and picture.
+void Wrap(Platform& p, float* s, float& along, float& across, float size, float m,
+          float (*scatter)(Platform&)) {
+  if (along < -m) {
+    along += size + 2.0f * m;
+    across = scatter(p);
+    Renew(p, s);
+  }
+  if (along > size + m) {
+    along -= size + 2.0f * m;
+    across = scatter(p);
+    Renew(p, s);
+  }
+}
+
 }  // namespace
 
 int MyApp::ResetStars(int count) {
@@ -47,26 +63,8 @@ int MyApp::DoStars(float dx, float dy) {
     float* s = stars + i * Star::kSize;
     s[Star::x] += dx * s[Star::depth];
     s[Star::y] += dy * s[Star::depth];
-    if (s[Star::x] < -m) {
-      s[Star::x] += jscrw + 2.0f * m;
-      s[Star::y] = ScatterY(p());
-      Renew(p(), s);
-    }
-    if (s[Star::x] > jscrw + m) {
-      s[Star::x] -= jscrw + 2.0f * m;
-      s[Star::y] = ScatterY(p());
-      Renew(p(), s);
-    }
-    if (s[Star::y] < -m) {
-      s[Star::y] += jscrh + 2.0f * m;
-      s[Star::x] = ScatterX(p());
-      Renew(p(), s);
-    }
-    if (s[Star::y] > jscrh + m) {
-      s[Star::y] -= jscrh + 2.0f * m;
-      s[Star::x] = ScatterX(p());
-      Renew(p(), s);
-    }
+    Wrap(p(), s, s[Star::x], s[Star::y], jscrw, m, ScatterY);
+    Wrap(p(), s, s[Star::y], s[Star::x], jscrh, m, ScatterX);
     s[Star::rotation] = std::fmod(s[Star::rotation] + 3.0f * s[Star::spin], 360.0f);
     SetSize(1.0f, 1.0f);
     SetCol(255.0f, 255.0f, 255.0f, s[Star::depth]);

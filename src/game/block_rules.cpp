@@ -16,8 +16,7 @@ using namespace Cell;
 constexpr MyApp::SweepArea kWholeMap{0, kCells - 1, 0, kCells - 1};
 constexpr MyApp::SweepArea kRoom{kLevelLeft, kLevelRight, kLevelTop, kLevelBottom};
 
-// The order in which sweep 1 visits cells: column by column, top to bottom.
-constexpr int VisitOrder(int x, int y) { return x * kCells + y; }
+constexpr float kEaseSnap = 1e-4f;
 
 constexpr float Label(int x, int y) { return static_cast<float>(y * 100 + x); }
 
@@ -43,21 +42,22 @@ void TakeLabel(float* map, float* c, int x, int y, int colour) {
 
 void MyApp::BlockSweeps() {
   // Outside a walled room every cell is an enclosed wall whose labels repeat from frame to frame,
-  // so after one whole sweep the room alone gives the same result.
+  // so after one whole sweep the room alone gives the same result. (The draw alpha too: an outside
+  // wall on screen after the room's last cell on screen always follows a frame wall, drawn at 1.)
   const bool roomOnly = roomFramed && !sweepAll;
   const SweepArea& area = roomOnly ? kRoom : kWholeMap;
-  int lastDrawn = -1;
-  SweepFallAndDraw(area, lastDrawn);
-  // The skipped walls on screen would have left the draw alpha at 1 when visited last.
-  if (roomOnly && LastOnScreenOutsideRoom() > lastDrawn) drawAlpha = 1.0f;
+  SweepFallAndDraw(area);
   groupCount[kNoGroup] = 0;
   if (popPending == 1) PlaySFX(10, 1.0f, 1.0f, 0.0f);
   SweepLabelsBack(area);
+  // Cells emptied by a fall or a pop carry label 0, the label of wall (0, 0): its count starts
+  // from that wall alone, as a whole sweep would leave it.
+  if (roomOnly) groupCount[0] = 1;
   SweepLabelsSettle(area);
   sweepAll = false;
 }
 
-void MyApp::SweepFallAndDraw(const SweepArea& a, int& lastDrawn) {
+void MyApp::SweepFallAndDraw(const SweepArea& a) {
   const int px = static_cast<int>(player[PlayerSlot::x]);
   const int py = static_cast<int>(player[PlayerSlot::y]);
   const bool mouthEmpty = player[PlayerSlot::held] == 0.0f;
@@ -88,7 +88,9 @@ void MyApp::SweepFallAndDraw(const SweepArea& a, int& lastDrawn) {
       if (c[holdTimer] > 0.0f) c[holdTimer] -= 1.0f;
       if (c[slideY] < 0.0f && c[holdTimer] < 1.0f) {
         c[slideY] += 0.2f;
-        if (c[slideY] > 0.0f) c[slideY] = 0.0f;
+        // 0.2 has no exact binary form: five steps from -1 end a hair below 0 (-3e-8), which
+        // must count as arrived, or a fall would take five frames a cell instead of four.
+        if (c[slideY] > -kEaseSnap) c[slideY] = 0.0f;
       }
 
       // Fall: the block moves down a whole cell and eases in from one cell above; it is visited
@@ -118,7 +120,6 @@ void MyApp::SweepFallAndDraw(const SweepArea& a, int& lastDrawn) {
       }
 
       if (sx > -64.0f && sy > -64.0f && sx < jscrw + 64.0f && sy < jscrh + 64.0f) {
-        lastDrawn = VisitOrder(x, y);
         drawAlpha = c[popTimer] > 0.0f ? (30.0f - c[popTimer]) / 30.0f : 1.0f;
         const float t = c[tile];
         if (t > 0.0f && !(t > 14.0f && t < 20.0f)) DrawImg(2, sx, sy, t);
@@ -175,25 +176,4 @@ void MyApp::SweepLabelsSettle(const SweepArea& a) {
       groupCount[static_cast<int>(c[groupLabel])] += 1;
     }
   }
-}
-
-// Visit order of the last cell outside the room that sweep 1 would find on screen, or -1.
-int MyApp::LastOnScreenOutsideRoom() const {
-  auto columnOn = [this](int x) {
-    const float sx = std::floor(static_cast<float>(x) * 32.0f) - cameraX;
-    return sx > -64.0f && sx < jscrw + 64.0f;
-  };
-  auto rowOn = [this](int y) {
-    const float sy = std::floor(static_cast<float>(y) * 32.0f) - cameraY;
-    return sy > -64.0f && sy < jscrh + 64.0f;
-  };
-  for (int x = kCells - 1; x >= 0; --x) {
-    if (!columnOn(x)) continue;
-    const bool roomColumn = x >= kLevelLeft && x <= kLevelRight;
-    for (int y = kCells - 1; y >= 0; --y) {
-      if (!rowOn(y) || (roomColumn && y >= kLevelTop && y <= kLevelBottom)) continue;
-      return VisitOrder(x, y);
-    }
-  }
-  return -1;
 }

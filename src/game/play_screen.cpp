@@ -51,10 +51,6 @@ void MyApp::TutorialHints() {
 
 void MyApp::PlayHud() {
   if (hudHidden != 0) return;
-  static const std::string kReach = "Reach Level 4 to unlock";
-  static const std::string kTheNextPack = "the next pack";
-  static const std::string kNextPack = "Next pack";
-  static const std::string kUnlocked = "unlocked";
   SetSize(1.0f);
   SetRot(0.0f);
   drawBlend = 1;
@@ -63,8 +59,8 @@ void MyApp::PlayHud() {
   if (selectedPack <= 7) {
     SetCol(128.0f, 255.0f, 255.0f);
     const bool locked = levelNumber <= 3;
-    Text(jscrw * 0.5f + 64.0f, 6.0f, locked ? kReach : kNextPack, 0.0f, 1.0f);
-    Text(jscrw * 0.5f + 64.0f, 18.0f, locked ? kTheNextPack : kUnlocked, 0.0f, 1.0f);
+    Text(jscrw * 0.5f + 64.0f, 6.0f, locked ? "Reach Level 4 to unlock" : "Next pack", 0.0f, 1.0f);
+    Text(jscrw * 0.5f + 64.0f, 18.0f, locked ? "the next pack" : "unlocked", 0.0f, 1.0f);
   }
   if (retries < 1) SetCol(255.0f, 100.0f, 100.0f, 0.8f);
   Text(32.0f, 12.0f, "Retries : " + std::to_string(retries), 0.0f, 1.0f);

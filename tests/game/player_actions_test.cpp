@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include "play_fixture.h"
+
+namespace {
+
+constexpr int kA = 'Z';
+constexpr int kB = 'X';
+using Runs = std::vector<std::pair<int, int>>;
+
+class PlayerActions : public PlayTest {
+ protected:
+  void SetUp() override { EmptyRoom(); Frame(); fake.ClearCalls(); }
+};
+
+}  // namespace
+
+// Each action's frames and where it leaves the player, from a stand on (25, 35) facing right.
+TEST_F(PlayerActions, EachActionTakesItsFramesAndEndsInItsCell) {
+  struct Case {
+    const char* name;
+    void (*setup)(PlayerActions&);
+    std::vector<int> keys;
+    Runs runs;
+    int x, y;
+    float held;
+  } cases[] = {
+      {"walk", [](PlayerActions&) {}, {Key::Right}, {{2, 8}}, 26, 35, 0},
+      {"walk with a block", [](PlayerActions& t) { t.P(PlayerSlot::held) = 31; },
+       {Key::Right}, {{2, 14}}, 26, 35, 31},
+      {"turn", [](PlayerActions&) {}, {Key::Left}, {{1, 8}}, 25, 35, 0},
+      {"eat sideways", [](PlayerActions& t) { t.Put(26, 35, 33); }, {kA, Key::Right},
+       {{3, 19}, {1, 7}}, 25, 35, 33},
+      {"eat downward", [](PlayerActions& t) { t.Put(25, 36, 34); }, {kA, Key::Down},
+       {{4, 19}, {1, 7}}, 25, 36, 34},
+      {"spit sideways", [](PlayerActions& t) { t.P(PlayerSlot::held) = 31; }, {kA, Key::Right},
+       {{5, 20}, {1, 7}}, 25, 35, 0},
+      {"spit downward", [](PlayerActions& t) { t.P(PlayerSlot::held) = 31; }, {kA, Key::Down},
+       {{6, 20}, {1, 7}}, 25, 34, 0},
+      {"climb one", [](PlayerActions& t) { t.Put(26, 35, 10); }, {kB}, {{12, 7}, {2, 8}}, 26,
+       34, 0},
+      {"climb one with a block",
+       [](PlayerActions& t) { t.Put(26, 35, 10); t.P(PlayerSlot::held) = 31; }, {kB},
+       {{12, 7}, {2, 14}}, 26, 34, 31},
+      {"climb two", [](PlayerActions& t) { t.Put(26, 35, 10); t.Put(26, 34, 10); }, {kB},
+       {{11, 14}, {2, 8}}, 26, 33, 0},
+      {"hop and climb", [](PlayerActions& t) { t.Put(26, 36, 0); t.Put(27, 35, 10); }, {kB},
+       {{13, 7}, {12, 7}, {2, 8}}, 27, 34, 0},
+      {"leap", [](PlayerActions& t) { t.Put(26, 36, 0); }, {kB}, {{14, 14}}, 27, 35, 0},
+      {"fall one", [](PlayerActions& t) { t.PlacePlayer(25, 34); }, {}, {{15, 7}}, 25, 35, 0},
+      {"fall three", [](PlayerActions& t) { t.PlacePlayer(25, 32); }, {}, {{15, 21}}, 25, 35, 0},
+      {"fall two with a block",
+       [](PlayerActions& t) { t.PlacePlayer(25, 33); t.P(PlayerSlot::held) = 31; }, {},
+       {{15, 10}}, 25, 35, 31},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EmptyRoom();
+    c.setup(*this);
+    for (int k : c.keys) Hold(k);
+    Frame();  // the standing player chooses
+    ReleaseAll();
+    EXPECT_EQ(ActionRuns(), c.runs);
+    EXPECT_EQ(P(PlayerSlot::x), c.x);
+    EXPECT_EQ(P(PlayerSlot::y), c.y);
+    EXPECT_EQ(P(PlayerSlot::offsetX), 0.0f);
+    EXPECT_EQ(P(PlayerSlot::offsetY), 0.0f);
+    EXPECT_EQ(P(PlayerSlot::held), c.held);
+  }
+}
+
+TEST_F(PlayerActions, EatingTakesTheBlockAndSpittingPutsItBackAtRest) {
+  Put(26, 35, 33);
+  Press({kA, Key::Right});
+  EXPECT_EQ(Sounds(), std::vector<int>{9});
+  ActionRuns();
+  EXPECT_EQ(Tile(26, 35), 0.0f);
+  EXPECT_TRUE(app->isEmpty(26, 35));
+
+  fake.ClearCalls();
+  Press({kA, Key::Left});  // turns and spits in one go
+  EXPECT_EQ(Sounds(), std::vector<int>{8});
+  EXPECT_EQ(P(PlayerSlot::facing), -1.0f);
+  ActionRuns();
+  EXPECT_EQ(Tile(24, 35), 33.0f);
+  EXPECT_EQ(Cell(24, 35)[::Cell::slideX], 0.0f);
+  EXPECT_EQ(Cell(24, 35)[::Cell::slideY], 0.0f);
+  EXPECT_EQ(app->isAt(24, 35), 33);
+}
+
+TEST_F(PlayerActions, EatingDownwardDropsIntoTheBlocksCellAndSpittingDownPopsUpOnIt) {
+  Put(25, 36, 34);
+  Press({kA, Key::Down});
+  ActionRuns();
+  EXPECT_EQ(P(PlayerSlot::y), 36.0f);
+  EXPECT_EQ(Tile(25, 36), 0.0f);
+  Press({kA, Key::Down});
+  EXPECT_EQ(Action(), 6);
+  ActionRuns();
+  EXPECT_EQ(P(PlayerSlot::y), 35.0f);
+  EXPECT_EQ(Tile(25, 36), 34.0f);
+  EXPECT_EQ(P(PlayerSlot::held), 0.0f);
+}
+
+TEST_F(PlayerActions, SpittingDownNeedsRoomAbove) {
+  P(PlayerSlot::held) = 31;
+  Put(25, 34, 10);
+  Press({kA, Key::Down});
+  EXPECT_EQ(Action(), 0);
+  EXPECT_EQ(P(PlayerSlot::held), 31.0f);
+  EXPECT_EQ(P(PlayerSlot::frame), 45.0f);  // standing with a full mouth
+}
+
+TEST_F(PlayerActions, SpittingBothWaysAtOnceSpitsLeft) {
+  P(PlayerSlot::held) = 31;
+  Press({kA, Key::Left, Key::Right});
+  EXPECT_EQ(Action(), 5);
+  EXPECT_EQ(P(PlayerSlot::targetX), 24.0f);
+  EXPECT_EQ(P(PlayerSlot::facing), -1.0f);
+}
+
+TEST_F(PlayerActions, TurningFirstThenHoldingWalks) {
+  Hold(Key::Left);
+  Frame();
+  EXPECT_EQ(Action(), 1);
+  EXPECT_EQ(P(PlayerSlot::facing), -1.0f);
+  Frame(8);
+  EXPECT_EQ(Action(), 0);
+  Frame();
+  EXPECT_EQ(Action(), 2);
+}
+
+TEST_F(PlayerActions, ButtonAHeldWithADirectionNeverWalks) {
+  Hold(kA);
+  Hold(Key::Right);
+  Frame(20);
+  EXPECT_EQ(Action(), 0);
+  EXPECT_EQ(P(PlayerSlot::x), 25.0f);
+}
+
+TEST_F(PlayerActions, AnEatChosenInTheSameFrameReplacesAFall) {
+  PlacePlayer(25, 34);
+  Put(26, 35, 10);
+  Put(26, 34, 32);
+  Press({kA, Key::Right});
+  EXPECT_EQ(Action(), 3);
+}
+
+TEST_F(PlayerActions, WithABlockInTheMouthOnlyOneCellStepsAreClimbed) {
+  Put(26, 35, 10);
+  Put(26, 34, 10);
+  P(PlayerSlot::held) = 31;
+  Press({kB});
+  EXPECT_EQ(Action(), 0);
+  EXPECT_TRUE(Sounds().empty());
+  P(PlayerSlot::held) = 0;
+  Press({kB});
+  EXPECT_EQ(Action(), 11);
+  const std::vector<int> jump = Sounds();
+  ASSERT_EQ(jump.size(), 1u);
+  EXPECT_TRUE(jump[0] == 4 || jump[0] == 5);
+}
+
+TEST_F(PlayerActions, UpJumpsOnlyForTheKeyboardPlayer) {
+  Put(26, 35, 10);
+  app->inputMethod = 1;
+  Press({Key::Up});
+  EXPECT_EQ(Action(), 0);
+  app->inputMethod = 0;
+  Press({Key::Up});
+  EXPECT_EQ(Action(), 12);
+}
+
+TEST_F(PlayerActions, FallSoundsGrowWithTheDrop) {
+  struct Case {
+    int fromY;
+    std::vector<int> sounds;
+  } cases[] = {{34, {}}, {33, {1}}, {32, {1}}, {31, {1, 3}}, {25, {1, 3}}};
+  for (const Case& c : cases) {
+    EmptyRoom();
+    PlacePlayer(25, c.fromY);
+    fake.ClearCalls();
+    Frame();
+    EXPECT_EQ(Sounds(), c.sounds) << "from row " << c.fromY;
+    ActionRuns();
+    EXPECT_EQ(P(PlayerSlot::y), 35.0f);
+  }
+}
+
+TEST_F(PlayerActions, PausedOrOverThePlayerIgnoresInputButFinishesWhatItStarted) {
+  Press({Key::Right});
+  app->pauseOpen = 1;
+  EXPECT_EQ(ActionRuns(), (Runs{{2, 8}}));
+  Press({Key::Right});
+  EXPECT_EQ(Action(), 0);
+  EXPECT_EQ(P(PlayerSlot::x), 26.0f);
+  app->pauseOpen = 0;
+  app->gameOver = 1;
+  Press({Key::Right});
+  EXPECT_EQ(Action(), 0);
+}
+
+TEST_F(PlayerActions, DraggingThePlayerSpitsTheHeldBlockThatWay) {
+  P(PlayerSlot::held) = 31;
+  Frame(300);  // let the camera settle on the player
+  auto playerOnScreen = [this](float& sx, float& sy) {
+    sx = P(PlayerSlot::x) * 32 - app->cameraX;
+    sy = P(PlayerSlot::y) * 32 - 8 - app->cameraY;
+  };
+  float sx, sy;
+  playerOnScreen(sx, sy);
+  app->pointerDown = 1;
+  app->mouseX = static_cast<int>(sx);
+  app->mouseY = static_cast<int>(sy);
+  Frame();
+  EXPECT_EQ(P(PlayerSlot::dragged), 1.0f);
+  EXPECT_EQ(Action(), 0);
+  app->mouseY = static_cast<int>(sy) + 40;  // dragged down past 32 pixels
+  Frame();
+  EXPECT_EQ(Action(), 6);
+  app->pointerDown = 0;
+  Frame();
+  EXPECT_EQ(P(PlayerSlot::dragged), 0.0f);
+}
+
+TEST_F(PlayerActions, TappingABlockBesideThePlayerAsksToEatItEvenWhenBusy) {
+  Put(26, 35, 33);
+  Put(30, 35, 33);
+  Frame(300);
+  app->pointerDown = 1;
+  app->mouseX = static_cast<int>(std::floor(30 * 32.0f) - app->cameraX);
+  app->mouseY = static_cast<int>(std::floor(35 * 32.0f) - app->cameraY);
+  Frame();
+  EXPECT_EQ(app->eatRequest, 0);  // not beside the player
+  EXPECT_EQ(Action(), 0);
+  P(PlayerSlot::action) = 1;  // busy
+  app->mouseX = static_cast<int>(std::floor(26 * 32.0f) - app->cameraX);
+  Frame();
+  EXPECT_EQ(app->eatRequest, 2);
+  EXPECT_EQ(app->eatTargetX, 26);
+  ActionRuns();
+  Frame();  // standing with the pointer still on the block: eats it
+  EXPECT_EQ(Action(), 3);
+}
