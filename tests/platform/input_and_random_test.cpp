@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <set>
 
+#include "platform/sdl/headless_clock.h"
 #include "platform/sdl/key_state.h"
 #include "platform/sdl/random_generator.h"
 
@@ -67,4 +68,10 @@ TEST(RandomGenerator, SeededUniformAndBelowOne) {
   a.SetSeed(static_cast<int>((0xffffffffu - 1013904223u) * inverse));
   EXPECT_EQ(a.Next(), 16777215.0f / 16777216.0f);
   EXPECT_EQ(static_cast<uint32_t>(a.Seed()), 0xffffffffu);
+}
+
+TEST(HeadlessClock, TruncatedSixtiethsOfASecond) {
+  const std::pair<int, int> times[] = {{0, 0}, {1, 16}, {2, 33}, {3, 50}, {59, 983}, {60, 1000},
+                                       {61, 1016}, {3000000, 50000000}};
+  for (auto [update, ms] : times) EXPECT_EQ(HeadlessMillisecs(update), ms) << update;
 }

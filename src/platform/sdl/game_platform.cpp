@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/sdl/data_paths.h"
+#include "platform/sdl/headless_clock.h"
 
 SdlPlatform::SdlSession::~SdlSession() {
   if (started) SDL_Quit();
@@ -55,7 +56,7 @@ bool SdlPlatform::Open(std::string& error) {
 }
 
 int SdlPlatform::Millisecs() {
-  if (headless_) return static_cast<int>(static_cast<long long>(update_) * 1000 / 60);
+  if (headless_) return HeadlessMillisecs(update_);
   return static_cast<int>(SDL_GetTicks64() - startTicks_);
 }
 
