@@ -82,16 +82,15 @@ std::string RunCommand(const std::string& command, int* status = nullptr) {
 
 class ImageSheets : public ::testing::Test {
  protected:
-  static fs::path first, second;
-
-  static void SetUpTestSuite() {
-    const fs::path root = fs::temp_directory_path() / ("gobblox_artgen_" + std::to_string(getpid()));
-    first = root / "a";
-    second = root / "b";
-    for (const fs::path& dir : {first, second})
+  static fs::path Root() { return fs::temp_directory_path() / ("gobblox_artgen_" + std::to_string(getpid())); }
+  // A fresh run of the generator into Root()/name, made once per test process.
+  static fs::path Generated(const char* name) {
+    const fs::path dir = Root() / name;
+    if (!fs::exists(dir))
       std::system((std::string("\"") + GOBBLOX_ARTGEN + "\" \"" + dir.string() + "\" >/dev/null").c_str());
+    return dir;
   }
-  static void TearDownTestSuite() { fs::remove_all(first.parent_path()); }
+  static void TearDownTestSuite() { fs::remove_all(Root()); }
 
   struct Cell {
     long visible, coloured;  // pixel counts
@@ -107,9 +106,9 @@ class ImageSheets : public ::testing::Test {
     return cells;
   }
 };
-fs::path ImageSheets::first, ImageSheets::second;
 
 TEST_F(ImageSheets, EveryDensityCutsIntoTheFramesTheGameLoads) {
+  const fs::path first = Generated("a");
   for (const Sheet& s : Sheets()) {
     int baseW = 0, baseH = 0;
     for (const auto& d : kDensities) {
@@ -142,6 +141,7 @@ TEST_F(ImageSheets, EveryDensityCutsIntoTheFramesTheGameLoads) {
 }
 
 TEST_F(ImageSheets, TwoRunsWriteTheSameBytes) {
+  const fs::path first = Generated("a"), second = Generated("b");
   int files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(first)) {
     if (entry.path().extension() != ".png") continue;
@@ -155,6 +155,7 @@ TEST_F(ImageSheets, TwoRunsWriteTheSameBytes) {
 }
 
 TEST_F(ImageSheets, TintedPiecesAreGrey) {
+  const fs::path first = Generated("a");
   // The game tints font letters and sparks with the draw colour; any hue of their own would
   // spoil the tint. The pad buttons and keycaps of the font keep their colours.
   struct {
