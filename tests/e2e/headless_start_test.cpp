@@ -144,6 +144,10 @@ TEST(CommandLineErrors, BadArgumentsAndScriptLinesExit2) {
   EXPECT_NE(run.stderrText.find("wiggle"), std::string::npos) << run.stderrText;
   EXPECT_EQ(run.Run("10 tap NoSuchKey\n"), 2);
   EXPECT_NE(run.stderrText.find("script.txt:1:"), std::string::npos) << run.stderrText;
+  EXPECT_EQ(run.RunArgs({"--headless", "--data", "/no/such/folder"}), 2);
+  EXPECT_NE(run.stderrText.find("/no/such/folder"), std::string::npos) << run.stderrText;
+  EXPECT_EQ(run.Run("", {"--audio-out", "/no/such/folder/a.wav"}), 2);
+  EXPECT_NE(run.stderrText.find("/no/such/folder/a.wav"), std::string::npos) << run.stderrText;
 }
 
 TEST(CommandLineErrors, HelpAndVersion) {
