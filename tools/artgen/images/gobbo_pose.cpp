@@ -70,12 +70,6 @@ void DrawGobbo(cairo_t* cr, const GobboPose& p) {
   cairo_fill(cr);
   cairo_restore(cr);
 
-  // Cheeks puffed out around a held block.
-  if (p.cheeks > 0) {
-    const double r = 3.5 + 3.5 * p.cheeks;
-    Surface(cr, [=](cairo_t* c) { EllipsePath(c, rx * 0.72, ry * 0.3, r, r * 0.9); }, kSkin,
-            Light::Round, 1, 1.5);
-  }
   // Mouth: a wide smile, opening to a big round gape at the front, or at the bottom front.
   const double mx = p.mouthDown ? rx * 0.45 : rx * 0.55, my = p.mouthDown ? ry * 0.72 : ry * 0.08;
   if (p.mouth <= 0.05) {
@@ -116,4 +110,15 @@ void DrawGobbo(cairo_t* cr, const GobboPose& p) {
   Foot(cr, kCx + spread, footY - frontFootLift);
   if (backUp) Arm(cr, backX, backY, backArm, false);
   Arm(cr, frontX, frontY, frontArm, false);
+
+  // Cheeks puffed out around a held block, over the hand so the bulge reads.
+  if (p.cheeks > 0) {
+    const double r = 3.5 + 3.5 * p.cheeks;
+    cairo_save(cr);
+    cairo_translate(cr, kCx, cy);
+    cairo_rotate(cr, p.lean * M_PI / 180);
+    Surface(cr, [=](cairo_t* c) { EllipsePath(c, rx * 0.68, ry * 0.12, r, r * 0.88); }, kSkin,
+            Light::Round, 1, 1.5);
+    cairo_restore(cr);
+  }
 }

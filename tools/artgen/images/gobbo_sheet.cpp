@@ -40,7 +40,7 @@ bool PoseOf(int f, GobboPose& p) {
   } else if ((f >= 20 && f <= 24) || (f >= 40 && f <= 44)) {
     // The mouth shuts on the block, a chewing squash and bob, then the full cheeks the creature
     // carries the block with.
-    constexpr double mouth[5] = {1, 0.55, 0, 0, 0}, cheeks[5] = {0, 0.5, 1, 1, 1},
+    constexpr double mouth[5] = {1, 0.55, 0, 0, 0}, cheeks[5] = {0, 0, 1, 1, 1},
                      squash[5] = {1, 1, 0.93, 1.05, 1};
     p.mouth = mouth[step], p.cheeks = cheeks[step], p.squashY = squash[step];
     p.squashX = 2 - squash[step];
