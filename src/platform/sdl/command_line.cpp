@@ -1,9 +1,6 @@
 #include "platform/sdl/command_line.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <cstring>
+#include "platform/sdl/number_text.h"
 
 namespace {
 
@@ -23,17 +20,6 @@ constexpr const char* kUsage =
     "  --audio-out FILE    headless only: write everything the mixer plays to a WAV file\n"
     "  --help              show this text\n"
     "  --version           show the version\n";
-
-// A whole-string decimal integer.
-bool ParseInt(const char* text, int& out) {
-  if (text == nullptr || *text == '\0') return false;
-  errno = 0;
-  char* end = nullptr;
-  long v = std::strtol(text, &end, 10);
-  if (errno != 0 || *end != '\0' || v < INT_MIN || v > INT_MAX) return false;
-  out = static_cast<int>(v);
-  return true;
-}
 
 bool IsOption(const char* text) { return text[0] == '-' && text[1] == '-'; }
 
@@ -73,17 +59,17 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
       out.version = true;
     } else if (arg == "--ticks") {
       if (!hasNext) return fail("--ticks needs a number of updates");
-      if (!ParseInt(argv[i + 1], out.ticks) || out.ticks < 0)
+      if (!ParseWholeInt(argv[i + 1], out.ticks) || out.ticks < 0)
         return fail("--ticks: '" + std::string(argv[i + 1]) + "' is not a number of updates");
       ++i;
     } else if (arg == "--warp") {
       if (!hasNext) return fail("--warp needs a pack number (1-9)");
-      if (!ParseInt(argv[i + 1], out.warpPack) || out.warpPack < 1 || out.warpPack > 9)
+      if (!ParseWholeInt(argv[i + 1], out.warpPack) || out.warpPack < 1 || out.warpPack > 9)
         return fail("--warp: pack '" + std::string(argv[i + 1]) + "' is not 1 to 9");
       ++i;
       out.warpLevel = 1;
       if (i + 1 < argc && !IsOption(argv[i + 1])) {
-        if (!ParseInt(argv[i + 1], out.warpLevel) || out.warpLevel < 1 || out.warpLevel > 5)
+        if (!ParseWholeInt(argv[i + 1], out.warpLevel) || out.warpLevel < 1 || out.warpLevel > 5)
           return fail("--warp: level '" + std::string(argv[i + 1]) + "' is not 1 to 5");
         ++i;
       }

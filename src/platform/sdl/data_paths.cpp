@@ -4,11 +4,6 @@
 
 namespace {
 
-bool IsDir(const std::string& path) {
-  struct stat st;
-  return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 std::string Join(const std::string& dir, const std::string& name) {
   if (dir.empty() || dir.back() == '/') return dir + name;
   return dir + "/" + name;
@@ -16,12 +11,17 @@ std::string Join(const std::string& dir, const std::string& name) {
 
 }  // namespace
 
+bool IsDirectory(const std::string& path) {
+  struct stat st;
+  return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 std::string ChooseDataDir(const std::string& requested, const std::string& exeDir,
                           const std::string& shareDir) {
   if (!requested.empty()) return requested;
   const std::string beside = Join(exeDir, "data");
-  if (!exeDir.empty() && IsDir(beside)) return beside;
-  if (IsDir(shareDir)) return shareDir;
+  if (!exeDir.empty() && IsDirectory(beside)) return beside;
+  if (IsDirectory(shareDir)) return shareDir;
   return beside;
 }
 

@@ -3,6 +3,9 @@
 
 #include <string>
 
+// True for an existing folder.
+bool IsDirectory(const std::string& path);
+
 // The data folder: `requested` when given; else `data` beside the executable; else shareDir.
 std::string ChooseDataDir(const std::string& requested, const std::string& exeDir,
                           const std::string& shareDir);

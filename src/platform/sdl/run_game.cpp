@@ -1,6 +1,4 @@
 // The entry into the platform: command line, script, data folder, then the game's run.
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -27,11 +25,6 @@ bool ReadText(const std::string& path, std::string& out) {
   s << in.rdbuf();
   out = s.str();
   return !in.bad();
-}
-
-bool IsDir(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::string ExecutableDir() {
@@ -72,7 +65,7 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp) {
       return 2;
     }
   }
-  if (!options.dataDir.empty() && !IsDir(options.dataDir)) {
+  if (!options.dataDir.empty() && !IsDirectory(options.dataDir)) {
     std::fprintf(stderr, "gobblox: --data: '%s' is not a folder\n", options.dataDir.c_str());
     return 2;
   }

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <sstream>
 #include <string_view>
 
 #include "platform/platform.h"
+#include "platform/sdl/number_text.h"
 
 namespace {
 
@@ -37,24 +36,6 @@ constexpr NamedKey kPadButtons[] = {
 constexpr int kMaxKeyCode = 511;
 constexpr int kMaxTouch = 31;
 constexpr int kMaxSize = 16384;
-
-bool ParseInt(const std::string& text, int& out) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  long v = std::strtol(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || v < INT_MIN || v > INT_MAX) return false;
-  out = static_cast<int>(v);
-  return true;
-}
-
-bool ParseFloat(const std::string& text, float& out) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  out = std::strtof(text.c_str(), &end);
-  return errno == 0 && *end == '\0' && std::isfinite(out);
-}
 
 // Whitespace-separated words, and the rest of the line after the first `skip` words.
 std::vector<std::string> Words(const std::string& line) {
@@ -101,11 +82,11 @@ int KeyCodeFromName(const std::string& name) {
   if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return Key::LetterA + (name[0] - 'A');
   if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return Key::Digit0 + (name[0] - '0');
   int n = 0;
-  if (name.size() >= 2 && name[0] == 'F' && ParseInt(name.substr(1), n) && n >= 1 && n <= 12 &&
+  if (name.size() >= 2 && name[0] == 'F' && ParseWholeInt(name.substr(1), n) && n >= 1 && n <= 12 &&
       name[1] != '0' && name[1] != '+' && name[1] != '-')
     return Key::F1 + n - 1;
   if (name.rfind("key:", 0) == 0) {
-    if (ParseInt(name.substr(4), n) && n >= 0 && n <= kMaxKeyCode && std::isdigit(name[4]))
+    if (ParseWholeInt(name.substr(4), n) && n >= 0 && n <= kMaxKeyCode && std::isdigit(name[4]))
       return n;
     return -1;
   }
@@ -139,11 +120,11 @@ bool ParseScript(const std::string& text, const std::string& fileName, Script& o
     int tick = 0;
     if (w[0][0] == '+') {
       int n = 0;
-      if (!ParseInt(w[0].substr(1), n) || n < 0 || !std::isdigit(w[0][1]))
+      if (!ParseWholeInt(w[0].substr(1), n) || n < 0 || !std::isdigit(w[0][1]))
         return fail("'" + w[0] + "' is not an update number or +N");
       if (n > INT_MAX - previousTick) return fail("update number too large");
       tick = previousTick + n;
-    } else if (!ParseInt(w[0], tick) || !std::isdigit(w[0][0])) {
+    } else if (!ParseWholeInt(w[0], tick) || !std::isdigit(w[0][0])) {
       return fail("'" + w[0] + "' is not an update number or +N");
     }
     if (tick < 1) return fail("update numbers start at 1");
@@ -170,26 +151,26 @@ bool ParseScript(const std::string& text, const std::string& fileName, Script& o
         if (e.key < 0) return fail("unknown key '" + w[2] + "'");
         break;
       case ScriptOp::Axis:
-        if (!ParseInt(w[2], e.index) || e.index < 0 || e.index > 3)
+        if (!ParseWholeInt(w[2], e.index) || e.index < 0 || e.index > 3)
           return fail("pad '" + w[2] + "' is not 0 to 3");
-        if (!ParseFloat(w[3], e.x) || !ParseFloat(w[4], e.y) || std::fabs(e.x) > 1 ||
+        if (!ParseFiniteFloat(w[3], e.x) || !ParseFiniteFloat(w[4], e.y) || std::fabs(e.x) > 1 ||
             std::fabs(e.y) > 1)
           return fail("stick values must be numbers from -1 to 1");
         break;
       case ScriptOp::Mouse:
-        if (!ParseFloat(w[2], e.x) || !ParseFloat(w[3], e.y))
+        if (!ParseFiniteFloat(w[2], e.x) || !ParseFiniteFloat(w[3], e.y))
           return fail("mouse position must be two numbers");
         break;
       case ScriptOp::Touch:
       case ScriptOp::Untouch:
-        if (!ParseInt(w[2], e.index) || e.index < 0 || e.index > kMaxTouch)
+        if (!ParseWholeInt(w[2], e.index) || e.index < 0 || e.index > kMaxTouch)
           return fail("touch '" + w[2] + "' is not 0 to " + std::to_string(kMaxTouch));
-        if (cmd->op == ScriptOp::Touch && (!ParseFloat(w[3], e.x) || !ParseFloat(w[4], e.y)))
+        if (cmd->op == ScriptOp::Touch && (!ParseFiniteFloat(w[3], e.x) || !ParseFiniteFloat(w[4], e.y)))
           return fail("touch position must be two numbers");
         break;
       case ScriptOp::Size: {
         int width = 0, height = 0;
-        if (!ParseInt(w[2], width) || !ParseInt(w[3], height) || width < 1 || height < 1 ||
+        if (!ParseWholeInt(w[2], width) || !ParseWholeInt(w[3], height) || width < 1 || height < 1 ||
             width > kMaxSize || height > kMaxSize)
           return fail("size must be two whole numbers from 1 to " + std::to_string(kMaxSize));
         e.index = width;
