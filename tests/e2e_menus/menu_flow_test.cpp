@@ -11,6 +11,7 @@
 #include "app/my_app.h"
 #include "fake_platform.h"
 #include "headless_run.h"
+#include "platform/sdl/image_file.h"
 
 namespace {
 
@@ -99,6 +100,17 @@ TEST(MenuFlow, KeysStartPackOneAndQuittingFromThePauseFilesTheResult) {
   EXPECT_EQ(banner["gameOver"], "1");
   EXPECT_EQ(banner["screenMode"], "10");
   EXPECT_GT(std::stoi(banner["gameOverTimer"]), 20);
+  // The yellow bar across the left at 0.45 of the height, the orange one on the right lower down.
+  ImagePixels shot;
+  ASSERT_TRUE(ReadImageFile(run.File("banner.png"), shot));
+  auto channel = [](uint32_t px, int shift) { return int((px >> shift) & 0xFF); };
+  const uint32_t yellow = shot.At(10, 216), orange = shot.At(630, 264);
+  EXPECT_GT(channel(yellow, 24), 100);
+  EXPECT_GT(channel(yellow, 16), 100);
+  EXPECT_LT(channel(yellow, 8), 60);
+  EXPECT_GT(channel(orange, 24), 100);
+  EXPECT_LT(channel(orange, 16), channel(orange, 24));
+  EXPECT_LT(channel(orange, 8), 60);
   DumpMap menu = run.Dump("menu.txt");
   EXPECT_EQ(menu["screenMode"], "1");
 
