@@ -94,6 +94,7 @@ class ImageSheets : public ::testing::Test {
 
   struct Cell {
     long visible, coloured;  // pixel counts
+    double centreX;          // horizontal centre of mass, pixels from the cell's left edge
   };
   // Every frame cell of the file, row by row over the whole image, as the generator's frame-stats
   // tool reads it (the tests read no PNG themselves).
@@ -102,7 +103,7 @@ class ImageSheets : public ::testing::Test {
                               "\" " + std::to_string(fw) + " " + std::to_string(fh)));
     std::vector<Cell> cells;
     in >> *w >> *h;
-    for (Cell c; in >> c.visible >> c.coloured;) cells.push_back(c);
+    for (Cell c; in >> c.visible >> c.coloured >> c.centreX;) cells.push_back(c);
     return cells;
   }
 };
@@ -129,6 +130,11 @@ TEST_F(ImageSheets, EveryDensityCutsIntoTheFramesTheGameLoads) {
         EXPECT_EQ(w, baseW * d.factor);
         EXPECT_EQ(h, baseH * d.factor);
       }
+      if (std::string(s.name) == "gobbo")  // 50-99 are the mirror images of 0-49 (up to edge rounding)
+        for (int f = 0; f < 50; ++f) {
+          EXPECT_NEAR(cover[f].visible, cover[f + 50].visible, 2 + cover[f].visible / 100) << "frame " << f;
+          EXPECT_NEAR(cover[f].centreX + cover[f + 50].centreX, cover[f].visible ? fw : 0, 0.1) << "frame " << f;
+        }
       for (int f = 0; f < static_cast<int>(cover.size()); ++f) {
         const int least = (s.minPixels ? s.minPixels : s.frameW * s.frameH / 64) * d.factor * d.factor;
         if (f < s.frames && Drawn(s, f))

@@ -80,15 +80,18 @@ int FrameStats(const char* file, int fw, int fh) {
   for (int fy = 0; fy + fh <= h; fy += fh) {
     for (int fx = 0; fx + fw <= w; fx += fw) {
       long visible = 0, coloured = 0;
+      double alpha = 0, moment = 0;  // for the horizontal centre of mass
       for (int y = fy; y < fy + fh; ++y)
         for (int x = fx; x < fx + fw; ++x) {
           unsigned px;
           std::memcpy(&px, data + y * stride + x * 4, 4);
-          const unsigned r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
-          visible += (px >> 24) != 0;
+          const unsigned a = px >> 24, r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
+          visible += a != 0;
           coloured += r != g || g != b;
+          alpha += a;
+          moment += a * (x - fx + 0.5);
         }
-      std::printf("%ld %ld\n", visible, coloured);
+      std::printf("%ld %ld %.3f\n", visible, coloured, alpha > 0 ? moment / alpha : 0.0);
     }
   }
   cairo_surface_destroy(img);
