@@ -59,7 +59,8 @@ int HeadlessRun::Run(const std::string& script, const std::vector<std::string>& 
 
 int HeadlessRun::RunArgs(const std::vector<std::string>& args) {
   const std::string errPath = File(".stderr"), outPath = File(".stdout");
-  std::vector<std::string> argv0 = {GOBBLOX_BIN};
+  std::vector<std::string> argv0 = launcher;
+  argv0.push_back(GOBBLOX_BIN);
   argv0.insert(argv0.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : argv0) argv.push_back(a.data());
@@ -73,7 +74,7 @@ int HeadlessRun::RunArgs(const std::vector<std::string>& args) {
     if (err < 0 || out < 0 || chdir(dir.c_str()) != 0) _exit(127);
     dup2(err, 2);
     dup2(out, 1);
-    execv(argv[0], argv.data());
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   status = -1;

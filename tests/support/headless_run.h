@@ -40,6 +40,9 @@ class HeadlessRun {
   int status = -1;        // exit status of the last run
   std::string stderrText; // what the last run wrote to stderr
   std::string stdoutText; // and to stdout
+  // Put before the binary on the command line (for example xvfb-run and its options); found on
+  // PATH. Empty: the binary runs directly.
+  std::vector<std::string> launcher;
   long peakRssKb = 0;     // the last run's peak resident memory
   double seconds = 0;     // and its wall-clock time
   int timeoutSeconds = 120;
