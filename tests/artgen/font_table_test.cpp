@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "../../tools/artgen/images/font_glyphs.h"
 
