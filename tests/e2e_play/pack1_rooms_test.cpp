@@ -1,0 +1,77 @@
+// The five rooms of pack 1, each cleared by its script in the real game, headless: the dump
+// after the room shows the next room built (and after the last one, the run filed and the menu).
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "headless_run.h"
+#include "levels/level_table.h"
+
+namespace {
+
+std::string Script(int room) {
+  return ReadFileBytes(std::string(GOBBLOX_SOURCE_DIR) + "/tests/e2e_play/scripts/pack1_room" +
+                       std::to_string(room) + ".txt");
+}
+
+// The map value a grid character becomes: 0 empty, the block's value, or -1 for any wall.
+int Expected(char c) {
+  if (c == '0' || c == 'S') return 0;
+  if (c >= 'A' && c <= 'J') return 30 + (c - 'A');
+  if (c >= 'a' && c <= 'j') return 40 + (c - 'a');
+  return -1;  // a wall, shaded or not
+}
+
+void ExpectRoomBuilt(const DumpMap& dump, int pack, int level) {
+  const std::string grid = LevelDat(pack, level);
+  for (int r = 0; r < kLevelRows; ++r) {
+    const auto it = dump.find("tiles." + std::to_string(20 + r));
+    ASSERT_NE(it, dump.end());
+    std::istringstream row(it->second);
+    std::string value;
+    for (int x = 0; std::getline(row, value, ','); ++x) {
+      if (x < 20 || x > 44) continue;
+      const int want = Expected(grid[r * kLevelCols + (x - 20)]);
+      const int got = std::stoi(value);
+      if (want < 0)
+        EXPECT_TRUE(got >= 5 && got <= 18) << "wall at " << x << "," << 20 + r << " is " << got;
+      else
+        EXPECT_EQ(got, want) << "cell " << x << "," << 20 + r;
+    }
+  }
+}
+
+class Pack1Room : public ::testing::TestWithParam<int> {};
+
+}  // namespace
+
+TEST_P(Pack1Room, ItsScriptClearsItAndTheNextRoomIsBuilt) {
+  const int room = GetParam();
+  const std::string script = Script(room);
+  ASSERT_FALSE(script.empty());
+  HeadlessRun run;
+  ASSERT_EQ(run.Run(script, {"--warp", "1", std::to_string(room)}), 0) << run.stderrText;
+
+  // The script's update numbers count on the run starting at update 29.
+  const DumpMap start = run.Dump("start.txt");
+  ASSERT_EQ(start.at("screenMode"), "10") << "the warp no longer starts the run at update 29";
+
+  const DumpMap after = run.Dump("after.txt");
+  EXPECT_EQ(after.at("levelReached"), std::to_string(room));
+  if (room < 5) {
+    EXPECT_EQ(after.at("levelNumber"), std::to_string(room + 1));
+    EXPECT_EQ(after.at("gameOver"), "0");
+    ExpectRoomBuilt(after, 1, room + 1);
+    EXPECT_TRUE(FileExists(run.File("room" + std::to_string(room) + "_next.png")));
+  } else {
+    EXPECT_EQ(after.at("gameOver"), "1");
+    const DumpMap menu = run.Dump("menu.txt");
+    EXPECT_EQ(menu.at("screenMode"), "1");
+    EXPECT_EQ(menu.at("scoreTable").substr(0, 2), "5,");  // the best result of pack 1, filed
+  }
+  for (const char* shot : {"_start.png", "_pop.png", "_complete.png"})
+    EXPECT_TRUE(FileExists(run.File("room" + std::to_string(room) + shot))) << shot;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, Pack1Room, ::testing::Values(1, 2, 3, 4, 5));
