@@ -33,7 +33,7 @@ bool SdlPlatform::Open(std::string& error) {
     return false;
   }
   session_.started = true;
-  if (!graphics_.Open(headless_, options_.fullscreen, error)) return false;
+  if (!graphics_.Open(headless_, error)) return false;
   if (!headless_) {
     graphics_.SetIcon(ResolveAssetPath(dataDir_, "gobbo-hd.png"), 96);
     audio_.OpenDevice();

@@ -27,7 +27,7 @@ class GraphicsDevice {
   GraphicsDevice& operator=(const GraphicsDevice&) = delete;
 
   // Opens the window (or the headless target). On failure returns false with a message.
-  bool Open(bool headless, bool fullscreen, std::string& error);
+  bool Open(bool headless, std::string& error);
   void SetIcon(const std::string& pngPath, int frameSize);
 
   int Width() const;

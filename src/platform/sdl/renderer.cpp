@@ -26,12 +26,11 @@ GraphicsDevice::~GraphicsDevice() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
-bool GraphicsDevice::Open(bool headless, bool fullscreen, std::string& error) {
+bool GraphicsDevice::Open(bool headless, std::string& error) {
   headless_ = headless;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (headless) flags = SDL_WINDOW_HIDDEN;
-  if (fullscreen && !headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("Gobblox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kStartWidth, kStartHeight, flags);
   if (window_ == nullptr) {

@@ -1,4 +1,5 @@
 // The entry into the platform: command line, script, data folder, then the game's run.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -79,6 +80,20 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp) {
   if (!platform->Open(error)) {
     std::fprintf(stderr, "gobblox: %s\n", error.c_str());
     return 1;
+  }
+  if (options.fullscreen && !options.headless) {
+    // The game keeps its own fullscreen flag and starts windowed; a press of F11 on the first
+    // update lets it switch through its own toggle, so F11 afterwards goes back to a window.
+    ScriptEvent press;
+    press.tick = 1;
+    press.op = ScriptOp::Down;
+    press.key = Key::F11;
+    ScriptEvent release = press;
+    release.tick = 2;
+    release.op = ScriptOp::Up;
+    script.events.insert(script.events.begin(), {press, release});
+    std::stable_sort(script.events.begin(), script.events.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.tick < b.tick; });
   }
   std::unique_ptr<App> app = makeApp(*platform);
   if (options.warpPack > 0) app->Warp(options.warpPack, options.warpLevel);
