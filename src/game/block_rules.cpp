@@ -20,6 +20,13 @@ constexpr float kEaseSnap = 1e-4f;
 
 constexpr float Label(int x, int y) { return static_cast<float>(y * 100 + x); }
 
+// World pixel of a cell edge, floored; a cell at rest is on a whole pixel already, which spares
+// the floor for nearly every cell.
+float CellPixel(int i, float slide) {
+  if (slide == 0.0f) return static_cast<float>(i * 32);
+  return std::floor((static_cast<float>(i) + slide) * 32.0f);
+}
+
 bool Interior(int x, int y) { return x >= 1 && x <= 64 && y >= 1 && y <= 64; }
 
 // Moving, or with nothing under it: such a cell takes part in no group.
@@ -62,6 +69,9 @@ void MyApp::SweepFallAndDraw(const SweepArea& a) {
   const int py = static_cast<int>(player[PlayerSlot::y]);
   const bool mouthEmpty = player[PlayerSlot::held] == 0.0f;
   const float mx = static_cast<float>(mouseX), my = static_cast<float>(mouseY);
+  // Nothing in the sweep moves the camera or the screen.
+  const float camX = cameraX, camY = cameraY;
+  const float right = jscrw + 64.0f, bottom = jscrh + 64.0f;
   for (int x = a.x0; x <= a.x1; ++x) {
     for (int y = a.y0; y <= a.y1; ++y) {
       float* c = levelMap + Index(x, y);
@@ -107,19 +117,19 @@ void MyApp::SweepFallAndDraw(const SweepArea& a) {
         }
       }
 
-      const float sx = std::floor((static_cast<float>(x) + c[slideX]) * 32.0f) - cameraX;
-      const float sy = std::floor((static_cast<float>(y) + c[slideY]) * 32.0f) - cameraY;
+      const float sx = CellPixel(x, c[slideX]) - camX;
+      const float sy = CellPixel(y, c[slideY]) - camY;
 
       if (c[popTimer] > 0.0f) {
         c[popTimer] += 1.0f;
         const float r1 = p().Rnd(), r2 = p().Rnd(), r3 = p().Rnd();
         const float r4 = p().Rnd(), r5 = p().Rnd(), r6 = p().Rnd();
-        ThrowParticle(sx + cameraX + 32.0f * r1 - 16.0f, sy + cameraY + 32.0f * r2 - 16.0f,
+        ThrowParticle(sx + camX + 32.0f * r1 - 16.0f, sy + camY + 32.0f * r2 - 16.0f,
                       1 + static_cast<int>(1.99f * r3), 1 + static_cast<int>(7.99f * r4),
                       8.0f * r5 - 4.0f, 3.0f + 5.0f * r6);
       }
 
-      if (sx > -64.0f && sy > -64.0f && sx < jscrw + 64.0f && sy < jscrh + 64.0f) {
+      if (sx > -64.0f && sy > -64.0f && sx < right && sy < bottom) {
         drawAlpha = c[popTimer] > 0.0f ? (30.0f - c[popTimer]) / 30.0f : 1.0f;
         const float t = c[tile];
         if (t > 0.0f && !(t > 14.0f && t < 20.0f)) DrawImg(2, sx, sy, t);
