@@ -22,7 +22,11 @@ constexpr PadArrow kArrows[] = {
     {6, 1, 0, 5},   // Right
 };
 
-int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+// The floor first, then the ceiling: on a screen too narrow for both, the ceiling wins.
+int Clamp(int v, int lo, int hi) {
+  if (v < lo) v = lo;
+  return v > hi ? hi : v;
+}
 
 }  // namespace
 

@@ -36,6 +36,13 @@ TEST_F(PadTest, SettingsAreClampedToTheScreenAndTheSizeRange) {
     EXPECT_EQ(app->padY, 480 - c.wantHeight);
     EXPECT_FLOAT_EQ(app->padScale, c.wantSize / 10.0f);
   }
+  // A screen narrower than two margins: the upper bound is applied last and wins.
+  jscrw = 50.5f;
+  jscrh = 60.0f;
+  app->options[10] = 0, app->options[11] = 100;
+  Pad();
+  EXPECT_EQ(app->options[10], 18);
+  EXPECT_EQ(app->options[11], 28);
 }
 
 TEST_F(PadTest, ArrowsPressForOneUpdateOnlyWhileThePanelIsClosed) {
