@@ -61,7 +61,6 @@ int MyApp::Game() {
 void MyApp::LevelCleared() {
   using namespace PlayerSlot;
   SetSize(4.0f);
-  SetRot(0.0f);
   SetCol(255.0f, 255.0f, 255.0f, 1.0f);
   Text(jscrw * 0.5f - 64.0f, jscrh * 0.5f - 32.0f, "LEVEL", 1.0f, 1.0f);
   Text(jscrw * 0.5f + 64.0f, jscrh * 0.5f + 32.0f, "COMPLETE", 1.0f, 1.0f);
