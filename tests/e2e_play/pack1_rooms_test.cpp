@@ -59,7 +59,9 @@ TEST_P(Pack1Room, ItsScriptClearsItAndTheNextRoomIsBuilt) {
 
   const DumpMap after = run.Dump("after.txt");
   EXPECT_EQ(after.at("levelReached"), std::to_string(room));
-  if (room == 1) EXPECT_EQ(after.at("tutorialStep"), "5");  // the first room's route follows every hint
+  if (room == 1) {
+    EXPECT_EQ(after.at("tutorialStep"), "5");  // the first room's route follows every hint
+  }
   if (room < 5) {
     EXPECT_EQ(after.at("levelNumber"), std::to_string(room + 1));
     EXPECT_EQ(after.at("gameOver"), "0");
