@@ -132,9 +132,9 @@ int MyApp::Text(float x, float y, std::string_view text, float alignX, float ali
       draw.Next();
       i += 2;
       lines += 1;
-      const float down = static_cast<float>(lines) * h * sy;
-      px = x0 + downX * down;
-      py = y0 + downY * down;
+      const float l = static_cast<float>(lines);
+      px = x0 + downX * l * h * sy;
+      py = y0 + downY * l * h * sy;
       continue;
     }
     i += 1;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "app/degrees.h"
 #include "app_on_fake.h"
 
 namespace {
@@ -112,6 +113,22 @@ TEST_F(TextTest, RotationTurnsTheLine) {
   auto g = Layout("AB", 100, 50, 0, 0);
   ExpectGlyphs(g, {{95, 57, 33}, {95, 64, 34}});
   EXPECT_EQ(app->drawList[3], -90);
+}
+
+TEST_F(TextTest, LinesOfATurnedTextStepFromTheStartPoint) {
+  // At an odd angle every line start is the start point plus direction x line x height x
+  // scale, taken in that order; at the origin rounding differences stay visible.
+  app->SetRot(8);
+  app->SetSize(1, 0.7f);
+  auto g = Layout("A\\nB\\nC", 0, 0, 0, 1);
+  ASSERT_EQ(g.size(), 3u);
+  volatile float turned = 188.0f;  // computed as the game does, not folded by the compiler
+  const float down = DegSin(turned), across = DegCos(turned);
+  for (int line = 1; line <= 2; ++line) {
+    const float l = static_cast<float>(line);
+    EXPECT_EQ(g[line].x, 0.0f + down * l * 10.0f * 0.7f) << line;
+    EXPECT_EQ(g[line].y, 0.0f - across * l * 10.0f * 0.7f) << line;
+  }
 }
 
 TEST_F(TextTest, OddCharactersNeverReadPastTheEnd) {
