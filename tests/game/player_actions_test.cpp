@@ -242,3 +242,63 @@ TEST_F(PlayerActions, TappingABlockBesideThePlayerAsksToEatItEvenWhenBusy) {
   Frame();  // standing with the pointer still on the block: eats it
   EXPECT_EQ(Action(), 3);
 }
+
+TEST_F(PlayerActions, TappingBesideThePlayerWalksAndAboveItJumps) {
+  Put(24, 35, 10);  // a step to the left
+  Frame(300);
+  const float sy = P(PlayerSlot::y) * 32 - 8 - app->cameraY;
+  struct Case {
+    int mouseX;
+    float dy;
+    int command;
+  } cases[] = {{100, 0, 1}, {540, 0, 2}, {100, -40, 3}, {540, -40, 4}, {320, 40, 0}};
+  for (const Case& c : cases) {
+    app->pointerDown = 1;
+    app->mouseX = c.mouseX;
+    app->mouseY = static_cast<int>(sy + c.dy);
+    Frame();
+    EXPECT_EQ(app->pointerCommand, c.command) << c.mouseX << "," << c.dy;
+    app->pointerDown = 0;
+    ActionRuns();
+  }
+  // Each tap on the other side only turned the player; it faces right again. Up and left turns it,
+  // and a second such tap climbs the step.
+  EXPECT_EQ(P(PlayerSlot::x), 25.0f);
+  EXPECT_EQ(P(PlayerSlot::facing), 1.0f);
+  for (int expected : {1, 12}) {
+    app->pointerDown = 1;
+    app->mouseX = 100;
+    app->mouseY = static_cast<int>(sy - 40);
+    Frame();
+    EXPECT_EQ(Action(), expected);
+    app->pointerDown = 0;
+    ActionRuns();
+  }
+  EXPECT_EQ(P(PlayerSlot::x), 24.0f);
+  EXPECT_EQ(P(PlayerSlot::y), 34.0f);
+}
+
+TEST_F(PlayerActions, TheSpriteFacesItsWayAndGrowsWhileHeld) {
+  P(PlayerSlot::facing) = -1;
+  P(PlayerSlot::held) = 31;
+  Frame(300);
+  auto sprite = ImagesOf(1);
+  ASSERT_EQ(sprite.size(), 1u);
+  EXPECT_EQ(sprite[0].frame, 95.0f);  // standing with a block, facing left
+  app->inputMethod = 2;
+  app->pointerDown = 1;
+  app->mouseX = static_cast<int>(P(PlayerSlot::x) * 32 - app->cameraX);
+  app->mouseY = static_cast<int>(P(PlayerSlot::y) * 32 - 8 - app->cameraY);
+  Frame();
+  EXPECT_EQ(P(PlayerSlot::dragged), 1.0f);
+  for (int i = 0; i < app->drawCount; i += 15) {
+    const float* r = app->drawList + i;
+    if (r[0] == 1.0f) {
+      EXPECT_FLOAT_EQ(r[4], 1.2f);
+    }
+    if (r[0] == 2.0f && r[6] < 5.0f) {  // the cursor, over the player
+      EXPECT_EQ(r[6], 2.0f);
+      EXPECT_FLOAT_EQ(r[4], 1.5f);
+    }
+  }
+}
