@@ -2,6 +2,7 @@
 // grey, four frames of static), 8-10 the options cog as three layers that turn separately
 // (outer ring, middle gear, hub), 12 a plain dial face. The game writes a number over the packs.
 #include <cmath>
+#include <utility>
 
 #include "images/canvas.h"
 #include "images/fixed_random.h"
@@ -13,6 +14,7 @@ constexpr Rgb kPack{0.20, 0.55, 0.95};
 constexpr Rgb kSilver{0.80, 0.83, 0.90};
 constexpr Rgb kGold{1.0, 0.78, 0.18};
 constexpr Rgb kSteel{0.62, 0.66, 0.74};
+constexpr Rgb kPlate{0.16, 0.14, 0.24};  // behind the number on locked buttons
 
 void Disc(cairo_t* cr, double r, Rgb c, Light light = Light::Round, double outline = 1.5) {
   Surface(cr, [=](cairo_t* k) { CirclePath(k, kC, kC, r); }, c, light, outline, 3);
@@ -40,26 +42,24 @@ void Locked(cairo_t* cr, int frame) {
     cairo_fill(cr);
   }
   cairo_restore(cr);
-  // The padlock.
-  cairo_set_line_width(cr, 5);
-  SetColour(cr, kInk);
-  cairo_arc(cr, kC, 28, 8, M_PI, 2 * M_PI);
-  cairo_line_to(cr, kC + 8, 32);
-  cairo_move_to(cr, kC - 8, 32);
-  cairo_line_to(cr, kC - 8, 28);
-  cairo_stroke(cr);
-  cairo_set_line_width(cr, 2.5);
-  SetColour(cr, kSteel.Light());
-  cairo_arc(cr, kC, 28, 8, M_PI, 2 * M_PI);
-  cairo_line_to(cr, kC + 8, 32);
-  cairo_move_to(cr, kC - 8, 32);
-  cairo_line_to(cr, kC - 8, 28);
-  cairo_stroke(cr);
-  Surface(cr, [](cairo_t* k) { RoundRectPath(k, kC - 12, 30, 24, 18, 3); }, kGold, Light::Flat, 1.5, 2.5);
-  SetColour(cr, kInk);
-  CirclePath(cr, kC, 37, 2.5);
+  // The padlock: a gold case round a dark plate, placed so the number the game writes just right
+  // of the button's centre lands on the plate, white on dark; the keyhole sits below it.
+  constexpr double kArcY = 23, kArcR = 7.5, kLegY = 27;
+  for (const auto& [width, colour] : {std::pair{5.0, kInk}, std::pair{2.5, kSteel.Light()}}) {
+    cairo_set_line_width(cr, width);
+    SetColour(cr, colour);
+    cairo_arc(cr, kC, kArcY, kArcR, M_PI, 2 * M_PI);
+    cairo_line_to(cr, kC + kArcR, kLegY);
+    cairo_move_to(cr, kC - kArcR, kLegY);
+    cairo_line_to(cr, kC - kArcR, kArcY);
+    cairo_stroke(cr);
+  }
+  Surface(cr, [](cairo_t* k) { RoundRectPath(k, kC - 13, 24.5, 26, 22, 3); }, kGold, Light::Flat, 1.5, 2);
+  Surface(cr, [](cairo_t* k) { RoundRectPath(k, kC - 10, 27, 20, 17, 2); }, kPlate, Light::None, 1);
+  SetColour(cr, kGold);
+  CirclePath(cr, kC, 39.5, 1.8);
   cairo_fill(cr);
-  cairo_rectangle(cr, kC - 1.2, 37, 2.4, 6);
+  cairo_rectangle(cr, kC - 0.8, 39.5, 1.6, 3.2);
   cairo_fill(cr);
 }
 
@@ -114,8 +114,10 @@ void DrawButtonFrame(cairo_t* cr, int frame) {
     case 1: PackButton(cr, kSilver); break;
     case 2: {
       PackButton(cr, kGold);
-      Surface(cr, [](cairo_t* k) { StarPath(k, kC, kC + 1, 18, 8, 5); }, {0.95, 0.55, 0.05},
+      Surface(cr, [](cairo_t* k) { StarPath(k, kC, kC + 1, 21, 10, 5); }, {0.95, 0.55, 0.05},
               Light::Round, 1.5, 2);
+      // A deep amber centre under the number, which the game writes just right of the middle.
+      Surface(cr, [](cairo_t* k) { CirclePath(k, kC + 1, kC, 8); }, {0.58, 0.26, 0.04}, Light::None, 1);
       break;
     }
     case 4: case 5: case 6: case 7: Locked(cr, frame); break;
