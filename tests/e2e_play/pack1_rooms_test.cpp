@@ -2,6 +2,7 @@
 // after the room shows the next room built (and after the last one, the run filed and the menu).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 #include <string>
 
@@ -42,20 +43,49 @@ void ExpectRoomBuilt(const DumpMap& dump, int pack, int level) {
   }
 }
 
+// The update in which the warp starts the run (29 when the scripts were written): a probe run
+// dumps every early update. The scripts are shifted by any difference, so that a loader with
+// more or fewer steps leaves them valid.
+int RunStartUpdate() {
+  static int start = [] {
+    std::string probe;
+    for (int t = 1; t <= 60; ++t) probe += std::to_string(t) + " dump d" + std::to_string(t) + ".txt\n";
+    HeadlessRun run;
+    if (run.Run(probe, {"--warp", "1", "1"}) != 0) return -1;
+    for (int t = 1; t <= 60; ++t)
+      if (run.Dump("d" + std::to_string(t) + ".txt")["screenMode"] == "10") return t;
+    return -1;
+  }();
+  return start;
+}
+
+// Adds delta to the update number that starts every command line.
+std::string Shifted(const std::string& script, int delta) {
+  std::istringstream in(script);
+  std::string out, line;
+  while (std::getline(in, line)) {
+    size_t digits = 0;
+    while (digits < line.size() && std::isdigit(static_cast<unsigned char>(line[digits]))) ++digits;
+    if (digits > 0) line = std::to_string(std::stoi(line.substr(0, digits)) + delta) + line.substr(digits);
+    out += line + "\n";
+  }
+  return out;
+}
+
 class Pack1Room : public ::testing::TestWithParam<int> {};
 
 }  // namespace
 
 TEST_P(Pack1Room, ItsScriptClearsItAndTheNextRoomIsBuilt) {
   const int room = GetParam();
-  const std::string script = Script(room);
+  const int start = RunStartUpdate();
+  ASSERT_GT(start, 0) << "the warp never started a run";
+  const std::string script = Shifted(Script(room), start - 29);
   ASSERT_FALSE(script.empty());
   HeadlessRun run;
   ASSERT_EQ(run.Run(script, {"--warp", "1", std::to_string(room)}), 0) << run.stderrText;
 
-  // The script's update numbers count on the run starting at update 29.
-  const DumpMap start = run.Dump("start.txt");
-  ASSERT_EQ(start.at("screenMode"), "10") << "the warp no longer starts the run at update 29";
+  ASSERT_EQ(run.Dump("start.txt").at("screenMode"), "10");
 
   const DumpMap after = run.Dump("after.txt");
   EXPECT_EQ(after.at("levelReached"), std::to_string(room));
