@@ -36,11 +36,11 @@ void SymbolPath(cairo_t* cr, int colour, double x, double y, double r) {
       break;
     }
     case 3: {
-      const double d[] = {x, y - r * 1.1, x + r * 0.85, y, x, y + r * 1.1, x - r * 0.85, y};
+      const double d[] = {x, y - r * 1.15, x + r, y, x, y + r * 1.15, x - r, y};
       PolyPath(cr, d, 4);
       break;
     }
-    case 4: StarPath(cr, x, y + r * 0.08, r * 1.1, r * 0.48, 5); break;
+    case 4: StarPath(cr, x, y + r * 0.1, r * 1.2, r * 0.58, 5); break;
     case 5: {
       const double a = r * 0.36, b = r * 0.95;
       const double c[] = {x - a, y - b, x + a, y - b, x + a, y - a, x + b, y - a, x + b, y + a, x + a, y + a,
@@ -77,5 +77,6 @@ void SymbolPath(cairo_t* cr, int colour, double x, double y, double r) {
 }  // namespace
 
 void DrawBlockSymbol(cairo_t* cr, int colour, double x, double y, double r, Rgb fill) {
-  Surface(cr, [=](cairo_t* c) { SymbolPath(c, colour, x, y, r); }, fill, Light::None, 1);
+  // A slightly heavier outline than the block's own, so light symbols hold on light blocks.
+  Surface(cr, [=](cairo_t* c) { SymbolPath(c, colour, x, y, r); }, fill, Light::None, 1.25);
 }

@@ -84,7 +84,7 @@ void FixedBlock(cairo_t* cr, int colour) {
   Surface(cr, [](cairo_t* k) { cairo_rectangle(k, 5.5, 5.5, 21, 21); }, kMetal.Shade(), Light::None, 1);
   const Rgb c = kBlockColours[colour];
   Surface(cr, [](cairo_t* k) { cairo_rectangle(k, 6.5, 6.5, 19, 19); }, c, Light::Flat, 0, 1.5);
-  DrawBlockSymbol(cr, colour, 16, 16, 6.5, colour == 9 ? Rgb{0.45, 0.50, 0.68} : c.Mix(kWhite, 0.8));
+  DrawBlockSymbol(cr, colour, 16, 16, 7, colour == 9 ? Rgb{0.45, 0.50, 0.68} : c.Mix(kWhite, 0.8));
   for (int i = 0; i < 4; ++i) {  // rivets in the corners
     const double x = (i % 2) ? 28.5 : 3.5, y = (i / 2) ? 28.5 : 3.5;
     Surface(cr, [=](cairo_t* k) { CirclePath(k, x, y, 1.8); }, kMetal.Light(), Light::None, 0.8);
