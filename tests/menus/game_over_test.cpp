@@ -90,6 +90,41 @@ TEST_F(GameOverTest, BarsAndWordsStopAtTheirPlacesOn640x480) {
   EXPECT_NEAR(later[0].a, 0.7f, 1e-6);
 }
 
+TEST_F(GameOverTest, WordsAndTheHighscoreLineRestInPlaceOn640x480) {
+  Best({5, 4, 4, 3, 0, 0, 0, 0, 0, 0});
+  app->levelReached = 0;  // ranks 5th
+  Call(19);               // L = 216
+  const auto glyphs = ImagesOf(90);
+  std::vector<Glyph> game, over, line1, line2;
+  for (const Glyph& g : glyphs) {
+    if (g.y == 216) game.push_back(g);
+    if (g.y == 264) over.push_back(g);
+    if (g.y == 326) line1.push_back(g);  // 480 - 216 / 1.5, raised half a line
+    if (g.y == 346) line2.push_back(g);
+  }
+  const auto spell = [](const std::vector<Glyph>& gs) {
+    std::string s;
+    for (const Glyph& g : gs) s += char(g.frame + 32);
+    return s;
+  };
+  EXPECT_EQ(spell(game), "GAME");
+  EXPECT_EQ(spell(over), "OVER");
+  EXPECT_EQ(spell(line1), "NewHighscore");
+  ASSERT_EQ(spell(line2), "5th");
+  // Centred on 0.35 and 0.65 of the width at scale 4 (28 a letter, M one wider): GAME measures
+  // 116 with its lead space, OVER 112, and each first letter follows the lead space.
+  EXPECT_FLOAT_EQ(game.front().x, 224 - 58 + 28);
+  EXPECT_FLOAT_EQ(over.front().x, 416 - 56 + 28);
+  // The second line starts at the line start, so after its 11 spaces (scale 2) the ordinal
+  // stands 11 advances from there: 10 beyond the first line's N, which follows the lead space.
+  EXPECT_FLOAT_EQ(line2.front().x - line1.front().x, 10 * 14);
+  bool bar = false;
+  for (const Box& b : Rects())
+    bar = bar || (b.r == 0 && b.g == 125 && b.b == 255 && b.x == 224 && b.y == 320 && b.w == 192 &&
+                  b.h == 32 && b.a == 0.5f);
+  EXPECT_TRUE(bar);
+}
+
 TEST_F(GameOverTest, TheHighscoreLineShowsOnlyForATopTenResult) {
   Best({5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
   app->levelReached = 4;

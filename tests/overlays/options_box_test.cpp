@@ -254,6 +254,48 @@ TEST_F(OptionBoxTest, ThePanelSlidesDownAndTheBackButtonSlidesIn) {
   EXPECT_FLOAT_EQ(cogs[0].sx, 2);  // the cursor is on it
 }
 
+TEST_F(OptionBoxTest, EntriesStackFortyApartWithTheCreditsFiftyLowerAtTheRight) {
+  struct Case {
+    float w;
+    float creditsX;  // whole part of W - 264
+  } cases[] = {{640, 376}, {360, 96}, {500.5f, 236}};
+  for (const Case& c : cases) {
+    jscrw = c.w;
+    OpenOptions();
+    CursorTo(4);
+    Tick();
+    const auto rects = RecordsOf(-3717);
+    ASSERT_EQ(rects.size(), 5u) << c.w;  // the panel, then one bar per entry
+    const float bars[4][4] = {{84, 128, c.w - 168, 24},
+                              {84, 168, c.w - 168, 24},
+                              {84, 208, c.w - 168, 24},
+                              {c.creditsX - 16, 258, 180, 24}};
+    for (int k = 0; k < 4; ++k) {
+      const auto& r = rects[k + 1];
+      EXPECT_FLOAT_EQ(r.x, bars[k][0]) << c.w << " entry " << k + 1;
+      EXPECT_FLOAT_EQ(r.y, bars[k][1]) << c.w << " entry " << k + 1;
+      EXPECT_FLOAT_EQ(r.sx, bars[k][2]) << c.w << " entry " << k + 1;
+      EXPECT_FLOAT_EQ(r.sy, bars[k][3]) << c.w << " entry " << k + 1;
+      EXPECT_FLOAT_EQ(r.alpha, 0.5f);
+      EXPECT_EQ(r.g, k == 3 ? 180 : 0) << "only the highlighted bar is light blue";
+    }
+    // The labels start one space in from their x, half a line below their y, at scale 2.
+    const auto glyphs = RecordsOf(90);
+    const auto firstAt = [&glyphs](float x, float y) {
+      for (const auto& g : glyphs)
+        if (g.x == x && g.y == y) return g.frame;
+      return -1.0f;
+    };
+    EXPECT_EQ(firstAt(114, 140), 'S' - 32) << c.w;
+    EXPECT_EQ(firstAt(c.creditsX + 14, 270), 'C' - 32) << c.w;
+    Hold(Key::Escape);
+    Tick(31);
+    Let(Key::Escape);
+    Tick();
+    ASSERT_EQ(app->optionsTimer, 0);
+  }
+}
+
 TEST_F(OptionBoxTest, ConsoleOverscanRowStepsBySixteenWithinOneTo96) {
   struct Case {
     int from, key, presses, want;
