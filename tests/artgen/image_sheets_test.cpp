@@ -95,6 +95,7 @@ class ImageSheets : public ::testing::Test {
   struct Cell {
     long visible, coloured;  // pixel counts
     double centreX;          // horizontal centre of mass, pixels from the cell's left edge
+    double light;            // mean brightness of the visible pixels, 0-255
   };
   // Every frame cell of the file, row by row over the whole image, as the generator's frame-stats
   // tool reads it (the tests read no PNG themselves).
@@ -103,7 +104,7 @@ class ImageSheets : public ::testing::Test {
                               "\" " + std::to_string(fw) + " " + std::to_string(fh)));
     std::vector<Cell> cells;
     in >> *w >> *h;
-    for (Cell c; in >> c.visible >> c.coloured >> c.centreX;) cells.push_back(c);
+    for (Cell c; in >> c.visible >> c.coloured >> c.centreX >> c.light;) cells.push_back(c);
     return cells;
   }
 };
@@ -177,6 +178,25 @@ TEST_F(ImageSheets, TintedPiecesAreGrey) {
       ASSERT_GT(static_cast<int>(cells.size()), t.lastGrey);
       for (int f = 0; f <= t.lastGrey; ++f) EXPECT_EQ(cells[f].coloured, 0) << "frame " << f;
     }
+  }
+}
+
+TEST_F(ImageSheets, TestCardIsDarkWhereTheCreditsRoll) {
+  // The credits roll white lines within 56 pixels of the card's centre, and the quit question writes
+  // over the same middle at three times the size: those rows must be dark; the colour bars above and
+  // the grey steps below keep it a test card.
+  const fs::path first = Generated("a");
+  for (const auto& d : kDensities) {
+    SCOPED_TRACE(d.suffix);
+    const int strip = 8 * d.factor;  // cut the card into full-width strips 8 virtual pixels high
+    int w = 0, h = 0;
+    const auto strips = FrameCoverage(first / (std::string("common/Testcard_Circle") + d.suffix + ".png"),
+                                      256 * d.factor, strip, &w, &h);
+    ASSERT_EQ(static_cast<int>(strips.size()), 32);
+    for (int i = 72 / 8; i < 184 / 8; ++i) EXPECT_LT(strips[i].light, 40) << "strip at y = " << i * 8;
+    EXPECT_GT(strips[64 / 8].coloured, strips[64 / 8].visible / 2) << "colour bars just above the band";
+    EXPECT_GT(strips[184 / 8].light, 80) << "grey steps just below the band";
+    EXPECT_LT(strips[184 / 8].coloured, strips[184 / 8].visible / 50) << "grey, up to the circle's rim";
   }
 }
 

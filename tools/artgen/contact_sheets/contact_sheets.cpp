@@ -81,6 +81,7 @@ int FrameStats(const char* file, int fw, int fh) {
     for (int fx = 0; fx + fw <= w; fx += fw) {
       long visible = 0, coloured = 0;
       double alpha = 0, moment = 0;  // for the horizontal centre of mass
+      double light = 0;              // premultiplied channel sum, for the mean brightness
       for (int y = fy; y < fy + fh; ++y)
         for (int x = fx; x < fx + fw; ++x) {
           unsigned px;
@@ -90,8 +91,10 @@ int FrameStats(const char* file, int fw, int fh) {
           coloured += r != g || g != b;
           alpha += a;
           moment += a * (x - fx + 0.5);
+          light += (r + g + b) / 3.0;
         }
-      std::printf("%ld %ld %.3f\n", visible, coloured, alpha > 0 ? moment / alpha : 0.0);
+      std::printf("%ld %ld %.3f %.1f\n", visible, coloured, alpha > 0 ? moment / alpha : 0.0,
+                  alpha > 0 ? 255 * light / alpha : 0.0);
     }
   }
   cairo_surface_destroy(img);
