@@ -17,7 +17,8 @@ void DrawBadgeFrame(cairo_t* cr, int frame) {
     Surface(cr, [&](cairo_t* c) { PolyPath(c, xy, 4); }, ribbon, Light::Flat, 1, 2);
   }
   Surface(cr, [](cairo_t* c) { CirclePath(c, 32, 39, 22); }, metal, Light::Round, 1.5, 3);
-  Surface(cr, [](cairo_t* c) { CirclePath(c, 32, 39, 16); }, metal.Shade(), Light::None, 1);
+  // A deep face, so the white number reads on silver and gold as well as on bronze.
+  Surface(cr, [](cairo_t* c) { CirclePath(c, 32, 39, 16); }, metal.Mix(kInk, 0.5), Light::None, 1);
   const std::string number = std::to_string(frame);
   SetColour(cr, kInk);
   PixelTextCentred(cr, number.c_str(), 33, 40, 2.4);
