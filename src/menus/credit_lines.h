@@ -51,7 +51,7 @@ inline constexpr std::array<std::string_view, 49> kCreditLines = {
     "stb",
     "GoogleTest",
     "and everyone else",
-    "at https://discourse.libsdl.org",
+    "at discourse.libsdl.org",
     "",
     "-=-=-",
 };

@@ -144,7 +144,7 @@ TEST_F(CreditBoxTest, TheRollWrapsAroundTheLines) {
   EXPECT_FALSE(Drew("Nowebsite,justthegame"));
   app->creditsLine = 49 * 3;  // the count keeps growing; lines 46 to 48, then 0 to 4
   Draw();
-  EXPECT_TRUE(Drew("athttps://discourse.libsdl.org"));
+  EXPECT_TRUE(Drew("atdiscourse.libsdl.org"));
 }
 
 TEST_F(CreditBoxTest, LinesFadeWithDistanceFromTheCentre) {
