@@ -174,3 +174,26 @@ TEST(RandTest, CoversEachWholeNumberOfTheRange) {
   for (int i = 0; i < 2000; ++i) seen.insert(app.Rand(6, 8));
   EXPECT_EQ(seen, (std::set<int>{6, 7, 8}));
 }
+
+// Distinct draws show which field takes which: angle and speed when left open, then rotation,
+// spin, life and frame.
+TEST_F(ParticlesTest, AThrowTakesItsRandomDrawsInOrder) {
+  app->ResetParticles(10);
+  fake.rnds = {0.25f, 0.5f, 0.1f, 0.75f, 0.5f, 0.5f};
+  app->ThrowParticle(0, 0, 1, 1, MyApp::kNoValue, MyApp::kNoValue);
+  const float* s = Record(10);
+  EXPECT_NEAR(s[3], 5.5f, 1e-5f);  // angle 90 degrees, speed 5.5: all of it to the right
+  EXPECT_NEAR(s[4], 0.0f, 1e-5f);
+  EXPECT_FLOAT_EQ(s[5], 36.0f);
+  EXPECT_FLOAT_EQ(s[6], 4.0f);
+  EXPECT_FLOAT_EQ(s[7], 1.0f);
+  EXPECT_EQ(s[9], 127.0f);
+
+  fake.rnds = {0.0f, 0.5f, 0.25f, 0.999f};  // angle and speed given: no draws for them
+  app->ThrowParticle(0, 0, 1, 1, 0.0f, 3.0f);
+  EXPECT_EQ(Record(9)[5], 0.0f);
+  EXPECT_FLOAT_EQ(Record(9)[6], 0.0f);
+  EXPECT_FLOAT_EQ(Record(9)[7], 0.85f);
+  EXPECT_EQ(Record(9)[9], 255.0f);
+  EXPECT_TRUE(fake.rnds.empty());
+}

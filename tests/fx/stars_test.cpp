@@ -78,3 +78,40 @@ TEST_F(StarsTest, RotationTurnsBySpinAndStaysBelow360) {
   app->DoStars(0.0f, 0.0f);
   EXPECT_FLOAT_EQ(Star(0)[5], -0.5f);  // the remainder keeps the sign
 }
+
+// Distinct draws show which field takes which, as a star is scattered and as it wraps.
+TEST_F(StarsTest, ScatteringAndWrappingTakeTheirDrawsInOrder) {
+  app->starCount = 0;
+  fake.rnds = {0.5f, 0.25f, 0.75f, 0.5f, 0.125f, 0.875f};
+  app->ResetStars(-1);
+  const float* s = Star(0);
+  EXPECT_EQ(s[0], 127.0f);          // frame
+  EXPECT_FLOAT_EQ(s[1], 156.0f);    // x = 0.25 x 656 - 8
+  EXPECT_FLOAT_EQ(s[2], 364.0f);    // y = 0.75 x 496 - 8
+  EXPECT_FLOAT_EQ(s[3], 0.5f);      // depth
+  EXPECT_FLOAT_EQ(s[5], 45.0f);     // rotation
+  EXPECT_FLOAT_EQ(s[6], 0.375f);    // spin
+
+  struct Case {
+    const char* name;
+    float x, y;
+    float wantX, wantY;
+  } cases[] = {
+      {"off the left", -17.0f, 100.0f, -17.0f + 672.0f, 240.0f},
+      {"off the right", 657.0f, 100.0f, 657.0f - 672.0f, 240.0f},
+      {"off the top", 100.0f, -17.0f, 320.0f, -17.0f + 512.0f},
+      {"off the bottom", 100.0f, 497.0f, 320.0f, 497.0f - 512.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Place(0, c.x, c.y, 0.5f);
+    Star(0)[6] = 0.0f;
+    fake.rnds = {0.5f, 0.25f, 0.75f};  // the other coordinate, then depth, then frame
+    app->DoStars(0.0f, 0.0f);
+    EXPECT_FLOAT_EQ(s[1], c.wantX);
+    EXPECT_FLOAT_EQ(s[2], c.wantY);
+    EXPECT_FLOAT_EQ(s[3], 0.35f);
+    EXPECT_EQ(s[0], 191.0f);
+    EXPECT_TRUE(fake.rnds.empty());
+  }
+}

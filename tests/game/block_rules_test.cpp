@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "play_fixture.h"
@@ -266,4 +267,25 @@ TEST_F(BlockRules, AFallingBlockTakesNoPartInGroups) {
   EXPECT_EQ(Popping(), 3);
   EXPECT_EQ(Tile(32, 35), 31.0f);
   EXPECT_EQ(Cell(32, 35)[::Cell::slideY], 0.0f);
+}
+
+// The spark of a popping cell: six draws for its place, kind, colour, angle and speed, then the
+// throw's own draws for rotation, spin, life and frame.
+TEST_F(BlockRules, APoppingCellsSparkTakesItsDrawsInOrder) {
+  app->starCount = -1;  // no stars to wrap and draw
+  Put(30, 35, 33);
+  Cell(30, 35)[::Cell::popTimer] = 5.0f;
+  fake.rnds = {0.5f, 0.25f, 0.75f, 0.5f, 0.75f, 0.5f, 0.5f, 0.25f, 0.5f, 0.0f};
+  Frame();
+  EXPECT_TRUE(fake.rnds.empty());
+  const float* s = app->particles + 10 * app->particleCount;  // the highest free record
+  EXPECT_EQ(s[0], 2.0f);                        // kind 1 + trunc(1.99 x 0.75)
+  EXPECT_EQ(s[8], 4.0f);                        // colour 1 + trunc(7.99 x 0.5)
+  EXPECT_EQ(s[9], 0.0f);                        // frame
+  EXPECT_FLOAT_EQ(s[6], -4.0f);                 // spin
+  EXPECT_FLOAT_EQ(s[5], 180.0f - 4.0f);         // rotation, turned once already
+  EXPECT_FLOAT_EQ(s[7], 1.0f - 0.01f);          // life, one frame older
+  const float speed = 5.5f, angle = 2.0f * 3.14159265f / 180.0f;  // 8 x 0.75 - 4 degrees
+  EXPECT_NEAR(s[1], 30 * 32 + speed * std::sin(angle), 1e-3f);  // 32 x 0.5 - 16 = 0 off
+  EXPECT_NEAR(s[2], 35 * 32 - 8 - speed * std::cos(angle), 1e-3f);  // 32 x 0.25 - 16 = -8
 }

@@ -302,3 +302,26 @@ TEST_F(PlayerActions, TheSpriteFacesItsWayAndGrowsWhileHeld) {
     }
   }
 }
+
+// The jump sound draws its rate first and then which of the two samples.
+TEST_F(PlayerActions, TheJumpSoundDrawsRateThenSample) {
+  struct Case {
+    float r1, r2;
+    int slot;
+    float rate;
+  } cases[] = {{0.0f, 0.99f, 5, 0.9f}, {0.99f, 0.0f, 4, 0.9f + 0.3f * 0.99f}};
+  for (const Case& c : cases) {
+    EmptyRoom();
+    app->starCount = -1;  // no stars to wrap
+    Put(26, 35, 10);
+    Frame();
+    fake.ClearCalls();
+    fake.rnds = {c.r1, c.r2};
+    Press({kB});
+    EXPECT_EQ(Action(), 12);
+    EXPECT_EQ(Sounds(), std::vector<int>{c.slot});
+    const auto rates = fake.CallsNamed("SetChannelRate");
+    ASSERT_FALSE(rates.empty());
+    EXPECT_FLOAT_EQ(rates.back().args[1], c.rate);
+  }
+}

@@ -131,3 +131,11 @@ TEST_F(LevelMapTest, AMovingOrPoppingBlockIsNeitherEmptyNorEdibleAndReadsAsNothi
   EXPECT_FALSE(app->isEdible(33, 30));
   EXPECT_EQ(app->isAt(33, 30), 42);
 }
+
+TEST_F(LevelMapTest, BackgroundTargetDrawsRedThenGreenThenBlue) {
+  fake.rnds = {0.0f, 0.5f, 0.99f};
+  app->GetLevel(1, 1);
+  EXPECT_EQ(app->backTarget[0], 0.0f);
+  EXPECT_EQ(app->backTarget[1], 40.0f);
+  EXPECT_EQ(app->backTarget[2], 80.0f);
+}

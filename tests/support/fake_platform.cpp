@@ -119,6 +119,11 @@ void FakePlatform::SaveState(const std::string& state) {
 }
 
 float FakePlatform::Rnd() {
+  if (!rnds.empty()) {
+    const float r = rnds.front();
+    rnds.pop_front();
+    return r;
+  }
   // A small LCG: the tests only need repeatable draws in [0, 1).
   uint32_t s = static_cast<uint32_t>(seed) * 1103515245u + 12345u;
   seed = static_cast<int>(s);

@@ -47,6 +47,7 @@ class FakePlatform : public Platform {
   std::set<std::string> missingFiles;  // paths whose load fails
   bool allFilesMissing = false;
   int seed = 0;
+  std::deque<float> rnds;  // served by Rnd, in order, before the generator takes over
   int exitRequests = 0;  // Error("") calls
   bool recordQueries = false;  // also record KeyHit and Millisecs calls, to follow an order
   std::vector<std::string> printed;
