@@ -325,3 +325,63 @@ TEST_F(PlayerActions, TheJumpSoundDrawsRateThenSample) {
     EXPECT_FLOAT_EQ(rates.back().args[1], c.rate);
   }
 }
+
+// The sprite frame drawn in every frame of an action, from the frame in which it is chosen until
+// the player stands again. Climbs draw their random frame before the chance of a climbing sound.
+TEST_F(PlayerActions, EachActionDrawsItsSpriteFrames) {
+  const std::vector<int> settle(7, 0), settleFull(7, 45);
+  auto join = [](std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  struct Case {
+    const char* name;
+    void (*setup)(PlayerActions&);
+    std::vector<int> keys;
+    std::deque<float> rnds;
+    std::vector<int> frames;
+  } cases[] = {
+      {"eat sideways", [](PlayerActions& t) { t.Put(26, 35, 33); }, {kA, Key::Right}, {},
+       join({0, 10, 11, 11, 12, 12, 13, 13, 14, 14, 20, 20, 21, 21, 22, 22, 23, 23, 24, 24},
+            settleFull)},
+      {"spit downward", [](PlayerActions& t) { t.P(PlayerSlot::held) = 31; }, {kA, Key::Down},
+       {},
+       join({45, 44, 44, 43, 43, 42, 42, 41, 41, 40, 40, 34, 34, 33, 33, 32, 32, 31, 31, 30, 30},
+            settle)},
+      {"walk", [](PlayerActions&) {}, {Key::Right}, {}, {0, 0, 0, 0, 1, 1, 1, 1, 2}},
+      {"climb two",
+       [](PlayerActions& t) { t.Put(26, 35, 10); t.Put(26, 34, 10); },
+       {kB},
+       {0.5f, 0.5f,  // the jump sound
+        0.9f, 0.0f, 0.9f, 0.99f, 0.9f, 0.5f, 0.9f, 0.0f, 0.9f, 0.99f, 0.9f, 0.5f, 0.9f, 0.0f,
+        0.9f},
+       {0, 5, 6, 6, 7, 7, 8, 8, 6, 8, 7, 6, 8, 7, 6, 0, 0, 0, 0, 1, 1, 1, 1}},
+      {"climb one with a block",
+       [](PlayerActions& t) { t.Put(26, 35, 10); t.P(PlayerSlot::held) = 31; },
+       {kB},
+       {0.5f, 0.5f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f},
+       {45, 15, 16, 16, 17, 17, 18, 18, 45, 45, 45, 45, 45, 45, 45, 46, 46, 46, 46, 46, 46, 46}},
+      {"fall with a block",
+       [](PlayerActions& t) { t.P(PlayerSlot::held) = 31; t.PlacePlayer(25, 34); }, {}, {},
+       {49, 49, 49, 49, 49}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EmptyRoom();
+    app->starCount = -1;  // no stars to wrap: every draw is the player's
+    c.setup(*this);
+    Frame();  // standing, or the fall already chosen
+    fake.rnds = c.rnds;
+    for (int k : c.keys) Hold(k);
+    std::vector<int> drawn;
+    for (int f = 0; f < 100 && (f == 0 || Action() != 0); ++f) {
+      Frame();
+      ReleaseAll();
+      auto sprite = ImagesOf(1);
+      ASSERT_EQ(sprite.size(), 1u);
+      drawn.push_back(static_cast<int>(sprite[0].frame));
+    }
+    EXPECT_EQ(drawn, c.frames);
+    EXPECT_TRUE(fake.rnds.empty());
+  }
+}
