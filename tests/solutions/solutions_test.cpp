@@ -1,0 +1,89 @@
+// Every recorded solution (solutions.txt, found by tools/solver) replayed from the start of its
+// room with the real frame loop: the room is cleared, and the run moves on to the next room, or
+// after the fifth ends with that room reached.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../tools/solver/room_player.h"
+#include "levels/level_table.h"
+
+namespace {
+
+struct Solution {
+  int pack = 0, level = 0;
+  std::string moves;  // for a room still open, why
+};
+
+// The solved rooms, or with open set the rooms the solver has not cleared ("open PACK LEVEL why").
+std::vector<Solution> Solutions(bool open = false) {
+  std::vector<Solution> out;
+  std::ifstream in(std::string(GOBBLOX_SOURCE_DIR) + "/tests/solutions/solutions.txt");
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream row(line);
+    if ((line.rfind("open ", 0) == 0) != open) continue;
+    if (open) row.ignore(5);
+    Solution s;
+    row >> s.pack >> s.level;
+    std::getline(row, s.moves);
+    out.push_back(s);
+  }
+  return out;
+}
+
+std::string RoomName(const ::testing::TestParamInfo<Solution>& info) {
+  return "Pack" + std::to_string(info.param.pack) + "Room" + std::to_string(info.param.level);
+}
+
+class RecordedSolution : public ::testing::TestWithParam<Solution> {};
+
+}  // namespace
+
+// A room is either solved or listed as open with the reason; none is forgotten or listed twice.
+TEST(RecordedSolutions, EveryRoomIsSolvedOrListedOpen) {
+  bool seen[kPacks + 1][kLevelsPerPack + 1] = {};
+  auto all = Solutions();
+  for (const Solution& s : Solutions(true)) {
+    EXPECT_FALSE(s.moves.empty()) << "open room " << s.pack << " " << s.level << " without a reason";
+    all.push_back(s);
+  }
+  for (const Solution& s : all) {
+    ASSERT_TRUE(s.pack >= 1 && s.pack <= kPacks && s.level >= 1 && s.level <= kLevelsPerPack)
+        << s.pack << " " << s.level;
+    EXPECT_FALSE(seen[s.pack][s.level]) << "room " << s.pack << " " << s.level << " twice";
+    seen[s.pack][s.level] = true;
+  }
+  for (int p = 1; p <= kPacks; ++p)
+    for (int l = 1; l <= kLevelsPerPack; ++l) EXPECT_TRUE(seen[p][l]) << "no line for room " << p << " " << l;
+}
+
+TEST_P(RecordedSolution, ClearsTheRoom) {
+  const Solution& s = GetParam();
+  solver::RoomPlayer room;
+  room.Start(s.pack, s.level);
+  const auto moves = solver::SplitMoves(s.moves);
+  ASSERT_FALSE(moves.empty());
+  for (size_t i = 0; i < moves.size(); ++i) {
+    const solver::Outcome o = room.Play(moves[i]);
+    ASSERT_NE(o, solver::Outcome::kCapHit) << "move " << i + 1 << " (" << moves[i] << ") never settles";
+    if (i + 1 < moves.size())
+      ASSERT_EQ(o, solver::Outcome::kRest) << "cleared early, at move " << i + 1;
+    else
+      ASSERT_EQ(o, solver::Outcome::kCleared) << "blocks left after the last move";
+  }
+  room.FinishClear();
+  if (s.level < kLevelsPerPack) {
+    EXPECT_EQ(room.app->levelNumber, s.level + 1);
+    EXPECT_EQ(room.app->levelReached, s.level);
+    EXPECT_EQ(room.app->gameOver, 0);
+  } else {
+    EXPECT_EQ(room.app->gameOver, 1);
+    EXPECT_EQ(room.app->levelReached, 5);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RecordedSolution, ::testing::ValuesIn(Solutions()), RoomName);
