@@ -1,8 +1,9 @@
 // Dev tool: finds, for each room asked for, a list of macro moves that clears it under the game's
 // own rules, by a best-first search over resting states (room cells, player cell, facing, held
 // block). Prints one line per room: "PACK LEVEL MOVES" when solved, or "# PACK LEVEL why".
-//   solver [--quick] [--states N] [--seconds S] [--weight W] PACK LEVEL [PACK LEVEL ...]
+//   solver [--quick] [--states N] [--seconds S] [--weight W] [--cluster C] PACK LEVEL [PACK LEVEL ...]
 //   solver --script PACK LEVEL "MOVES"   prints a headless script that plays the moves, with shots
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,7 @@ struct Limits {
   size_t states = 400000;
   double seconds = 120.0;
   int weight = 8;  // priority = depth + weight * blocks left
+  int cluster = 0;  // plus cluster * how far blocks are from their nearest same-colour block
   bool quick = false;  // also try moves made the moment the player stands, blocks still busy
 };
 
@@ -40,7 +42,11 @@ class Search {
     for (int y = Cell::kLevelTop; y <= Cell::kLevelBottom; ++y)
       for (int x = Cell::kLevelLeft; x <= Cell::kLevelRight; ++x) {
         const float t = room_.app->levelMap[Cell::Index(x, y) + Cell::tile];
-        if (t == 0.0f || Cell::IsBlockTile(t)) open_.push_back(Cell::Index(x, y));
+        if (t == 0.0f || Cell::IsBlockTile(t)) {
+          open_.push_back(Cell::Index(x, y));
+          openX_.push_back(x);
+          openY_.push_back(y);
+        }
       }
     std::memcpy(basePlayer_, room_.app->player, sizeof basePlayer_);
   }
@@ -155,6 +161,20 @@ class Search {
     return n + (static_cast<unsigned char>(s[open_.size() + 3]) > 29);
   }
 
+  // Sum over blocks of the steps to the nearest block of the same colour, beyond touching.
+  int Spread(const std::string& s) const {
+    int total = 0;
+    for (size_t i = 0; i < open_.size(); ++i) {
+      if (s[i] <= 29) continue;
+      int nearest = 30;
+      for (size_t j = 0; j < open_.size(); ++j)
+        if (j != i && s[j] > 29 && s[j] % 10 == s[i] % 10)
+          nearest = std::min(nearest, std::abs(openX_[i] - openX_[j]) + std::abs(openY_[i] - openY_[j]));
+      total += nearest - 1;
+    }
+    return total;
+  }
+
   void Add(const std::string& s, int parent, const std::string& move, int depth) {
     if (index_.count(s)) return;
     const int id = static_cast<int>(nodes_.size());
@@ -162,7 +182,8 @@ class Search {
     states_.push_back(s);
     nodes_.push_back({parent, move, depth});
     // Lowest priority first; among equals, the oldest.
-    const long prio = depth + limits_.weight * Blocks(s);
+    long prio = depth + limits_.weight * Blocks(s);
+    if (limits_.cluster) prio += limits_.cluster * Spread(s);
     queue_.push({-(prio << 32) - id, id});
   }
 
@@ -177,7 +198,7 @@ class Search {
   int pack_, level_;
   Limits limits_;
   RoomPlayer room_;
-  std::vector<int> open_;
+  std::vector<int> open_, openX_, openY_;
   float basePlayer_[500];
   std::vector<std::string> states_;
   std::vector<Node> nodes_;
@@ -237,6 +258,7 @@ int main(int argc, char** argv) {
     }
     if (!std::strcmp(argv[i], "--states")) limits.states = std::strtoul(argv[i + 1], nullptr, 10);
     else if (!std::strcmp(argv[i], "--seconds")) limits.seconds = std::atof(argv[i + 1]);
+    else if (!std::strcmp(argv[i], "--cluster")) limits.cluster = std::atoi(argv[i + 1]);
     else if (!std::strcmp(argv[i], "--weight")) limits.weight = std::atoi(argv[i + 1]);
     else {
       std::fprintf(stderr, "solver: unknown option %s\n", argv[i]);
@@ -244,7 +266,7 @@ int main(int argc, char** argv) {
     }
   }
   if (i >= argc || (argc - i) % 2 != 0) {
-    std::fprintf(stderr, "usage: solver [--quick] [--states N] [--seconds S] [--weight W] PACK LEVEL ...\n");
+    std::fprintf(stderr, "usage: solver [--quick] [--states N] [--seconds S] [--weight W] [--cluster C] PACK LEVEL ...\n");
     return 2;
   }
   for (; i + 1 < argc; i += 2) {
