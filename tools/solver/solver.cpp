@@ -10,7 +10,6 @@
 #include <cstring>
 #include <queue>
 #include <string>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -37,7 +36,7 @@ struct Node {
 
 class Search {
  public:
-  Search(int pack, int level, const Limits& limits) : pack_(pack), level_(level), limits_(limits) {
+  Search(int pack, int level, const Limits& limits) : limits_(limits) {
     room_.Start(pack, level);
     for (int y = Cell::kLevelTop; y <= Cell::kLevelBottom; ++y)
       for (int x = Cell::kLevelLeft; x <= Cell::kLevelRight; ++x) {
@@ -57,9 +56,8 @@ class Search {
     const std::string start = Encode();
     Add(start, -1, "", 0);
     while (!queue_.empty()) {
-      const auto [prio, id] = queue_.top();
+      const int id = queue_.top().second;
       queue_.pop();
-      (void)prio;
       const std::string state = states_[id];
       for (int m = 0; m < solver::kMoveCount; ++m) {
         const std::string move = solver::kMoves[m];
@@ -88,7 +86,8 @@ class Search {
         return {};
       }
     }
-    why = "exhausted: no resting state reachable clears the room";
+    why = limits_.quick ? "exhausted: no state reachable, quick moves included, clears the room"
+                        : "exhausted: no resting state reachable clears the room";
     return {};
   }
 
@@ -195,7 +194,6 @@ class Search {
     return out;
   }
 
-  int pack_, level_;
   Limits limits_;
   RoomPlayer room_;
   std::vector<int> open_, openX_, openY_;
