@@ -1,5 +1,6 @@
-// The five rooms of pack 1, each cleared by its script in the real game, headless: the dump
-// after the room shows the next room built (and after the last one, the run filed and the menu).
+// Rooms cleared by their scripts in the real game, headless: the five of pack 1, whose dump after
+// each room shows the next room built (and after the last one, the run filed and the menu), and a
+// few rooms of later packs, each played from its own warp.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -11,9 +12,9 @@
 
 namespace {
 
-std::string Script(int room) {
-  return ReadFileBytes(std::string(GOBBLOX_SOURCE_DIR) + "/tests/e2e_play/scripts/pack1_room" +
-                       std::to_string(room) + ".txt");
+std::string Script(int pack, int room) {
+  return ReadFileBytes(std::string(GOBBLOX_SOURCE_DIR) + "/tests/e2e_play/scripts/pack" +
+                       std::to_string(pack) + "_room" + std::to_string(room) + ".txt");
 }
 
 // The map value a grid character becomes: 0 empty, the block's value, or -1 for any wall.
@@ -80,7 +81,7 @@ TEST_P(Pack1Room, ItsScriptClearsItAndTheNextRoomIsBuilt) {
   const int room = GetParam();
   const int start = RunStartUpdate();
   ASSERT_GT(start, 0) << "the warp never started a run";
-  const std::string script = Shifted(Script(room), start - 29);
+  const std::string script = Shifted(Script(1, room), start - 29);
   ASSERT_FALSE(script.empty());
   HeadlessRun run;
   ASSERT_EQ(run.Run(script, {"--warp", "1", std::to_string(room)}), 0) << run.stderrText;
@@ -108,3 +109,37 @@ TEST_P(Pack1Room, ItsScriptClearsItAndTheNextRoomIsBuilt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, Pack1Room, ::testing::Values(1, 2, 3, 4, 5));
+
+// Later rooms: a shaft filled by eating and spitting down (4-1), a tunnel under a row of four
+// colours (6-4), a room with no start cell where the player drops in at the first empty cell
+// (7-3), and a wall of blocks that falls as it pops (8-4).
+struct LaterRoomCase {
+  int pack, room;
+};
+
+class LaterRoom : public ::testing::TestWithParam<LaterRoomCase> {};
+
+TEST_P(LaterRoom, ItsScriptClearsItAndTheNextRoomIsBuilt) {
+  const auto [pack, room] = GetParam();
+  const int start = RunStartUpdate();
+  ASSERT_GT(start, 0) << "the warp never started a run";
+  HeadlessRun run;
+  ASSERT_EQ(run.Run(Shifted(Script(pack, room), start - 29),
+                    {"--warp", std::to_string(pack), std::to_string(room)}),
+            0)
+      << run.stderrText;
+  const DumpMap after = run.Dump("after.txt");
+  EXPECT_EQ(after.at("levelReached"), std::to_string(room));
+  EXPECT_EQ(after.at("levelNumber"), std::to_string(room + 1));
+  EXPECT_EQ(after.at("gameOver"), "0");
+  ExpectRoomBuilt(after, pack, room + 1);
+  EXPECT_TRUE(FileExists(run.File("complete.png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, LaterRoom,
+                         ::testing::Values(LaterRoomCase{4, 1}, LaterRoomCase{6, 4},
+                                           LaterRoomCase{7, 3}, LaterRoomCase{8, 4}),
+                         [](const auto& info) {
+                           return "Pack" + std::to_string(info.param.pack) + "Room" +
+                                  std::to_string(info.param.room);
+                         });
