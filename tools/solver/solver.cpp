@@ -1,7 +1,7 @@
 // Dev tool: finds, for each room asked for, a list of macro moves that clears it under the game's
 // own rules, by a best-first search over resting states (room cells, player cell, facing, held
 // block). Prints one line per room: "PACK LEVEL MOVES" when solved, or "# PACK LEVEL why".
-//   solver [--quick] [--states N] [--seconds S] [--weight W] [--cluster C] PACK LEVEL [PACK LEVEL ...]
+//   solver [--quick] [--anchor] [--states N] [--seconds S] [--weight W] [--cluster C] PACK LEVEL [PACK LEVEL ...]
 //   solver --script PACK LEVEL "MOVES"   prints a headless script that plays the moves, with shots
 #include <algorithm>
 #include <chrono>
@@ -25,6 +25,7 @@ struct Limits {
   double seconds = 120.0;
   int weight = 8;  // priority = depth + weight * blocks left
   int cluster = 0;  // plus cluster * how far blocks are from their nearest same-colour block
+  bool anchor = false;  // measure a block's distance to a fixed block of its colour, if any
   bool quick = false;  // also try moves made the moment the player stands, blocks still busy
 };
 
@@ -160,15 +161,33 @@ class Search {
     return n + (static_cast<unsigned char>(s[open_.size() + 3]) > 29);
   }
 
-  // Sum over blocks of the steps to the nearest block of the same colour, beyond touching.
+  // Sum over loose blocks (the held one where the player is) of the steps to the nearest block
+  // of the same colour (with anchor, the nearest fixed one when the colour has one), beyond
+  // touching.
   int Spread(const std::string& s) const {
+    const size_t n = open_.size();
+    std::vector<int> xs, ys, tiles;
+    auto block = [&](int x, int y, int t) {
+      xs.push_back(x);
+      ys.push_back(y);
+      tiles.push_back(t);
+    };
+    for (size_t j = 0; j < n; ++j)
+      if (s[j] > 29) block(openX_[j], openY_[j], s[j]);
+    const auto byte = [&](size_t k) { return static_cast<int>(static_cast<unsigned char>(s[k])); };
+    if (byte(n + 3) > 29) block(byte(n), byte(n + 1), byte(n + 3));
+    bool fixed[10] = {};
+    if (limits_.anchor)
+      for (int t : tiles)
+        if (t >= 40) fixed[t % 10] = true;
     int total = 0;
-    for (size_t i = 0; i < open_.size(); ++i) {
-      if (s[i] <= 29) continue;
+    for (size_t i = 0; i < tiles.size(); ++i) {
+      if (tiles[i] >= 40) continue;
+      const int colour = tiles[i] % 10;
       int nearest = 30;
-      for (size_t j = 0; j < open_.size(); ++j)
-        if (j != i && s[j] > 29 && s[j] % 10 == s[i] % 10)
-          nearest = std::min(nearest, std::abs(openX_[i] - openX_[j]) + std::abs(openY_[i] - openY_[j]));
+      for (size_t j = 0; j < tiles.size(); ++j)
+        if (j != i && tiles[j] % 10 == colour && (!fixed[colour] || tiles[j] >= 40))
+          nearest = std::min(nearest, std::abs(xs[i] - xs[j]) + std::abs(ys[i] - ys[j]));
       total += nearest - 1;
     }
     return total;
@@ -249,8 +268,8 @@ int main(int argc, char** argv) {
   Limits limits;
   int i = 1;
   for (; i + 1 < argc && argv[i][0] == '-' && argv[i][1] == '-'; i += 2) {
-    if (!std::strcmp(argv[i], "--quick")) {
-      limits.quick = true;
+    if (!std::strcmp(argv[i], "--quick") || !std::strcmp(argv[i], "--anchor")) {
+      (argv[i][2] == 'q' ? limits.quick : limits.anchor) = true;
       --i;
       continue;
     }
@@ -264,7 +283,7 @@ int main(int argc, char** argv) {
     }
   }
   if (i >= argc || (argc - i) % 2 != 0) {
-    std::fprintf(stderr, "usage: solver [--quick] [--states N] [--seconds S] [--weight W] [--cluster C] PACK LEVEL ...\n");
+    std::fprintf(stderr, "usage: solver [--quick] [--anchor] [--states N] [--seconds S] [--weight W] [--cluster C] PACK LEVEL ...\n");
     return 2;
   }
   for (; i + 1 < argc; i += 2) {
