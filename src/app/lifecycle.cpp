@@ -32,6 +32,7 @@ int MyApp::OnCreate() {
   for (int i = 0; i <= 80; ++i) scoreTable[i] = 0;
   Load();
   for (int i = 0; i < 33; ++i) sfxChannels[i] = i;
+  LoadSolutions();
   return 0;
 }
 

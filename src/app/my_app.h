@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "app/settings.h"
+#include "game/solution_steps.h"
+#include "levels/solutions.h"
 #include "platform/app.h"
 #include "platform/platform.h"
 
@@ -92,7 +94,11 @@
   X(int, pointerHover, 0)     \
   X(int, pointerCommand, 0)   \
   X(int, eatTargetX, 0)       \
-  X(int, eatTargetY, 0)
+  X(int, eatTargetY, 0)       \
+  X(int, demoActive, 0)       \
+  X(int, demoMove, 0)         \
+  X(int, demoMoves, 0)        \
+  X(int, demoHold, 0)
 
 // --- Effects: particles and stars ---
 #define MYAPP_FX_SCALARS(X)   \
@@ -253,6 +259,20 @@ class MyApp : public App {
   void TutorialHints();
   void PlayHud();
   void WarpStep();  // starts the run asked for by Warp once loading has ended
+  // The solution demonstration (key H): the room built again and played by its recorded moves.
+  SolutionTable solutions;
+  MoveSteps demoSteps;
+  const std::vector<std::string>* demoList = nullptr;  // the moves being shown
+  PlayerKeys demoKeys{};  // what the demonstration holds this frame
+  void LoadSolutions();
+  void DemoKey();    // H starts or stops it
+  void DemoStep();   // before a frame's sweeps: the keys of the frame
+  void DemoCleared();
+  void DemoEnd();    // the room as it starts again, and play goes on
+  void DemoLine();
+  bool PlayerReady() const;    // the player stands on something and can act
+  bool BlocksResting() const;  // no block of the room slides, falls, pops or is held
+  static PlayerKeys PartKeys(std::string_view part);  // "AL": A and Left
   int GameOver();
   // Ordinal text ("1st!" ... "10th", or "") of the rank of levelReached among the selected pack's
   // best results; the rank itself (1 to 10, or 0) goes to `rank`.

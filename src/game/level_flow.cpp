@@ -27,6 +27,8 @@ int MyApp::LoadGame() {
 
 int MyApp::Game() {
   using namespace PlayerSlot;
+  DemoKey();
+  if (demoActive != 0) DemoStep();
   for (int c = 0; c < 3; ++c) backColour[c] = backColour[c] - (backColour[c] - backTarget[c]) / 60.0f;
   CLS2D(backColour[0], backColour[1], backColour[2], 1.0f);
 
@@ -48,11 +50,18 @@ int MyApp::Game() {
   blockCount = 0;
   BlockSweeps();
   PlayerSection();
-  if (blockCount == 0) LevelCleared();
+  if (blockCount == 0) {
+    if (demoActive != 0) {
+      DemoCleared();
+    } else {
+      LevelCleared();
+    }
+  }
   if (player[restartRequest] == 1.0f) GetLevel(packNumber, levelNumber);
   TutorialHints();
   DoParticles();
   PlayHud();
+  DemoLine();
   return 0;
 }
 

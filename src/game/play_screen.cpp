@@ -74,7 +74,12 @@ int MyApp::InGame() {
     if (PlayKey(99, 1, port) != 0 || (isOuya == 1 && PlayKey(13, 1, port) != 0)) back = true;
   if (back && pauseOpen == 0 && keyLatch == 0) {
     keyLatch = 1;
-    OpenPause(*this);
+    // Back stops a demonstration rather than pausing it.
+    if (demoActive != 0) {
+      DemoEnd();
+    } else {
+      OpenPause(*this);
+    }
   }
   if (hudHidden == 0) {
     Alpha(inputMethod == 2 ? 1.0f : 0.2f);

@@ -113,6 +113,9 @@ class Platform {
   virtual void SaveState(const std::string& state) = 0;
   virtual std::string LoadState() = 0;
 
+  // A text file of the data folder, such as the recorded solutions; empty when it cannot be read.
+  virtual std::string LoadText(const std::string& path) { (void)path; return {}; }
+
   // Random numbers: uniform in [0, 1), from a generator whose state is the seed.
   virtual float Rnd() = 0;
   virtual void SetSeed(int seed) = 0;

@@ -10,6 +10,7 @@
 
 #include "../../tools/solver/room_player.h"
 #include "levels/level_table.h"
+#include "levels/solutions.h"
 
 namespace {
 
@@ -18,18 +19,25 @@ struct Solution {
   std::string moves;  // for a room still open, why
 };
 
-// The solved rooms, or with open set the rooms the solver has not cleared ("open PACK LEVEL why").
+// The solved rooms, or with open set the rooms the solver has not cleared ("open PACK LEVEL why"),
+// read as the game reads its copy of the file.
 std::vector<Solution> Solutions(bool open = false) {
-  std::vector<Solution> out;
   std::ifstream in(std::string(GOBBLOX_SOURCE_DIR) + "/tests/solutions/solutions.txt");
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream row(line);
-    if ((line.rfind("open ", 0) == 0) != open) continue;
-    if (open) row.ignore(5);
-    Solution s;
-    row >> s.pack >> s.level;
-    std::getline(row, s.moves);
+  std::stringstream text;
+  text << in.rdbuf();
+  SolutionTable table;
+  std::string error;
+  table.Read(text.str(), "solutions.txt", error);
+  EXPECT_EQ(error, "");
+  std::vector<Solution> out;
+  if (open) {
+    for (const SolutionTable::Note& n : table.Notes())
+      if (n.word == "open") out.push_back({n.pack, n.level, n.text});
+    return out;
+  }
+  for (const SolutionTable::Room& r : table.Rooms()) {
+    Solution s{r.pack, r.level, {}};
+    for (const std::string& m : r.moves) s.moves += " " + m;
     out.push_back(s);
   }
   return out;

@@ -45,6 +45,7 @@ class FakePlatform : public Platform {
   std::string savedState;  // what LoadState returns and SaveState writes
   bool hasSaved = false;
   std::set<std::string> missingFiles;  // paths whose load fails
+  std::map<std::string, std::string> texts;  // what LoadText serves, by path
   bool allFilesMissing = false;
   int seed = 0;
   std::deque<float> rnds;  // served by Rnd, in order, before the generator takes over
@@ -109,6 +110,10 @@ class FakePlatform : public Platform {
                      bool fullscreen) override;
   void SaveState(const std::string& state) override;
   std::string LoadState() override { return savedState; }
+  std::string LoadText(const std::string& path) override {
+    const auto t = texts.find(path);
+    return t == texts.end() ? std::string() : t->second;
+  }
   float Rnd() override;
   void SetSeed(int s) override { seed = s; }
   int Seed() const override { return seed; }

@@ -12,7 +12,9 @@
 #include "app/my_app.h"
 #include "app/settings.h"
 #include "fake_platform.h"
+#include "game/solution_steps.h"
 #include "levels/level_map.h"
+#include "levels/solutions.h"
 #include "levels/player_record.h"
 #include "platform/platform.h"
 
@@ -38,12 +40,7 @@ inline std::vector<std::pair<int, const char*>> MoveKeys(const std::string& move
   return keys;
 }
 
-inline std::vector<std::string> SplitMoves(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> moves;
-  for (std::string m; in >> m;) moves.push_back(m);
-  return moves;
-}
+inline std::vector<std::string> SplitMoves(const std::string& line) { return MoveWords(line); }
 
 enum class Outcome { kRest, kCleared, kCapHit };
 
@@ -77,37 +74,19 @@ class RoomPlayer {
   bool Cleared() const { return app->player[PlayerSlot::clearTimer] > 0.0f || app->gameOver != 0; }
 
   // The player can act: it stands, and the frame's standing checks will read the keys.
-  bool Ready() const {
-    const float* pl = app->player;
-    return pl[PlayerSlot::action] == 0.0f &&
-           !app->isEmpty(static_cast<int>(pl[PlayerSlot::x]), static_cast<int>(pl[PlayerSlot::y]) + 1);
-  }
+  bool Ready() const { return app->PlayerReady(); }
 
   // No block slides, falls, pops or is held by the mouth.
-  bool BlocksResting() const {
-    for (int y = Cell::kLevelTop; y <= Cell::kLevelBottom; ++y)
-      for (int x = Cell::kLevelLeft; x <= Cell::kLevelRight; ++x) {
-        const float* c = app->levelMap + Cell::Index(x, y);
-        if (c[Cell::slideX] != 0.0f || c[Cell::slideY] != 0.0f || c[Cell::popTimer] != 0.0f ||
-            c[Cell::holdTimer] != 0.0f)
-          return false;
-      }
-    return true;
-  }
+  bool BlocksResting() const { return app->BlocksResting(); }
 
   bool AtRest() const { return Ready() && BlocksResting(); }
 
   // Runs frames until the room has rested for a few frames in a row (a group that has just
   // landed pops one frame after it is counted), the room is cleared, or the cap.
   Outcome Settle(int cap) {
-    int still = 0;
-    for (int i = 0; i < cap; ++i) {
-      if (AtRest() && ++still >= 3) return Outcome::kRest;
-      if (!AtRest()) still = 0;
-      Frame();
-      if (Cleared()) return Outcome::kCleared;
-    }
-    return Outcome::kCapHit;
+    MoveSteps steps;
+    steps.Begin({}, cap);
+    return Run(steps, nullptr);
   }
 
   // Holds keys for one frame. taps, when given, gets the frame number (counted from 1) and the
@@ -123,26 +102,30 @@ class RoomPlayer {
 
   // Runs frames until the player can act again, blocks moving or not.
   Outcome UntilReady(int cap) {
-    for (int i = 0; i < cap && !Ready(); ++i) {
-      Frame();
-      if (Cleared()) return Outcome::kCleared;
-    }
-    return Ready() ? Outcome::kRest : Outcome::kCapHit;
+    MoveSteps steps;
+    steps.BeginWait(cap);
+    return Run(steps, nullptr);
   }
 
   // Plays one move and settles. "X+Y" presses Y on the first frame the player can act after X,
   // while blocks may still fall or pop (a popping block still bears the player).
   Outcome Play(const std::string& move, std::vector<std::pair<int, std::string>>* taps = nullptr) {
-    size_t from = 0;
-    for (size_t plus; (plus = move.find('+', from)) != std::string::npos; from = plus + 1) {
-      Press(move.substr(from, plus - from), taps);
+    MoveSteps steps;
+    steps.Begin(move, kCap);
+    return Run(steps, taps);
+  }
+
+  // Frames at the pace the game's demonstration keeps, until the steps end or the room is clear.
+  Outcome Run(MoveSteps& steps, std::vector<std::pair<int, std::string>>* taps) {
+    for (;;) {
+      switch (steps.Next(*app)) {
+        case MoveSteps::Step::kPress: Press(std::string(steps.part()), taps); break;
+        case MoveSteps::Step::kRun: Frame(); break;
+        case MoveSteps::Step::kDone: return Outcome::kRest;
+        case MoveSteps::Step::kCapHit: return Outcome::kCapHit;
+      }
       if (Cleared()) return Outcome::kCleared;
-      const Outcome o = UntilReady(kCap);
-      if (o != Outcome::kRest) return o;
     }
-    Press(move.substr(from), taps);
-    if (Cleared()) return Outcome::kCleared;
-    return Settle(kCap);
   }
 
   // Runs the clear to its end: the next room is built, or after the last one the run is over.
@@ -151,7 +134,7 @@ class RoomPlayer {
       Frame();
   }
 
-  static constexpr int kCap = 600;
+  static constexpr int kCap = MoveSteps::kCap;
 };
 
 }  // namespace solver

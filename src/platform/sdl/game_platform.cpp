@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 
 #include "platform/sdl/data_paths.h"
 #include "platform/sdl/headless_clock.h"
@@ -72,6 +73,15 @@ PlatformSound* SdlPlatform::LoadSound(const std::string& path) {
 
 void SdlPlatform::PlayMusic(const std::string& path, int flags) {
   audio_.PlayMusic(ResolveAssetPath(dataDir_, path), flags);
+}
+
+std::string SdlPlatform::LoadText(const std::string& path) {
+  constexpr std::streamsize kMaxText = 1 << 20;  // data texts are small; a huge file is not one
+  std::ifstream in(ResolveAssetPath(dataDir_, path), std::ios::binary);
+  std::string text(static_cast<size_t>(kMaxText), '\0');
+  in.read(text.data(), kMaxText);
+  text.resize(static_cast<size_t>(in.gcount()));
+  return text;
 }
 
 void SdlPlatform::SetWindowMode(int width, int height, int, int, int, int, int, int,

@@ -84,6 +84,7 @@ class SdlPlatform : public Platform {
 
   void SaveState(const std::string& state) override;
   std::string LoadState() override { return stateFile_.Load(); }
+  std::string LoadText(const std::string& path) override;
 
   float Rnd() override { return random_.Next(); }
   void SetSeed(int seed) override { random_.SetSeed(seed); }

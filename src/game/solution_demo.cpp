@@ -1,0 +1,100 @@
+// The solution demonstration: H during play builds the room again and lets the creature play the
+// room's recorded solution by itself, at the solver's pace; H or Back stops it. Once the room is
+// cleared (or the demonstration stops) the room is built again as it starts and play goes on, as
+// if nothing had happened: no completion, no retry spent, nothing saved.
+#include <cstdio>
+
+#include "app/my_app.h"
+#include "levels/player_record.h"
+
+namespace {
+
+constexpr int kKeyH = Key::LetterA + ('H' - 'A');
+constexpr int kClearedHold = 90;  // frames the cleared room stays in view
+
+bool TutorialRoom(const MyApp& app) { return app.packNumber == 1 && app.levelNumber == 1; }
+
+}  // namespace
+
+void MyApp::LoadSolutions() {
+  const std::string text = p().LoadText("solutions.txt");
+  if (text.empty()) return;
+  std::string error;
+  solutions.Read(text, "solutions.txt", error);
+  if (!error.empty()) p().Print(error);
+}
+
+void MyApp::DemoKey() {
+  if (p().KeyHit(kKeyH) == 0) return;
+  if (demoActive != 0) {
+    DemoEnd();
+    return;
+  }
+  if (pauseOpen != 0 || gameOver != 0 || player[PlayerSlot::clearTimer] != 0.0f) return;
+  const SolutionTable::Room* room = solutions.Find(packNumber, levelNumber);
+  if (room == nullptr || room->moves.empty()) return;
+  GetLevel(packNumber, levelNumber);
+  if (TutorialRoom(*this)) tutorialStep = 0;
+  demoList = &room->moves;
+  demoActive = 1;
+  demoMove = 0;
+  demoMoves = static_cast<int>(room->moves.size());
+  demoHold = 0;
+  demoSteps.Begin({});  // the player lands first
+}
+
+void MyApp::DemoStep() {
+  demoKeys = PlayerKeys{};
+  // The panel opened as the window lost focus: the demonstration is over.
+  if (pauseOpen != 0) {
+    DemoEnd();
+    return;
+  }
+  pointerDown = 0;  // the pointer neither taps blocks nor steers while the creature plays
+  if (demoHold > 0) {
+    if (--demoHold == 0) DemoEnd();
+    return;
+  }
+  for (;;) {
+    switch (demoSteps.Next(*this)) {
+      case MoveSteps::Step::kPress:
+        demoKeys = PartKeys(demoSteps.part());
+        return;
+      case MoveSteps::Step::kRun:
+        return;
+      case MoveSteps::Step::kDone:
+        if (demoMove < demoMoves) {
+          demoSteps.Begin((*demoList)[demoMove]);
+          demoMove += 1;
+          continue;
+        }
+        DemoEnd();  // every move played and blocks left: the recording no longer fits the room
+        return;
+      case MoveSteps::Step::kCapHit:
+        DemoEnd();
+        return;
+    }
+  }
+}
+
+void MyApp::DemoCleared() {
+  if (demoHold == 0) demoHold = kClearedHold;
+}
+
+void MyApp::DemoEnd() {
+  demoActive = demoMove = demoMoves = demoHold = 0;
+  demoList = nullptr;
+  demoKeys = PlayerKeys{};
+  GetLevel(packNumber, levelNumber);
+  if (TutorialRoom(*this)) tutorialStep = 0;
+}
+
+void MyApp::DemoLine() {
+  if (demoActive == 0) return;
+  char line[64];
+  std::snprintf(line, sizeof line, "Solution: move %d of %d - H to stop",
+                demoMove > 0 ? demoMove : 1, demoMoves);
+  ResetDraw();
+  SetCol(255.0f, 240.0f, 150.0f, 1.0f);
+  Text(jscrw * 0.5f, 36.0f, line, 1.0f, 1.0f);
+}

@@ -1,0 +1,120 @@
+#include "levels/solutions.h"
+
+#include <cctype>
+
+#include "levels/level_table.h"
+
+namespace {
+
+constexpr std::string_view kParts[] = {"L", "R", "J", "AL", "AR", "AD"};
+
+bool IsPart(std::string_view part) {
+  for (std::string_view p : kParts)
+    if (part == p) return true;
+  return false;
+}
+
+// A whole number of one or two digits, as room numbers are written.
+bool SmallNumber(const std::string& word, int& out) {
+  if (word.empty() || word.size() > 2) return false;
+  out = 0;
+  for (char c : word) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    out = out * 10 + (c - '0');
+  }
+  return true;
+}
+
+bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// The next word of `rest`, which then holds what follows it; empty at the end.
+std::string_view NextWord(std::string_view& rest) {
+  size_t i = 0;
+  while (i < rest.size() && IsSpace(rest[i])) ++i;
+  size_t j = i;
+  while (j < rest.size() && !IsSpace(rest[j])) ++j;
+  const std::string_view word = rest.substr(i, j - i);
+  rest.remove_prefix(j);
+  return word;
+}
+
+}  // namespace
+
+bool IsSolutionMove(std::string_view move) {
+  for (;;) {
+    const size_t plus = move.find('+');
+    if (!IsPart(move.substr(0, plus))) return false;
+    if (plus == std::string_view::npos) return true;
+    move.remove_prefix(plus + 1);
+  }
+}
+
+std::vector<std::string> MoveWords(std::string_view line) {
+  std::vector<std::string> words;
+  for (std::string_view w; !(w = NextWord(line)).empty();) words.emplace_back(w);
+  return words;
+}
+
+void SolutionTable::Read(std::string_view text, const std::string& name, std::string& error) {
+  rooms_.clear();
+  notes_.clear();
+  error.clear();
+  int lineNo = 0;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    ++lineNo;
+    const std::vector<std::string> w = MoveWords(line);
+    if (w.empty() || w[0][0] == '#') continue;
+    auto fail = [&](const std::string& what) {
+      if (error.empty()) error = name + ":" + std::to_string(lineNo) + ": " + what;
+    };
+    const unsigned char first = static_cast<unsigned char>(w[0][0]);
+    if (std::isalpha(first)) {
+      Note n;
+      n.word = w[0];
+      if (w.size() >= 3 && SmallNumber(w[1], n.pack) && SmallNumber(w[2], n.level)) {
+        std::string_view rest = line;
+        for (int i = 0; i < 3; ++i) NextWord(rest);
+        while (!rest.empty() && IsSpace(rest.front())) rest.remove_prefix(1);
+        while (!rest.empty() && IsSpace(rest.back())) rest.remove_suffix(1);
+        n.text = std::string(rest);
+      } else {
+        n.pack = n.level = 0;
+      }
+      notes_.push_back(std::move(n));
+      continue;
+    }
+    Room r;
+    if (w.size() < 2 || !SmallNumber(w[0], r.pack) || !SmallNumber(w[1], r.level) || r.pack < 1 ||
+        r.pack > kPacks || r.level < 1 || r.level > kLevelsPerPack) {
+      fail("'" + std::string(line) + "' does not start with a pack (1-9) and a level (1-5)");
+      continue;
+    }
+    if (w.size() < 3) {
+      fail("room " + w[0] + " " + w[1] + " has no moves");
+      continue;
+    }
+    if (Find(r.pack, r.level) != nullptr) {
+      fail("room " + w[0] + " " + w[1] + " is solved twice");
+      continue;
+    }
+    bool good = true;
+    for (size_t i = 2; i < w.size() && good; ++i) {
+      if (!IsSolutionMove(w[i])) {
+        fail("'" + w[i] + "' is not a move (L R J AL AR AD, or X+Y)");
+        good = false;
+      }
+    }
+    if (!good) continue;
+    r.moves.assign(w.begin() + 2, w.end());
+    rooms_.push_back(std::move(r));
+  }
+}
+
+const SolutionTable::Room* SolutionTable::Find(int pack, int level) const {
+  for (const Room& r : rooms_)
+    if (r.pack == pack && r.level == level) return &r;
+  return nullptr;
+}
