@@ -7,6 +7,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: gobblox [--data DIR] [--save-file FILE] [--fullscreen] [--warp PACK [LEVEL]]\n"
     "               [--headless] [--script FILE] [--ticks N] [--audio-out FILE.wav]\n"
+    "               [--record FILE]\n"
     "               [--help] [--version]\n"
     "\n"
     "  --data DIR          the data folder (default: data beside the program, then the\n"
@@ -18,6 +19,9 @@ constexpr const char* kUsage =
     "  --script FILE       input events by update number\n"
     "  --ticks N           stop after update N\n"
     "  --audio-out FILE    headless only: write everything the mixer plays to a WAV file\n"
+    "  --record FILE       write every input of the session to FILE as a script, as it comes;\n"
+    "                      --headless --script FILE plays the session again (attach it to a\n"
+    "                      bug report)\n"
     "  --help              show this text\n"
     "  --version           show the version\n";
 
@@ -47,6 +51,8 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
       if (!takeText(out.saveFile)) return fail("--save-file needs a file name");
     } else if (arg == "--script") {
       if (!takeText(out.scriptFile)) return fail("--script needs a file name");
+    } else if (arg == "--record") {
+      if (!takeText(out.recordFile)) return fail("--record needs a file name");
     } else if (arg == "--audio-out") {
       if (!takeText(out.audioOut)) return fail("--audio-out needs a file name");
     } else if (arg == "--fullscreen") {

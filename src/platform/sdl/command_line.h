@@ -13,6 +13,7 @@ struct CommandLine {
   std::string scriptFile;
   int ticks = -1;        // -1: no limit
   std::string audioOut;
+  std::string recordFile;  // --record: the session's input written as a script
   bool help = false;
   bool version = false;
 };

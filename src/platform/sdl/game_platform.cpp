@@ -57,8 +57,30 @@ bool SdlPlatform::Open(std::string& error) {
 }
 
 int SdlPlatform::Millisecs() {
+  if (update_ == clockTick_) return clockMs_;
   if (headless_) return HeadlessMillisecs(update_);
-  return static_cast<int>(SDL_GetTicks64() - startTicks_);
+  return clockNow_;
+}
+
+void SdlPlatform::ReadClock() {
+  if (!headless_) clockNow_ = static_cast<int>(SDL_GetTicks64() - startTicks_);
+}
+
+// The game seeds its random numbers from the clock as it builds a room; a replay needs the
+// milliseconds the window's clock gave then.
+void SdlPlatform::SetSeed(int seed) {
+  random_.SetSeed(seed);
+  if (recorder_.active() && update_ > 0 && clockRecorded_ != update_) {
+    clockRecorded_ = update_;
+    recorder_.Line(update_, "clock " + std::to_string(Millisecs()));
+  }
+}
+
+bool SdlPlatform::OpenRecording(const std::string& path, const std::string& header,
+                                std::string& error) {
+  if (!recorder_.Open(path, header, error)) return false;
+  input_.LogTyped(recorder_.typed());
+  return true;
 }
 
 PlatformImage* SdlPlatform::LoadImage(const std::string& path, int frameWidth, int frameHeight,

@@ -12,6 +12,7 @@
 #include "platform/sdl/input_devices.h"
 #include "platform/sdl/random_generator.h"
 #include "platform/sdl/script.h"
+#include "platform/sdl/session_recorder.h"
 #include "platform/sdl/state_file.h"
 
 class SdlPlatform : public Platform {
@@ -27,6 +28,8 @@ class SdlPlatform : public Platform {
   bool Open(std::string& error);
   // Headless --audio-out: false when the file cannot be written.
   bool OpenAudioOut(const std::string& path) { return audio_.OpenFile(path); }
+  // --record: false with a message when the file cannot be written.
+  bool OpenRecording(const std::string& path, const std::string& header, std::string& error);
 
   // Runs the app from OnCreate to the end and returns the exit status.
   int Run(App& app, const Script& script);
@@ -87,7 +90,7 @@ class SdlPlatform : public Platform {
   std::string LoadText(const std::string& path) override;
 
   float Rnd() override { return random_.Next(); }
-  void SetSeed(int seed) override { random_.SetSeed(seed); }
+  void SetSeed(int seed) override;
   int Seed() const override { return random_.Seed(); }
 
   void Print(const std::string& line) override;
@@ -107,6 +110,7 @@ class SdlPlatform : public Platform {
   // Script outputs due after `tick` (shots, dumps, quit).
   void TakeScriptOutputs(App& app, int tick);
   void Suspend(App& app, bool suspended);
+  void ReadClock();
   void WriteDump(App& app, const std::string& path, int line);
   bool SaveScreenshotFile(const std::string& path);
   std::string NextScreenshotPath() const;
@@ -129,6 +133,14 @@ class SdlPlatform : public Platform {
   bool saveFailureShown_ = false;
   int updateRate_ = 60;
   int update_ = 0;  // updates run so far
+  // In a window the clock is read once an update (and once a render), so that a recording can
+  // carry the one value an update saw; a recording's `clock` line sets it for its update.
+  int clockNow_ = 0;
+  int clockTick_ = -1, clockMs_ = 0;
+  SessionRecorder recorder_;
+  int clockRecorded_ = -1;         // the update whose clock the recording holds
+  bool renderedSinceUpdate_ = true;
+  int skipRenderAt_ = -1;          // a replayed `norender`
   Uint64 startTicks_ = 0;
   bool suspended_ = false;
   bool closeRequested_ = false;

@@ -100,7 +100,25 @@ void InputDevices::MoveTouch(int i, float x, float y) {
 }
 
 void InputDevices::PushChar(int c) {
-  if (c > 0 && keyboardEnabled_) chars_.push_back(c);
+  if (c <= 0 || !keyboardEnabled_) return;
+  chars_.push_back(c);
+  if (typedLog_ == nullptr) return;
+  // Back to UTF-8, which TypeText decodes to the same code point.
+  if (c < 0x80) {
+    typedLog_->push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    typedLog_->push_back(static_cast<char>(0xc0 | (c >> 6)));
+    typedLog_->push_back(static_cast<char>(0x80 | (c & 0x3f)));
+  } else if (c < 0x10000) {
+    typedLog_->push_back(static_cast<char>(0xe0 | (c >> 12)));
+    typedLog_->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3f)));
+    typedLog_->push_back(static_cast<char>(0x80 | (c & 0x3f)));
+  } else {
+    typedLog_->push_back(static_cast<char>(0xf0 | (c >> 18)));
+    typedLog_->push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3f)));
+    typedLog_->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3f)));
+    typedLog_->push_back(static_cast<char>(0x80 | (c & 0x3f)));
+  }
 }
 
 void InputDevices::TypeText(const std::string& utf8) {

@@ -43,6 +43,8 @@ class InputDevices {
 
   int GetChar();
   void SetKeyboardEnabled(bool enabled);
+  // Characters queued for the game are also appended here (UTF-8), for a recording.
+  void LogTyped(std::string* log) { typedLog_ = log; }
 
  private:
   struct Pad {
@@ -65,4 +67,5 @@ class InputDevices {
   Pad pads_[kPorts];
   std::deque<int> chars_;
   bool keyboardEnabled_ = false;
+  std::string* typedLog_ = nullptr;
 };

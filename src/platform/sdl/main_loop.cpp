@@ -23,6 +23,7 @@ bool IsOutput(ScriptOp op) {
 
 int SdlPlatform::Run(App& app, const Script& script) {
   script_ = &script;
+  ReadClock();
   app.OnCreate();
   return headless_ ? RunHeadless(app) : RunWindowed(app);
 }
@@ -92,9 +93,14 @@ void SdlPlatform::PumpEvents(App& app) {
 
 void SdlPlatform::RunUpdate(App& app) {
   const int tick = update_ + 1;
+  // A window that ran this update without showing the one before: a replay skips that render too.
+  if (!renderedSinceUpdate_ && !headless_) recorder_.Line(update_, "norender");
+  renderedSinceUpdate_ = false;
   ApplyScriptInput(app, tick);
   input_.keys().BeginUpdate();
+  recorder_.Sample(tick, input_, DeviceWidth(), DeviceHeight());
   update_ = tick;
+  ReadClock();
   if (!headless_ && input_.KeyHit(Key::F12) > 0) screenshotRequested_ = true;
   app.OnUpdate();
   // The close button ends the program whether or not the game took notice.
@@ -103,6 +109,12 @@ void SdlPlatform::RunUpdate(App& app) {
 }
 
 void SdlPlatform::Render(App& app) {
+  renderedSinceUpdate_ = true;
+  if (headless_ && update_ == skipRenderAt_) {
+    TakeScriptOutputs(app, update_);
+    return;
+  }
+  ReadClock();
   graphics_.BeginFrame();
   app.OnRender();
   if (screenshotRequested_) {
@@ -117,6 +129,7 @@ void SdlPlatform::Render(App& app) {
 void SdlPlatform::Suspend(App& app, bool suspended) {
   if (suspended == suspended_) return;
   suspended_ = suspended;
+  recorder_.Line(update_ + 1, suspended ? "blur" : "focus");
   if (suspended) {
     app.OnSuspend();
   } else {
@@ -161,6 +174,13 @@ void SdlPlatform::ApplyScriptInput(App& app, int tick) {
       case ScriptOp::Blur:
       case ScriptOp::Focus:
         Suspend(app, e.op == ScriptOp::Blur);
+        break;
+      case ScriptOp::Clock:
+        clockTick_ = e.tick;
+        clockMs_ = e.index;
+        break;
+      case ScriptOp::NoRender:
+        skipRenderAt_ = e.tick;
         break;
       case ScriptOp::Close:
         input_.keys().Press(Key::Close);

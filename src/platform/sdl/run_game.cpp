@@ -37,6 +37,21 @@ std::string ExecutableDir() {
   return dir;
 }
 
+// The first lines of a recording: what recorded it, and how to play it again. The arguments that
+// shape the session (--warp, --fullscreen) go with the replay; the state the session started from
+// is the one of its save file.
+std::string RecordingHeader(int argc, char** argv) {
+  std::string line = "#";
+  for (int i = 0; i < argc; ++i) {
+    line += " ";
+    line += argv[i];
+  }
+  return "# Gobblox " GOBBLOX_VERSION " session, every input by update number (--record).\n"
+         "# Recorded by:\n" + line + "\n"
+         "# Play it again with: gobblox --headless --script THIS-FILE, the same --warp and a copy\n"
+         "# of the save file the session started from.\n";
+}
+
 }  // namespace
 
 int RunGame(int argc, char** argv, const AppFactory& makeApp) {
@@ -75,6 +90,11 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp) {
   auto platform = std::make_unique<SdlPlatform>(options, dataDir);
   if (!options.audioOut.empty() && !platform->OpenAudioOut(options.audioOut)) {
     std::fprintf(stderr, "gobblox: --audio-out: cannot write '%s'\n", options.audioOut.c_str());
+    return 2;
+  }
+  if (!options.recordFile.empty() &&
+      !platform->OpenRecording(options.recordFile, RecordingHeader(argc, argv), error)) {
+    std::fprintf(stderr, "gobblox: %s\n", error.c_str());
     return 2;
   }
   if (!platform->Open(error)) {

@@ -72,6 +72,7 @@ constexpr Command kCommands[] = {
     {"untouch", ScriptOp::Untouch, 1}, {"type", ScriptOp::Type, -1}, {"size", ScriptOp::Size, 2},
     {"blur", ScriptOp::Blur, 0},     {"focus", ScriptOp::Focus, 0}, {"close", ScriptOp::Close, 0},
     {"shot", ScriptOp::Shot, -1},    {"dump", ScriptOp::Dump, -1},  {"quit", ScriptOp::Quit, 0},
+    {"clock", ScriptOp::Clock, 1},   {"norender", ScriptOp::NoRender, 0},
 };
 
 }  // namespace
@@ -97,6 +98,19 @@ int KeyCodeFromName(const std::string& name) {
       if (button == b.name) return Key::JoyKey(name[3] - '0', b.code);
   }
   return -1;
+}
+
+std::string KeyNameFromCode(int code) {
+  for (const NamedKey& k : kKeyNames)
+    if (code == k.code) return std::string(k.name);
+  if (code >= Key::LetterA && code <= Key::LetterA + 25) return std::string(1, static_cast<char>(code));
+  if (code >= Key::Digit0 && code <= Key::Digit0 + 9) return std::string(1, static_cast<char>(code));
+  if (code >= Key::F1 && code <= Key::F1 + 11) return "F" + std::to_string(code - Key::F1 + 1);
+  for (int port = 0; port < 4; ++port)
+    for (const NamedKey& b : kPadButtons)
+      if (code == Key::JoyKey(port, b.code))
+        return "pad" + std::to_string(port) + "." + std::string(b.name);
+  return "key:" + std::to_string(code);
 }
 
 bool ParseScript(const std::string& text, const std::string& fileName, Script& out,
@@ -177,6 +191,10 @@ bool ParseScript(const std::string& text, const std::string& fileName, Script& o
         e.y = static_cast<float>(height);
         break;
       }
+      case ScriptOp::Clock:
+        if (!ParseWholeInt(w[2], e.index) || e.index < 0)
+          return fail("clock '" + w[2] + "' is not a whole number of milliseconds");
+        break;
       case ScriptOp::Type:
       case ScriptOp::Shot:
       case ScriptOp::Dump:

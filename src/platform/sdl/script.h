@@ -4,13 +4,17 @@
 #include <string>
 #include <vector>
 
-enum class ScriptOp { Down, Up, Axis, Mouse, Touch, Untouch, Type, Size, Blur, Focus, Close, Shot, Dump, Quit };
+enum class ScriptOp {
+  Down, Up, Axis, Mouse, Touch, Untouch, Type, Size, Blur, Focus, Close, Shot, Dump, Quit,
+  Clock,     // a recording's clock: the milliseconds the game read in that update
+  NoRender,  // a recorded window showed no frame after that update
+};
 
 struct ScriptEvent {
   int tick = 0;    // the update it belongs to
   ScriptOp op = ScriptOp::Quit;
   int key = 0;     // Down, Up: key code
-  int index = 0;   // Axis: pad; Touch, Untouch: touch number; Size: width
+  int index = 0;   // Axis: pad; Touch, Untouch: touch number; Size: width; Clock: milliseconds
   float x = 0, y = 0;  // Axis, Mouse, Touch: position or stick; Size: y = height
   std::string text;    // Type: the characters; Shot, Dump: the file
   int line = 0;        // source line, for messages
@@ -27,3 +31,6 @@ bool ParseScript(const std::string& text, const std::string& fileName, Script& o
 
 // A key name of scripts ("Left", "A", "F4", "pad1.Start", "key:37") to its key code; -1 if unknown.
 int KeyCodeFromName(const std::string& name);
+
+// The other way: the name a script gives a key code ("key:NN" for a key without a name).
+std::string KeyNameFromCode(int code);
