@@ -17,7 +17,8 @@ TEST(CommandLine, ReadsEveryOption) {
   CommandLine c;
   std::string error;
   ASSERT_TRUE(Parse({"--data", "d", "--save-file", "s.txt", "--fullscreen", "--warp", "3", "4",
-                     "--headless", "--script", "x.txt", "--ticks", "90", "--audio-out", "a.wav"},
+                     "--headless", "--script", "x.txt", "--ticks", "90", "--audio-out", "a.wav",
+                     "--record", "r.txt"},
                     c, error))
       << error;
   EXPECT_EQ(c.dataDir, "d");
@@ -29,6 +30,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(c.scriptFile, "x.txt");
   EXPECT_EQ(c.ticks, 90);
   EXPECT_EQ(c.audioOut, "a.wav");
+  EXPECT_EQ(c.recordFile, "r.txt");
 }
 
 TEST(CommandLine, WarpLevelIsOptional) {
@@ -61,6 +63,8 @@ TEST(CommandLine, WrongArgumentsAreNamed) {
       {{"--data"}, "--data"},
       {{"--script", "--headless"}, "--script"},
       {{"--audio-out", "a.wav"}, "--audio-out"},  // without --headless
+      {{"--record"}, "--record"},
+      {{"--record", "--headless"}, "--record"},
   };
   for (const Case& c : cases) {
     CommandLine out;

@@ -29,6 +29,25 @@ TEST(Script, KeyNames) {
     EXPECT_EQ(KeyCodeFromName(bad), -1) << bad;
 }
 
+// A recording names every key it saw, so each code has a name that reads back as that code.
+TEST(Script, EveryKeyCodeHasANameThatReadsBack) {
+  for (int code = 0; code < 512; ++code) EXPECT_EQ(KeyCodeFromName(KeyNameFromCode(code)), code) << code;
+  EXPECT_EQ(KeyNameFromCode(Key::Left), "Left");
+  EXPECT_EQ(KeyNameFromCode(Key::JoyKey(2, Key::Pad::Start)), "pad2.Start");
+  EXPECT_EQ(KeyNameFromCode(Key::Close), "key:432");
+}
+
+// What a recording adds: the clock an update read, and an update the window showed no frame for.
+TEST(Script, RecordingLines) {
+  Script s = MustParse("29 clock 480\n36 norender\n");
+  ASSERT_EQ(s.events.size(), 2u);
+  EXPECT_EQ(s.events[0].op, ScriptOp::Clock);
+  EXPECT_EQ(s.events[0].index, 480);
+  EXPECT_EQ(s.events[1].op, ScriptOp::NoRender);
+  EXPECT_EQ(s.events[1].tick, 36);
+  EXPECT_EQ(s.lastTick, 36);
+}
+
 TEST(Script, CommandsTicksAndOrder) {
   Script s = MustParse(
       "# start\n"
@@ -94,7 +113,8 @@ TEST(Script, WrongLinesNameFileAndLine) {
       "10 mouse 1",      "10 touch 32 0 0",  "10 touch 1 0",    "10 untouch",
       "10 size 0 480",   "10 size 640",      "10 size 64.5 48", "10 blur now",
       "10 shot",         "10 dump",          "10 type",         "10 quit 3",
-      "99999999999 quit",
+      "99999999999 quit", "10 clock",        "10 clock -5",     "10 clock 1.5",
+      "10 norender 3",
   };
   for (const char* line : bad) {
     Script s;
