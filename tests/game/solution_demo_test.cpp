@@ -156,6 +156,19 @@ TEST_F(SolutionDemo, HOrBackStopsItAndTheRoomIsAsItStarted) {
   }
 }
 
+TEST_F(SolutionDemo, LosingFocusEndsItUnderThePausePanel) {
+  Start(1, 3);
+  const std::vector<float> fresh = Room();
+  Tap(kH);
+  Update(300);
+  ASSERT_EQ(app->demoActive, 1);
+  app->OnSuspend();
+  Update();
+  EXPECT_EQ(app->demoActive, 0);
+  EXPECT_EQ(Room(), fresh);
+  EXPECT_EQ(app->pauseOpen, 1);
+}
+
 TEST_F(SolutionDemo, ClearingTheRoomShowsItEmptyThenBuildsItAgainWithNothingCounted) {
   Start(1, 1);
   const std::vector<float> fresh = Room();

@@ -44,7 +44,7 @@ std::string RecordingHeader(int argc, char** argv) {
   std::string line = "#";
   for (int i = 0; i < argc; ++i) {
     line += " ";
-    line += argv[i];
+    for (const char* c = argv[i]; *c != '\0'; ++c) line += (*c == '\n' || *c == '\r') ? ' ' : *c;
   }
   return "# Gobblox " GOBBLOX_VERSION " session, every input by update number (--record).\n"
          "# Recorded by:\n" + line + "\n"
