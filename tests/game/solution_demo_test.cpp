@@ -199,3 +199,18 @@ TEST_F(SolutionDemo, ClearingTheRoomShowsItEmptyThenBuildsItAgainWithNothingCoun
   EXPECT_EQ(app->gameOver, 0);
   EXPECT_FALSE(fake.hasSaved);
 }
+
+TEST_F(SolutionDemo, ADamagedSolutionsFileIsReportedInOneLineAndItsGoodRoomsStillPlay) {
+  fake.texts["solutions.txt"] = "1 2 L L AL\n1 3 L Q\n";
+  fake.printed.clear();
+  app->LoadSolutions();
+  ASSERT_EQ(fake.printed.size(), 1u);
+  EXPECT_EQ(fake.printed[0], "solutions.txt:2: 'Q' is not a move (L R J AL AR AD, or X+Y)");
+  Start(1, 3);
+  Tap(kH);
+  EXPECT_EQ(app->demoActive, 0);
+  Start(1, 2);
+  Tap(kH);
+  EXPECT_EQ(app->demoActive, 1);
+  EXPECT_EQ(app->demoMoves, 3);
+}

@@ -98,11 +98,14 @@ void SdlPlatform::PlayMusic(const std::string& path, int flags) {
 }
 
 std::string SdlPlatform::LoadText(const std::string& path) {
-  constexpr std::streamsize kMaxText = 1 << 20;  // data texts are small; a huge file is not one
+  constexpr size_t kMaxText = 1 << 20;  // data texts are small; a huge file is not one
   std::ifstream in(ResolveAssetPath(dataDir_, path), std::ios::binary);
-  std::string text(static_cast<size_t>(kMaxText), '\0');
-  in.read(text.data(), kMaxText);
-  text.resize(static_cast<size_t>(in.gcount()));
+  std::string text;
+  char chunk[4096];
+  while (in && text.size() < kMaxText) {
+    in.read(chunk, sizeof chunk);
+    text.append(chunk, static_cast<size_t>(in.gcount()));
+  }
   return text;
 }
 

@@ -16,7 +16,20 @@ std::string Number(float v) {
 // The keys whose state a script sets through other commands: the touches (touch 0 follows the
 // mouse button) and the close button.
 bool KeyOfItsOwn(int key) {
-  return key < Key::Touch0 || key >= Key::Touch0 + InputDevices::kTouches ? key != Key::Close : false;
+  const bool touch = key >= Key::Touch0 && key < Key::Touch0 + InputDevices::kTouches;
+  return !touch && key != Key::Close;
+}
+
+// A key's presses and releases since the last update, rebuilt from its state then and now and
+// the presses counted: a key tapped within one update comes out as a down and an up at the same
+// update, and a replay feeds them through the same key state in the same order.
+template <class Emit>
+void Changes(bool was, bool now, int presses, Emit emit) {
+  while (presses > 0 || was != now) {
+    emit(!was);
+    if (!was) --presses;
+    was = !was;
+  }
 }
 
 // The characters a `type` line can carry: no spaces, control characters or '#' (the game only
@@ -66,22 +79,14 @@ void SessionRecorder::Line(int tick, const std::string& command) {
   Flush();
 }
 
-// A key's presses and releases since the last update, rebuilt from its state then and now and
-// the presses counted: a key tapped within one update comes out as a down and an up at the same
-// update, and a replay feeds them through the same key state in the same order.
 void SessionRecorder::Keys(int tick, const InputDevices& input) {
   for (int key = 0; key < KeyState::kKeys; ++key) {
     if (!KeyOfItsOwn(key)) continue;
     const bool now = input.KeyDown(key) != 0;
-    int presses = input.KeyHit(key);
-    bool cur = down_[key];
-    if (cur == now && presses == 0) continue;
+    const int presses = input.KeyHit(key);
+    if (down_[key] == now && presses == 0) continue;
     const std::string name = KeyNameFromCode(key);
-    while (presses > 0 || cur != now) {
-      Write(tick, (cur ? "up " : "down ") + name);
-      if (!cur) --presses;
-      cur = !cur;
-    }
+    Changes(down_[key], now, presses, [&](bool down) { Write(tick, (down ? "down " : "up ") + name); });
     down_[key] = now;
   }
 }
@@ -95,18 +100,13 @@ void SessionRecorder::Touches(int tick, const InputDevices& input) {
   for (int i = 1; i < InputDevices::kTouches; ++i) {
     const int key = Key::Touch0 + i;
     const bool now = input.KeyDown(key) != 0;
-    int presses = input.KeyHit(key);
-    bool cur = down_[key];
     const bool moved = input.TouchX(i) != touchX_[i] || input.TouchY(i) != touchY_[i];
     touchX_[i] = input.TouchX(i);
     touchY_[i] = input.TouchY(i);
     const std::string at = "touch " + std::to_string(i) + " " + Number(touchX_[i]) + " " + Number(touchY_[i]);
-    if (moved && cur) Write(tick, at);  // a finger that moves, or lifts somewhere else
-    while (presses > 0 || cur != now) {
-      Write(tick, cur ? "untouch " + std::to_string(i) : at);
-      if (!cur) --presses;
-      cur = !cur;
-    }
+    if (moved && down_[key]) Write(tick, at);  // a finger that moves, or lifts somewhere else
+    Changes(down_[key], now, input.KeyHit(key),
+            [&](bool down) { Write(tick, down ? at : "untouch " + std::to_string(i)); });
     down_[key] = now;
   }
 }
