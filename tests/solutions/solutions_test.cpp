@@ -19,16 +19,20 @@ struct Solution {
   std::string moves;  // for a room still open, why
 };
 
-// The solved rooms, or with open set the rooms the solver has not cleared ("open PACK LEVEL why"),
-// read as the game reads its copy of the file.
-std::vector<Solution> Solutions(bool open = false) {
+// The file as the game reads its copy of it; `error` names the first damaged line.
+SolutionTable Table(std::string& error) {
   std::ifstream in(std::string(GOBBLOX_SOURCE_DIR) + "/tests/solutions/solutions.txt");
   std::stringstream text;
   text << in.rdbuf();
   SolutionTable table;
-  std::string error;
   table.Read(text.str(), "solutions.txt", error);
-  EXPECT_EQ(error, "");
+  return table;
+}
+
+// The solved rooms, or with open set the rooms the solver has not cleared ("open PACK LEVEL why").
+std::vector<Solution> Solutions(bool open = false) {
+  std::string error;
+  const SolutionTable table = Table(error);
   std::vector<Solution> out;
   if (open) {
     for (const SolutionTable::Note& n : table.Notes())
@@ -50,6 +54,12 @@ std::string RoomName(const ::testing::TestParamInfo<Solution>& info) {
 class RecordedSolution : public ::testing::TestWithParam<Solution> {};
 
 }  // namespace
+
+TEST(RecordedSolutions, EveryLineReads) {
+  std::string error;
+  Table(error);
+  EXPECT_EQ(error, "");
+}
 
 // A room is either solved or listed as open with the reason; none is forgotten or listed twice.
 TEST(RecordedSolutions, EveryRoomIsSolvedOrListedOpen) {
