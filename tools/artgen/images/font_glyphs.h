@@ -3,6 +3,7 @@
 // down to the baseline (row 6) and two descender rows (7, 8); missing rows are blank. The x-height
 // is 5 rows (2 to 6). `shift` moves a glyph sideways in its cell so that letters the text layout
 // tightens (i, l, f) or widens (m, w) keep even gaps to their neighbours.
+#include <span>
 #include <string>
 
 struct Glyph {
@@ -113,9 +114,10 @@ inline constexpr Glyph kGlyphs[] = {
     {'~', 0, {nullptr, nullptr, ".#...", "###.#", "..###"}},
 };
 
-// The glyph of a character, or nullptr (space and anything without a picture).
-constexpr const Glyph* FindGlyph(char c) {
-  for (const Glyph& g : kGlyphs)
+// The glyph of a character in a table (the font's by default), or nullptr (space and anything
+// without a picture).
+constexpr const Glyph* FindGlyph(char c, std::span<const Glyph> table = kGlyphs) {
+  for (const Glyph& g : table)
     if (g.c == c) return &g;
   return nullptr;
 }
