@@ -59,14 +59,15 @@ TEST(ArtBounds, TheTitleKeepsToTheTopOfItsFrameAndStillFillsIt) {
 }
 
 TEST(ArtBounds, TheStudioEmblemLeavesTheLoadingRingInView) {
-  // The loading screen's ring of dots turns 120 pixels from the emblem's centre, over a disc.
+  // The loading screen's ring of dots, 8 pixels thick, turns a quarter of the screen's short
+  // side from its middle: 90 pixels on a 16:9 screen (120 at 4:3), centred 7 below the emblem.
   for (const auto& d : kDensities) {
     SCOPED_TRACE(d.suffix);
     const ImagePixels emblem = Sheet("common/ZentLogo", d.suffix);
     ASSERT_EQ(emblem.width, 256 * d.factor);
     const Extent e = Measure(emblem);
-    EXPECT_LE(e.farthest, 104.0 * d.factor);
-    EXPECT_GE(e.farthest, 90.0 * d.factor) << "the emblem shrank more than it needs to";
+    EXPECT_LE(e.farthest, 76.0 * d.factor);
+    EXPECT_GE(e.farthest, 66.0 * d.factor) << "the emblem shrank more than it needs to";
   }
 }
 

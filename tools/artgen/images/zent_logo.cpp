@@ -1,7 +1,8 @@
 // Our studio mark: a cyan-rimmed purple coin with a slanted lightning Z, two sparkles and the
 // name under it. Bold shapes and thick outlines so it reads on the yellow disc and orange band
-// of the loading screen and still at a third of its size in the credits. It keeps within 104
-// pixels of the frame's centre, inside the loading screen's ring of dots.
+// of the loading screen. It keeps within 76 pixels of the frame's centre: the loading screen's
+// ring of dots turns a quarter of the screen's short side from the middle (90 pixels on a wide
+// screen, 120 at 4:3), just below the emblem's centre, and must show around it.
 #include "images/canvas.h"
 #include "images/pixel_text.h"
 #include "images/sheets.h"
@@ -20,8 +21,8 @@ void ZPath(cairo_t* cr, double dx, double dy) {
 }  // namespace
 
 void DrawZentLogo(cairo_t* cr, int) {
-  // The coin, its letter and sparkles are drawn for a 118-pixel radius and shrunk to 102.
-  constexpr double kShrink = 102.0 / 118.5;
+  // The coin, its letter and sparkles are drawn for a 118-pixel radius and shrunk to 75.
+  constexpr double kShrink = 75.0 / 118.5;
   cairo_save(cr);
   cairo_translate(cr, 128, 128);
   cairo_scale(cr, kShrink, kShrink);
@@ -38,9 +39,9 @@ void DrawZentLogo(cairo_t* cr, int) {
   Surface(cr, [](cairo_t* c) { StarPath(c, 196, 62, 17, 5, 4); }, kWhite, Light::None, 3);
   Surface(cr, [](cairo_t* c) { StarPath(c, 58, 160, 11, 3.5, 4); }, kWhite, Light::None, 2.5);
   cairo_restore(cr);
-  // The name at full size on whole pixels, so it stays crisp.
+  // The name on whole pixels, so it stays crisp.
   SetColour(cr, kInk);
-  PixelTextCentred(cr, "ZENT", 130, 184, 4);
+  PixelTextCentred(cr, "ZENT", 129.5, 167.5, 3);
   SetColour(cr, kWhite);
-  PixelTextCentred(cr, "ZENT", 128, 182, 4);
+  PixelTextCentred(cr, "ZENT", 128.5, 166.5, 3);
 }
