@@ -15,12 +15,6 @@ constexpr struct {
   int factor;
 } kDensities[] = {{"", 1}, {"-hd", 2}, {"-hd2", 4}};
 
-ImagePixels Sheet(const std::string& name, const char* suffix) {
-  ImagePixels image;
-  EXPECT_TRUE(ReadImageFile(std::string(GOBBLOX_DATA) + "/" + name + suffix + ".png", image)) << name << suffix;
-  return image;
-}
-
 bool Visible(const ImagePixels& image, int x, int y) { return (image.At(x, y) & 0xFF) != 0; }
 
 struct Extent {
@@ -42,14 +36,21 @@ Extent Measure(const ImagePixels& image) {
   return e;
 }
 
+// The generated sheet at one density (256 pixels wide at density 1), measured.
+template <typename Density>
+Extent MeasureSheet(const std::string& name, const Density& d) {
+  ImagePixels image;
+  EXPECT_TRUE(ReadImageFile(std::string(GOBBLOX_DATA) + "/" + name + d.suffix + ".png", image));
+  EXPECT_EQ(image.width, 256 * d.factor);
+  return Measure(image);
+}
+
 TEST(ArtBounds, TheTitleKeepsToTheTopOfItsFrameAndStillFillsIt) {
   // Drawn at twice its size about screen row 128, the title's row 100 lands on screen row 200:
   // above the pack row of a 16:9 screen, which starts near row 205.
   for (const auto& d : kDensities) {
     SCOPED_TRACE(d.suffix);
-    const ImagePixels logo = Sheet("logo", d.suffix);
-    ASSERT_EQ(logo.width, 256 * d.factor);
-    const Extent e = Measure(logo);
+    const Extent e = MeasureSheet("logo", d);
     EXPECT_LT(e.bottom, 100 * d.factor);
     // Still the whole width of the frame and the creature's head well above the letters.
     EXPECT_LT(e.top, 20 * d.factor);
@@ -63,9 +64,7 @@ TEST(ArtBounds, TheStudioEmblemLeavesTheLoadingRingInView) {
   // side from its middle: 90 pixels on a 16:9 screen (120 at 4:3), centred 7 below the emblem.
   for (const auto& d : kDensities) {
     SCOPED_TRACE(d.suffix);
-    const ImagePixels emblem = Sheet("common/ZentLogo", d.suffix);
-    ASSERT_EQ(emblem.width, 256 * d.factor);
-    const Extent e = Measure(emblem);
+    const Extent e = MeasureSheet("common/ZentLogo", d);
     EXPECT_LE(e.farthest, 76.0 * d.factor);
     EXPECT_GE(e.farthest, 66.0 * d.factor) << "the emblem shrank more than it needs to";
   }
