@@ -3,6 +3,7 @@
 // and ring of dots in view. Checked on every density the build writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
