@@ -3,20 +3,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string_view>
 
 #include "platform/sdl/graphics_device.h"
 
 namespace {
 
-// A bitmap font lies in a fonts/ folder; its density is the file's suffix (-hd twice the
-// pixels, -hd2 four times). 0 for any other sheet.
+// A bitmap font lies in the data folder's fonts/ folder; its density is the file's suffix
+// (-hd twice the pixels, -hd2 four times). 0 for any other sheet.
 int PixelArtDensity(const std::string& path) {
-  if (path.find("fonts/") == std::string::npos) return 0;
-  const auto EndsWith = [&path](const char* tail) {
-    const size_t n = std::char_traits<char>::length(tail);
-    return path.size() >= n && path.compare(path.size() - n, n, tail) == 0;
+  const std::filesystem::path file(path);
+  if (file.parent_path().filename() != "fonts") return 0;
+  const std::string stem = file.stem().string();
+  const auto EndsWith = [&stem](std::string_view tail) {
+    return stem.size() >= tail.size() && stem.compare(stem.size() - tail.size(), tail.size(), tail) == 0;
   };
-  return EndsWith("-hd2.png") ? 4 : EndsWith("-hd.png") ? 2 : 1;
+  return EndsWith("-hd2") ? 4 : EndsWith("-hd") ? 2 : 1;
 }
 
 // Font pixels keep hard edges while each covers at least one device pixel: nearest texels, so
