@@ -100,4 +100,40 @@ TEST_F(FontSampling, EveryGlyphLandsWholeAtEveryDensityAndSize) {
   }
 }
 
+TEST_F(FontSampling, OtherSheetsStaySmoothWhenMagnified) {
+  // Only the font is pixel art; the painted sheets keep filtered texels, wherever the data
+  // folder lies (here inside a folder that happens to be called "fonts").
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("gobblox-font-" + std::to_string(getpid())) / "fonts" / "data";
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy_file(std::string(GOBBLOX_DATA) + "/gobbo.png", dir / "gobbo.png",
+                             std::filesystem::copy_options::overwrite_existing);
+  GraphicsDevice device;
+  std::string error;
+  ASSERT_TRUE(device.Open(true, error)) << error;
+  device.BeginFrame();
+  PlatformImage* gobbo = device.LoadImage((dir / "gobbo.png").string(), 48, 48, 100, 0);
+  ASSERT_NE(gobbo, nullptr);
+  constexpr int kMagnify = 3;
+  device.DrawImage(gobbo, 0, 0, 0, kMagnify, kMagnify, 0);
+  const std::string path = (dir / "shot.png").string();
+  ASSERT_TRUE(device.SaveScreenshot(path, error)) << error;
+  device.EndFrame();
+  ImagePixels shot;
+  ASSERT_TRUE(ReadImageFile(path, shot));
+  std::filesystem::remove_all(dir.parent_path().parent_path());
+  // Nearest texels would paint every 3 x 3 block of the copy in one colour.
+  int blended = 0;
+  for (int by = 0; by < 48; ++by)
+    for (int bx = 0; bx < 48; ++bx) {
+      const uint32_t first = shot.At(bx * kMagnify, by * kMagnify);
+      for (int i = 1; i < kMagnify * kMagnify; ++i)
+        if (shot.At(bx * kMagnify + i % kMagnify, by * kMagnify + i / kMagnify) != first) {
+          ++blended;
+          break;
+        }
+    }
+  EXPECT_GT(blended, 100);
+}
+
 }  // namespace
