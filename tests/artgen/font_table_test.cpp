@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "../../tools/artgen/images/font_glyphs.h"
+#include "glyph_pieces.h"
 
 namespace {
 
@@ -30,7 +31,9 @@ TEST(FontTable, EveryPrintableCharacterHasOneWellFormedGlyph) {
         EXPECT_TRUE(*p == '#' || *p == '.') << "row " << row;
         inked |= *p == '#';
       }
-      if (row >= 7) EXPECT_NE(kDescending.find(c), std::string_view::npos) << "only descenders go below the baseline";
+      if (row >= 7) {
+        EXPECT_NE(kDescending.find(c), std::string_view::npos) << "only descenders go below the baseline";
+      }
     }
     EXPECT_TRUE(inked);
     // Shifted glyphs still sit inside their 16-pixel cell.
@@ -39,6 +42,19 @@ TEST(FontTable, EveryPrintableCharacterHasOneWellFormedGlyph) {
     EXPECT_LE(left + width, 16);
   }
   EXPECT_EQ(FindGlyph(' '), nullptr);
+}
+
+TEST(FontTable, EveryGlyphHoldsTogetherByEdgesNotCorners) {
+  // A pixel that meets the rest of its letter only at a corner comes apart once the glyph is
+  // filtered or scaled: "V" turned into "!!" and "O" into "U". Every stroke must share an edge
+  // with the next one, and each letter is one piece.
+  for (const Glyph& g : kGlyphs) {
+    SCOPED_TRACE(std::string(1, g.c));
+    const auto ink = [&g](int x, int y) { return GlyphInk(g, x, y); };
+    const int byEdges = CountPieces(g.Width(), 9, ink);
+    EXPECT_EQ(byEdges, CountPieces(g.Width(), 9, ink, true)) << "a part joined only by a corner";
+    EXPECT_EQ(byEdges, DesignedPieces(g.c));
+  }
 }
 
 }  // namespace

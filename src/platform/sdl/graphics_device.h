@@ -17,6 +17,9 @@ struct SheetImage {
   int width = 0, height = 0;
   int frameWidth = 0, frameHeight = 0, frameCount = 0, columns = 1;
   float handleX = 0, handleY = 0;
+  // Bitmap fonts (sheets under fonts/) are pixel art: texels per font pixel, from the file's
+  // density suffix; 0 for every other sheet.
+  int pixelArtDensity = 0;
 };
 
 class GraphicsDevice {

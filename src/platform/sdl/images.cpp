@@ -3,8 +3,34 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string_view>
 
 #include "platform/sdl/graphics_device.h"
+
+namespace {
+
+// A bitmap font lies in the data folder's fonts/ folder; its density is the file's suffix
+// (-hd twice the pixels, -hd2 four times). 0 for any other sheet.
+int PixelArtDensity(const std::string& path) {
+  const std::filesystem::path file(path);
+  if (file.parent_path().filename() != "fonts") return 0;
+  const std::string stem = file.stem().string();
+  const auto EndsWith = [&stem](std::string_view tail) {
+    return stem.size() >= tail.size() && stem.compare(stem.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  return EndsWith("-hd2") ? 4 : EndsWith("-hd") ? 2 : 1;
+}
+
+// Font pixels keep hard edges while each covers at least one device pixel: nearest texels, so
+// a stroke is a whole number of pixels wide and diagonals stay stairs. Smaller than that, the
+// filtered texels keep thin strokes from dropping out.
+SDL_ScaleMode FontSampling(const SheetImage& s, float scaleX, float scaleY) {
+  const float fontPixel = std::min(std::fabs(scaleX), std::fabs(scaleY)) * s.pixelArtDensity;
+  return fontPixel >= 1.0f ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
+}  // namespace
 
 PlatformImage* GraphicsDevice::LoadImage(const std::string& resolvedPath, int frameWidth,
                                          int frameHeight, int frameCount, int flags) {
@@ -34,6 +60,7 @@ PlatformImage* GraphicsDevice::LoadImage(const std::string& resolvedPath, int fr
   sheet->frameHeight = frameHeight;
   sheet->frameCount = frameCount;
   sheet->columns = std::max(1, sheet->width / frameWidth);
+  sheet->pixelArtDensity = PixelArtDensity(resolvedPath);
   if (flags & 1) {
     sheet->handleX = frameWidth * 0.5f;
     sheet->handleY = frameHeight * 0.5f;
@@ -64,6 +91,15 @@ void GraphicsDevice::DrawImage(PlatformImage* image, float x, float y, float rot
   SDL_SetTextureColorMod(s.texture, red_, green_, blue_);
   SDL_SetTextureAlphaMod(s.texture, alpha_);
   SDL_SetTextureBlendMode(s.texture, blend_);
+  if (s.pixelArtDensity > 0) {
+    const SDL_ScaleMode sampling = FontSampling(s, scaleX, scaleY);
+    SDL_ScaleMode current = sampling;
+    if (SDL_GetTextureScaleMode(s.texture, &current) == 0 && current != sampling) {
+      // The mode belongs to the texture, not to each queued copy: draw what is queued first.
+      SDL_RenderFlush(renderer_);
+      SDL_SetTextureScaleMode(s.texture, sampling);
+    }
+  }
   if (rotation == 0 && flip == SDL_FLIP_NONE) {
     SDL_RenderCopyF(renderer_, s.texture, &src, &dst);  // the common case, and cheaper
     return;

@@ -1,6 +1,8 @@
 // The title: "Gobblox" in round, bold, outlined letters, one block colour each, with the
-// creature peeking over the top and holding on to the letters. The letters are our pixel font
-// traced with a round pen: every pixel joined to its neighbours by a thick round-capped stroke.
+// creature peeking over the top and holding on to the letters. The letters are drawn on a
+// pixel grid and traced with a round pen: every pixel joined to its neighbours by a thick
+// round-capped stroke. The whole picture stays in the frame's top 100 rows, so on a wide
+// screen the title clears the row of pack buttons below it.
 #include <cmath>
 #include <cstring>
 
@@ -11,9 +13,22 @@
 
 namespace {
 constexpr const char* kTitle = "Gobblox";
-constexpr double kPitch = 6.4;  // one font pixel of the title
-constexpr double kTop = 62;     // cap line
+constexpr double kPitch = 6.4;  // one pixel of the title's grid
+constexpr double kTop = 47;     // cap line
 constexpr double kPen = kPitch * 1.45;
+
+// The title's own letters: thin corner-joined strokes, which the round pen turns into curves.
+// (The font's letters carry extra pixels at their corners so they stay whole on screen; traced,
+// those would fill the curves.)
+constexpr Glyph kTitleGlyphs[] = {
+    {'G', 0, {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".####"}},
+    {'o', 0, {nullptr, nullptr, ".###.", "#...#", "#...#", "#...#", ".###."}},
+    {'b', 0, {"#....", "#....", "####.", "#...#", "#...#", "#...#", "####."}},
+    {'l', -1, {"#.", "#.", "#.", "#.", "#.", "#.", ".#"}},
+    {'x', 0, {nullptr, nullptr, "#...#", ".#.#.", "..#..", ".#.#.", "#...#"}},
+};
+
+const Glyph* TitleGlyph(char c) { return FindGlyph(c, kTitleGlyphs); }
 
 bool On(const Glyph* g, int r, int c) {
   if (r < 0 || r > 8 || c < 0 || !g->rows[r]) return false;
@@ -25,12 +40,12 @@ bool On(const Glyph* g, int r, int c) {
 template <typename Fn>
 void TraceTitle(cairo_t* cr, double pen, Fn setSource) {
   int width = -1;
-  for (const char* p = kTitle; *p; ++p) width += FindGlyph(*p)->Width() + 1;
+  for (const char* p = kTitle; *p; ++p) width += TitleGlyph(*p)->Width() + 1;
   double x0 = 128 - width * kPitch / 2;
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_width(cr, pen);
   for (int i = 0; kTitle[i]; ++i) {
-    const Glyph* g = FindGlyph(kTitle[i]);
+    const Glyph* g = TitleGlyph(kTitle[i]);
     auto at = [&](int c, int r, double& x, double& y) {
       x = x0 + (c + 0.5) * kPitch, y = kTop + (r + 0.5) * kPitch;
     };
@@ -64,7 +79,7 @@ void DrawTitleLogo(cairo_t* cr, int) {
   cairo_save(cr);
   cairo_rectangle(cr, 0, 0, 256, kTop + 2 * kPitch);
   cairo_clip(cr);
-  cairo_translate(cr, 128 - 24 * 1.5, 10);
+  cairo_translate(cr, 128 - 24 * 1.5, kTop - 52);
   cairo_scale(cr, 1.5, 1.5);
   GobboPose pose;
   pose.arms = 1;
