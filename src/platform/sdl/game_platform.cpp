@@ -35,7 +35,7 @@ bool SdlPlatform::Open(std::string& error) {
   session_.started = true;
   if (!graphics_.Open(headless_, error)) return false;
   if (!headless_) {
-    graphics_.SetIcon(ResolveAssetPath(dataDir_, "gobbo-hd.png"), 96);
+    graphics_.SetIcon(ResolveAssetPath(dataDir_, "icons/gobblox-64.png"));
     audio_.OpenDevice();
     const std::string mappings = ResolveAssetPath(dataDir_, "gamecontrollerdb.txt");
     input_.OpenPads(access(mappings.c_str(), R_OK) == 0 ? mappings : std::string());

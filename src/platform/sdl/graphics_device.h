@@ -28,7 +28,8 @@ class GraphicsDevice {
 
   // Opens the window (or the headless target). On failure returns false with a message.
   bool Open(bool headless, std::string& error);
-  void SetIcon(const std::string& pngPath, int frameSize);
+  // The window icon: a small picture of its own, loaded whole.
+  void SetIcon(const std::string& pngPath);
 
   int Width() const;
   int Height() const;
