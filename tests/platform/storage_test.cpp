@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "headless_run.h"
 #include "platform/sdl/data_paths.h"
@@ -56,10 +57,25 @@ TEST(DataPaths, OnlyPlainRelativePathsInsideTheDataFolder) {
 }
 
 TEST(DataPaths, DefaultFolderSearch) {
-  TempDir dir;
-  std::filesystem::create_directory(dir.path + "/share");
-  EXPECT_EQ(ChooseDataDir("given", dir.path, dir.path + "/share"), "given");
-  EXPECT_EQ(ChooseDataDir("", dir.path, dir.path + "/share"), dir.path + "/share");
-  std::filesystem::create_directory(dir.path + "/data");
-  EXPECT_EQ(ChooseDataDir("", dir.path + "/", dir.path + "/share"), dir.path + "/data");
+  // exe: the program's folder as the platform reports it (with its trailing slash).
+  struct Case {
+    std::vector<const char*> folders;  // made under a fresh temporary folder
+    const char* requested;
+    const char* chosen;                // relative to the temporary folder, or as given
+  };
+  const Case cases[] = {
+      {{"usr/bin", "usr/share/gobblox", "usr/bin/data", "opt/share"}, "given", "given"},
+      {{"usr/bin", "usr/share/gobblox", "usr/bin/data", "opt/share"}, "", "usr/share/gobblox"},
+      {{"usr/bin", "usr/bin/data", "opt/share"}, "", "usr/bin/data"},
+      {{"usr/bin", "opt/share"}, "", "opt/share"},
+      {{"usr/bin"}, "", "usr/bin/data"},  // nothing found: named in the loading messages
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    for (const char* f : c.folders) std::filesystem::create_directories(dir.path + "/" + f);
+    const std::string chosen =
+        ChooseDataDir(c.requested, dir.path + "/usr/bin/", dir.path + "/opt/share");
+    const std::string expected = *c.requested ? c.chosen : dir.path + "/" + c.chosen;
+    EXPECT_EQ(chosen, expected) << c.folders.size() << " folders";
+  }
 }

@@ -47,7 +47,7 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp) {
     return 2;
   }
   if (options.help) {
-    std::fputs(UsageText(), stdout);
+    std::fputs(UsageText().c_str(), stdout);
     return 0;
   }
   if (options.version) {
