@@ -28,8 +28,8 @@ constexpr OptionInfo kOptions[] = {
     {"--ticks", "N", "stop after update N"},
     {"--audio-out", "FILE.wav", "headless only: write everything the mixer plays to a WAV file",
      &C::audioOut},
-    {"--help", "", "show this text", nullptr, &C::help},
-    {"--version", "", "show the version", nullptr, &C::version},
+    {"--help", "", "print the options and exit", nullptr, &C::help},
+    {"--version", "", "print the version and exit", nullptr, &C::version},
 };
 
 constexpr size_t kHelpColumn = 24, kWidth = 90;
