@@ -97,6 +97,7 @@ TEST_F(Installed, DesktopEntryAndMetadataPassTheirValidators) {
 }
 
 TEST_F(Installed, ManualPageShowsEveryOptionAsHelpDoes) {
+  if (!Have("groff")) GTEST_SKIP() << "no groff to read the manual page with (groff-base)";
   const std::string page = root + "/share/man/man6/gobblox.6";
   ASSERT_EQ(Tool("groff", {"-man", "-Tascii", "-ww", "-z", page}), 0);
   EXPECT_EQ(run.stderrText, "") << "roff warnings";
