@@ -9,7 +9,10 @@
 
 namespace {
 
-bool HaveVirtualDisplay() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+// xvfb-run needs the server and xauth beside it.
+bool HaveVirtualDisplay() {
+  return std::system("{ command -v xvfb-run && command -v Xvfb && command -v xauth; } >/dev/null 2>&1") == 0;
+}
 
 // Sets an environment variable for the runs of one test.
 struct ScopedEnv {
@@ -38,7 +41,7 @@ struct ScopedEnv {
 class WindowRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!HaveVirtualDisplay()) GTEST_SKIP() << "no xvfb-run on this machine";
+    if (!HaveVirtualDisplay()) GTEST_SKIP() << "no virtual display on this machine (xvfb, xauth)";
     run.launcher = {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24"};
   }
   // Writes a script into run.dir and returns its path.

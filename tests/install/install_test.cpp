@@ -37,10 +37,10 @@ class Installed : public ::testing::Test {
     return status;
   }
   void SetUp() override {
-    ASSERT_EQ(Tool("env", {"DESTDIR=" + run.File("dest"), GOBBLOX_CMAKE, "--install",
-                           GOBBLOX_BUILD_DIR, "--prefix", kPrefix}),
-              0)
-        << run.stderrText;
+    setenv("DESTDIR", run.File("dest").c_str(), 1);  // the child's install root
+    const int status = Tool(GOBBLOX_CMAKE, {"--install", GOBBLOX_BUILD_DIR, "--prefix", kPrefix});
+    unsetenv("DESTDIR");
+    ASSERT_EQ(status, 0) << run.stderrText;
     root = run.File("dest") + kPrefix;
   }
   // Runs the game at `program` headless on a script, without --data; returns the dump.
