@@ -81,6 +81,7 @@ WindowState SdlPlatform::StartWindow(const std::string& statePath) {
 void SdlPlatform::RememberWindow() {
   if (windowFile_.empty()) return;
   WindowState window;
+  graphics_.NoteResize();  // a resize whose event was never pumped
   graphics_.WindowedSize(window.width, window.height);
   window.fullscreen = graphics_.IsFullscreen();
   std::string error;
