@@ -2,7 +2,7 @@
 # Installs what is missing, builds, runs the whole test suite and ends with "N passed, N failed".
 set -uo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
-"$root/scripts/setup.sh" || { echo "0 passed, 1 failed"; exit 1; }
+"$root/scripts/setup.sh" --test || { echo "0 passed, 1 failed"; exit 1; }
 jobs="$(nproc 2>/dev/null || echo 2)"
 log="$root/build/ctest.log"
 (cd "$root/build" && ctest --output-on-failure -j "$jobs" "$@") 2>&1 | tee "$log"

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/image_file.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -52,6 +54,9 @@ const std::vector<Sheet>& Sheets() {
   };
   return sheets;
 }
+
+// The application icon, drawn square at each size desktops ask for.
+constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 
 constexpr struct {
   int factor;
@@ -158,7 +163,7 @@ TEST_F(ImageSheets, TwoRunsWriteTheSameBytes) {
     EXPECT_TRUE(a == Bytes(second / fs::relative(entry.path(), first)));
     ++files;
   }
-  EXPECT_EQ(files, static_cast<int>(Sheets().size()) * 3);
+  EXPECT_EQ(files, static_cast<int>(Sheets().size()) * 3 + static_cast<int>(std::size(kIconSizes)));
 }
 
 TEST_F(ImageSheets, TintedPiecesAreGrey) {
@@ -197,6 +202,34 @@ TEST_F(ImageSheets, TestCardIsDarkWhereTheCreditsRoll) {
     EXPECT_GT(strips[64 / 8].coloured, strips[64 / 8].visible / 2) << "colour bars just above the band";
     EXPECT_GT(strips[184 / 8].light, 80) << "grey steps just below the band";
     EXPECT_LT(strips[184 / 8].coloured, strips[184 / 8].visible / 50) << "grey, up to the circle's rim";
+  }
+}
+
+TEST_F(ImageSheets, IconsAreRoundFacesAndTheSmallestIsSharp) {
+  const fs::path first = Generated("a");
+  for (const int size : kIconSizes) {
+    const fs::path file = first / "icons" / ("gobblox-" + std::to_string(size) + ".png");
+    SCOPED_TRACE(file.string());
+    ImagePixels icon;
+    ASSERT_TRUE(ReadImageFile(file.string(), icon));
+    EXPECT_EQ(icon.width, size);
+    EXPECT_EQ(icon.height, size);
+    long solid = 0, partial = 0, white = 0;
+    for (const uint32_t px : icon.rgba) {
+      const uint32_t a = px & 255;
+      solid += a == 255;
+      partial += a != 0 && a != 255;
+      white += a == 255 && (px >> 8) == 0xffffff;
+    }
+    // A round face: most of the square but clear corners, with the whites of its eyes.
+    EXPECT_GT(solid, size * size / 2);
+    for (const int corner : {0, size - 1}) EXPECT_EQ(icon.At(corner, corner) & 255, 0u);
+    EXPECT_EQ(icon.At(size / 2, size / 2) & 255, 255u);
+    EXPECT_GT(white, size * size / 30);
+    // Edge smoothing would blur the smallest size into mush: there every pixel is on or off.
+    if (size == 16) {
+      EXPECT_EQ(partial, 0);
+    }
   }
 }
 

@@ -18,7 +18,7 @@ TEST(CommandLine, ReadsEveryOption) {
   std::string error;
   ASSERT_TRUE(Parse({"--data", "d", "--save-file", "s.txt", "--fullscreen", "--warp", "3", "4",
                      "--headless", "--script", "x.txt", "--ticks", "90", "--audio-out", "a.wav",
-                     "--record", "r.txt"},
+                     "--record", "r.txt", "--window", "800x600"},
                     c, error))
       << error;
   EXPECT_EQ(c.dataDir, "d");
@@ -31,6 +31,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(c.ticks, 90);
   EXPECT_EQ(c.audioOut, "a.wav");
   EXPECT_EQ(c.recordFile, "r.txt");
+  EXPECT_EQ(c.windowWidth, 800);
+  EXPECT_EQ(c.windowHeight, 600);
 }
 
 TEST(CommandLine, WarpLevelIsOptional) {
@@ -65,6 +67,11 @@ TEST(CommandLine, WrongArgumentsAreNamed) {
       {{"--audio-out", "a.wav"}, "--audio-out"},  // without --headless
       {{"--record"}, "--record"},
       {{"--record", "--headless"}, "--record"},
+      {{"--window"}, "--window"},
+      {{"--window", "800"}, "'800'"},
+      {{"--window", "0x600"}, "'0x600'"},
+      {{"--window", "800x-6"}, "'800x-6'"},
+      {{"--window", "x600"}, "'x600'"},
   };
   for (const Case& c : cases) {
     CommandLine out;

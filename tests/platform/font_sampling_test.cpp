@@ -34,7 +34,7 @@ class FontSampling : public ::testing::Test {
   static ImagePixels Render(const char* suffix, int density, float size) {
     GraphicsDevice device;
     std::string error;
-    EXPECT_TRUE(device.Open(true, error)) << error;
+    EXPECT_TRUE(device.Open(true, 640, 480, error)) << error;
     const int cell = static_cast<int>(std::ceil(kCell * size));
     const int rows = (94 + kColumns - 1) / kColumns;
     device.SetWindowMode(kColumns * cell, rows * cell, false);
@@ -110,7 +110,7 @@ TEST_F(FontSampling, OtherSheetsStaySmoothWhenMagnified) {
                              std::filesystem::copy_options::overwrite_existing);
   GraphicsDevice device;
   std::string error;
-  ASSERT_TRUE(device.Open(true, error)) << error;
+  ASSERT_TRUE(device.Open(true, 640, 480, error)) << error;
   device.BeginFrame();
   PlatformImage* gobbo = device.LoadImage((dir / "gobbo.png").string(), 48, 48, 100, 0);
   ASSERT_NE(gobbo, nullptr);

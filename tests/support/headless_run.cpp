@@ -60,7 +60,7 @@ int HeadlessRun::Run(const std::string& script, const std::vector<std::string>& 
 int HeadlessRun::RunArgs(const std::vector<std::string>& args) {
   const std::string errPath = File(".stderr"), outPath = File(".stdout");
   std::vector<std::string> argv0 = launcher;
-  argv0.push_back(GOBBLOX_BIN);
+  argv0.push_back(program.empty() ? std::string(GOBBLOX_BIN) : program);
   argv0.insert(argv0.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : argv0) argv.push_back(a.data());

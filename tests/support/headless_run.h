@@ -43,6 +43,8 @@ class HeadlessRun {
   // Put before the binary on the command line (for example xvfb-run and its options); found on
   // PATH. Empty: the binary runs directly.
   std::vector<std::string> launcher;
+  // The program to run instead of GOBBLOX_BIN (an installed copy, or a tool); found on PATH.
+  std::string program;
   long peakRssKb = 0;     // the last run's peak resident memory
   double seconds = 0;     // and its wall-clock time
   int timeoutSeconds = 120;

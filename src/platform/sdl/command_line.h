@@ -1,12 +1,14 @@
 // The game's command line: what it asks for, and the one-line message for a wrong argument.
 #pragma once
 
+#include <span>
 #include <string>
 
 struct CommandLine {
   std::string dataDir;   // empty: the default search
   std::string saveFile;  // empty: the user's data folder
   bool fullscreen = false;
+  int windowWidth = 0, windowHeight = 0;  // --window; 0: the remembered or first size
   int warpPack = 0;      // 0: no warp
   int warpLevel = 1;
   bool headless = false;
@@ -18,8 +20,21 @@ struct CommandLine {
   bool version = false;
 };
 
+// One option as --help and the manual page show it. An option with a plain text argument or
+// none names its field, and that row is all it takes; the others are read in ParseCommandLine.
+struct OptionInfo {
+  const char* name;      // "--data"
+  const char* argument;  // "DIR", "PACK [LEVEL]"; "" for none
+  const char* help;      // one sentence, lower case, no full stop
+  std::string CommandLine::*text = nullptr;
+  bool CommandLine::*flag = nullptr;
+};
+
+// Every option, in the order --help lists them.
+std::span<const OptionInfo> CommandOptions();
+
 // Fills `out` from argv[1..]. On a wrong argument returns false with a one-line message naming it.
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);
 
 // The text printed by --help.
-const char* UsageText();
+std::string UsageText();

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 namespace {
 
 std::string Join(const std::string& dir, const std::string& name) {
@@ -20,7 +22,13 @@ std::string ChooseDataDir(const std::string& requested, const std::string& exeDi
                           const std::string& shareDir) {
   if (!requested.empty()) return requested;
   const std::string beside = Join(exeDir, "data");
-  if (!exeDir.empty() && IsDirectory(beside)) return beside;
+  if (!exeDir.empty()) {
+    // An installed tree (any prefix, DESTDIR or unpacked package) carries its data with it.
+    const std::string installed =
+        std::filesystem::path(Join(exeDir, "../share/gobblox")).lexically_normal().string();
+    if (IsDirectory(installed)) return installed;
+    if (IsDirectory(beside)) return beside;
+  }
   if (IsDirectory(shareDir)) return shareDir;
   return beside;
 }

@@ -34,14 +34,6 @@ bool SdlPlatform::Open(std::string& error) {
     return false;
   }
   session_.started = true;
-  if (!graphics_.Open(headless_, error)) return false;
-  if (!headless_) {
-    graphics_.SetIcon(ResolveAssetPath(dataDir_, "gobbo-hd.png"), 96);
-    audio_.OpenDevice();
-    const std::string mappings = ResolveAssetPath(dataDir_, "gamecontrollerdb.txt");
-    input_.OpenPads(access(mappings.c_str(), R_OK) == 0 ? mappings : std::string());
-  }
-  input_.SetKeyboardEnabled(false);
 
   std::string statePath = options_.saveFile;
   if (statePath.empty()) {
@@ -52,8 +44,50 @@ bool SdlPlatform::Open(std::string& error) {
     }
   }
   stateFile_ = StateFile(statePath);
+
+  const WindowState window = StartWindow(statePath);
+  if (!graphics_.Open(headless_, window.width, window.height, error)) return false;
+  if (!headless_) {
+    graphics_.SetIcon(ResolveAssetPath(dataDir_, "icons/gobblox-64.png"));
+    audio_.OpenDevice();
+    const std::string mappings = ResolveAssetPath(dataDir_, "gamecontrollerdb.txt");
+    input_.OpenPads(access(mappings.c_str(), R_OK) == 0 ? mappings : std::string());
+  }
+  input_.SetKeyboardEnabled(false);
   startTicks_ = SDL_GetTicks64();
   return true;
+}
+
+WindowState SdlPlatform::StartWindow(const std::string& statePath) {
+  WindowState window;
+  // Headless pictures start at the first-run size unless asked, whatever a window did before.
+  if (!headless_) {
+    windowFile_ = WindowStatePath(statePath);
+    std::string problem;
+    if (!windowFile_.empty()) window = LoadWindowState(windowFile_, problem);
+    if (!problem.empty()) std::fprintf(stderr, "%s\n", problem.c_str());
+  }
+  if (options_.windowWidth > 0) {
+    window.width = options_.windowWidth;
+    window.height = options_.windowHeight;
+    window.fullscreen = false;
+  }
+  if (options_.fullscreen) window.fullscreen = true;
+  startFullscreen_ = window.fullscreen && !headless_;
+  SDL_DisplayMode desktop{};
+  if (headless_ || SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop.w = desktop.h = 0;
+  return ClampWindowState(window, desktop.w, desktop.h);
+}
+
+void SdlPlatform::RememberWindow() {
+  if (windowFile_.empty()) return;
+  WindowState window;
+  graphics_.NoteResize();  // a resize whose event was never pumped
+  graphics_.WindowedSize(window.width, window.height);
+  window.fullscreen = graphics_.IsFullscreen();
+  std::string error;
+  if (!SaveWindowState(windowFile_, window, error))
+    std::fprintf(stderr, "gobblox: the window size cannot be kept: %s\n", error.c_str());
 }
 
 int SdlPlatform::Millisecs() {
@@ -132,6 +166,7 @@ void SdlPlatform::Error(const std::string& message) {
 }
 
 void SdlPlatform::Exit(int status) {
+  RememberWindow();
   audio_.CloseFile();
   std::fflush(nullptr);
   _exit(status);

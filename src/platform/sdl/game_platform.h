@@ -14,6 +14,7 @@
 #include "platform/sdl/script.h"
 #include "platform/sdl/session_recorder.h"
 #include "platform/sdl/state_file.h"
+#include "platform/sdl/window_state.h"
 
 class SdlPlatform : public Platform {
  public:
@@ -33,6 +34,10 @@ class SdlPlatform : public Platform {
 
   // Runs the app from OnCreate to the end and returns the exit status.
   int Run(App& app, const Script& script);
+
+  // True when the run should begin fullscreen: --fullscreen, or the window was left that way
+  // (and --window does not ask for a window).
+  bool StartsFullscreen() const { return startFullscreen_; }
 
   // Ends the process at once: closes the audio file, flushes output, exits with status.
   [[noreturn]] void Exit(int status);
@@ -103,6 +108,11 @@ class SdlPlatform : public Platform {
   // The loop's steps (main_loop.cpp).
   int RunHeadless(App& app);
   int RunWindowed(App& app);
+  int RunWindowLoop(App& app);
+  // The size and mode the window opens in: remembered, then overridden by the command line.
+  WindowState StartWindow(const std::string& statePath);
+  // The window's size and mode into the window file, for the next run (windowed runs only).
+  void RememberWindow();
   void PumpEvents(App& app);
   void RunUpdate(App& app);
   void Render(App& app);
@@ -129,6 +139,8 @@ class SdlPlatform : public Platform {
   AudioOutput audio_;
   RandomGenerator random_;
   StateFile stateFile_;
+  std::string windowFile_;  // empty: the window is not remembered (headless, or nowhere to keep it)
+  bool startFullscreen_ = false;
   std::string lastSaved_;
   bool saveFailureShown_ = false;
   int updateRate_ = 60;

@@ -29,9 +29,11 @@ class GraphicsDevice {
   GraphicsDevice(const GraphicsDevice&) = delete;
   GraphicsDevice& operator=(const GraphicsDevice&) = delete;
 
-  // Opens the window (or the headless target). On failure returns false with a message.
-  bool Open(bool headless, std::string& error);
-  void SetIcon(const std::string& pngPath, int frameSize);
+  // Opens the window (or the headless target) of that size. On failure returns false with a
+  // message.
+  bool Open(bool headless, int width, int height, std::string& error);
+  // The window icon: a small picture of its own, loaded whole.
+  void SetIcon(const std::string& pngPath);
 
   int Width() const;
   int Height() const;
@@ -54,6 +56,11 @@ class GraphicsDevice {
 
   DisplayMode DesktopMode() const;
   void SetWindowMode(int width, int height, bool fullscreen);
+  bool IsFullscreen() const;
+  // The window's size in screen points the last time it was not fullscreen.
+  void WindowedSize(int& width, int& height) const;
+  // Call when the window's size changed: keeps WindowedSize up to date.
+  void NoteResize();
 
   // Writes the current picture as PNG; call between the frame's drawing and EndFrame.
   bool SaveScreenshot(const std::string& path, std::string& error);
@@ -66,6 +73,7 @@ class GraphicsDevice {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* target_ = nullptr;  // headless only
   int targetWidth_ = 0, targetHeight_ = 0;
+  int windowedWidth_ = 0, windowedHeight_ = 0;
   Uint8 red_ = 255, green_ = 255, blue_ = 255, alpha_ = 255;
   SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
   // Sheets stay loaded for the whole run: the game reloads the same files after every resize,

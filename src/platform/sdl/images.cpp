@@ -109,18 +109,10 @@ void GraphicsDevice::DrawImage(PlatformImage* image, float x, float y, float rot
                     static_cast<SDL_RendererFlip>(flip));
 }
 
-void GraphicsDevice::SetIcon(const std::string& pngPath, int frameSize) {
+void GraphicsDevice::SetIcon(const std::string& pngPath) {
   if (window_ == nullptr || pngPath.empty()) return;
-  SDL_Surface* sheet = IMG_Load(pngPath.c_str());
-  if (sheet == nullptr) return;
-  const int size = std::min({frameSize, sheet->w, sheet->h});
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
-  if (icon != nullptr) {
-    SDL_SetSurfaceBlendMode(sheet, SDL_BLENDMODE_NONE);
-    const SDL_Rect src{0, 0, size, size};
-    SDL_BlitSurface(sheet, &src, icon, nullptr);
-    SDL_SetWindowIcon(window_, icon);
-    SDL_FreeSurface(icon);
-  }
-  SDL_FreeSurface(sheet);
+  SDL_Surface* icon = IMG_Load(pngPath.c_str());
+  if (icon == nullptr) return;
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
 }

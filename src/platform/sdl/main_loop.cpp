@@ -39,6 +39,12 @@ int SdlPlatform::RunHeadless(App& app) {
 }
 
 int SdlPlatform::RunWindowed(App& app) {
+  const int status = RunWindowLoop(app);
+  RememberWindow();
+  return status;
+}
+
+int SdlPlatform::RunWindowLoop(App& app) {
   double next = Now();
   for (;;) {
     PumpEvents(app);
@@ -84,6 +90,8 @@ void SdlPlatform::PumpEvents(App& app) {
         Suspend(app, true);
       } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
         Suspend(app, false);
+      } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        graphics_.NoteResize();
       }
       continue;
     }

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kStartWidth = 640, kStartHeight = 480;
-
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 255.0f))); }
 
 int CountBits(Uint32 mask) {
@@ -26,13 +24,13 @@ GraphicsDevice::~GraphicsDevice() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
-bool GraphicsDevice::Open(bool headless, std::string& error) {
+bool GraphicsDevice::Open(bool headless, int width, int height, std::string& error) {
   headless_ = headless;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (headless) flags = SDL_WINDOW_HIDDEN;
   window_ = SDL_CreateWindow("Gobblox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             kStartWidth, kStartHeight, flags);
+                             width, height, flags);
   if (window_ == nullptr) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return false;
@@ -48,7 +46,9 @@ bool GraphicsDevice::Open(bool headless, std::string& error) {
     error = std::string("cannot create a renderer: ") + SDL_GetError();
     return false;
   }
-  if (headless && !MakeTarget(kStartWidth, kStartHeight)) {
+  windowedWidth_ = width;
+  windowedHeight_ = height;
+  if (headless && !MakeTarget(width, height)) {
     error = std::string("cannot create the headless picture: ") + SDL_GetError();
     return false;
   }
@@ -174,4 +174,17 @@ void GraphicsDevice::SetWindowMode(int width, int height, bool fullscreen) {
     SDL_SetWindowFullscreen(window_, 0);
     SDL_SetWindowSize(window_, width, height);
   }
+}
+
+bool GraphicsDevice::IsFullscreen() const {
+  return !headless_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void GraphicsDevice::NoteResize() {
+  if (!headless_ && !IsFullscreen()) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+}
+
+void GraphicsDevice::WindowedSize(int& width, int& height) const {
+  width = windowedWidth_;
+  height = windowedHeight_;
 }

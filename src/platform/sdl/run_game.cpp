@@ -62,7 +62,7 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp) {
     return 2;
   }
   if (options.help) {
-    std::fputs(UsageText(), stdout);
+    std::fputs(UsageText().c_str(), stdout);
     return 0;
   }
   if (options.version) {
@@ -101,7 +101,7 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp) {
     std::fprintf(stderr, "gobblox: %s\n", error.c_str());
     return 1;
   }
-  if (options.fullscreen && !options.headless) {
+  if (platform->StartsFullscreen()) {
     // The game keeps its own fullscreen flag and starts windowed; a press of F11 on the first
     // update lets it switch through its own toggle, so F11 afterwards goes back to a window.
     ScriptEvent press;

@@ -5,11 +5,11 @@
 #include "images/canvas.h"
 
 namespace {
-constexpr Rgb kSkin{0.45, 0.86, 0.22};
-constexpr Rgb kBelly{1.0, 0.95, 0.70};
-constexpr Rgb kFeet{1.0, 0.62, 0.18};
-constexpr Rgb kMouth{0.45, 0.05, 0.12};
-constexpr Rgb kTongue{1.0, 0.45, 0.55};
+constexpr Rgb kSkin = kGobboSkin;
+constexpr Rgb kBelly = kGobboBelly;
+constexpr Rgb kFeet = kGobboFeet;
+constexpr Rgb kMouth = kGobboMouth;
+constexpr Rgb kTongue = kGobboTongue;
 constexpr double kSole = 47;
 constexpr double kCx = 23;  // body centre x: a little back, so the open mouth fits in front
 

@@ -2,6 +2,15 @@
 // The creature, drawn from a pose: everything the animation frames vary.
 #include <cairo.h>
 
+#include "images/colour.h"
+
+// The creature's colours, shared by every picture of it.
+inline constexpr Rgb kGobboSkin{0.45, 0.86, 0.22};
+inline constexpr Rgb kGobboBelly{1.0, 0.95, 0.70};
+inline constexpr Rgb kGobboFeet{1.0, 0.62, 0.18};
+inline constexpr Rgb kGobboMouth{0.45, 0.05, 0.12};
+inline constexpr Rgb kGobboTongue{1.0, 0.45, 0.55};
+
 struct GobboPose {
   double squashX = 1, squashY = 1;  // body shape (stretch > 1 tall)
   double lift = 0;                  // body raised above its feet, virtual pixels

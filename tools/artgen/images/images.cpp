@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "images/app_icon.h"
 #include "images/sheet.h"
 
 // Sheets are independent, so they are drawn on a few threads; each file's bytes depend only on
@@ -24,5 +25,5 @@ bool GenerateImages(const std::filesystem::path& out) {
   for (int t = 1; t < threads; ++t) pool.emplace_back(worker);
   worker();
   for (auto& t : pool) t.join();
-  return ok;
+  return WriteAppIcons(out) && ok;
 }

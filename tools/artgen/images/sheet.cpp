@@ -28,11 +28,9 @@ cairo_surface_t* RenderSheet(const Sheet& s, int density) {
   return surface;
 }
 
-bool WriteSheet(const std::filesystem::path& out, const Sheet& s, int density) {
-  const std::filesystem::path path = SheetPath(out, s, density);
+bool WritePng(const std::filesystem::path& path, cairo_surface_t* surface) {
   std::error_code ec;
   std::filesystem::create_directories(path.parent_path(), ec);
-  cairo_surface_t* surface = RenderSheet(s, density);
   const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
   cairo_surface_destroy(surface);
   if (status != CAIRO_STATUS_SUCCESS) {
@@ -40,4 +38,8 @@ bool WriteSheet(const std::filesystem::path& out, const Sheet& s, int density) {
     return false;
   }
   return true;
+}
+
+bool WriteSheet(const std::filesystem::path& out, const Sheet& s, int density) {
+  return WritePng(SheetPath(out, s, density), RenderSheet(s, density));
 }

@@ -25,6 +25,8 @@ std::filesystem::path SheetPath(const std::filesystem::path& out, const Sheet& s
 
 // Draws every frame of the sheet into a new surface of the density (the caller destroys it).
 cairo_surface_t* RenderSheet(const Sheet& s, int density);
+// Writes the surface as PNG (making the folder) and destroys it; false with a message on error.
+bool WritePng(const std::filesystem::path& path, cairo_surface_t* surface);
 // Renders and writes the sheet's PNG at one density; false on a write error.
 bool WriteSheet(const std::filesystem::path& out, const Sheet& s, int density);
 

@@ -1,0 +1,121 @@
+// manpage: writes the game's manual page (section 6) from the same option table as --help, so the
+// two never disagree.   usage: manpage OUT.6 VERSION DATE
+#include <cstdio>
+#include <string>
+
+#include "platform/sdl/command_line.h"
+
+namespace {
+
+// Plain text as roff: backslashes and hyphens escaped, no line taken for a request.
+std::string Roff(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\\') {
+      out += "\\e";
+    } else if (c == '-') {
+      out += "\\-";
+    } else {
+      out += c;
+    }
+  }
+  if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
+  return out;
+}
+
+// "--warp PACK [LEVEL]" as bold option, italic arguments, plain brackets.
+std::string OptionUsage(const OptionInfo& o) {
+  std::string out = "\\fB" + Roff(o.name) + "\\fR";
+  if (!*o.argument) return out;
+  out += " ";
+  for (const char* p = o.argument; *p; ++p) {
+    if (*p == '[' || *p == ']' || *p == ' ') {
+      out += *p;
+    } else {
+      std::string word;
+      for (; *p && *p != '[' && *p != ']' && *p != ' '; ++p) word += *p;
+      --p;
+      out += "\\fI" + Roff(word) + "\\fR";
+    }
+  }
+  return out;
+}
+
+constexpr const char* kDescription = R"(.SH DESCRIPTION
+Gobblox is a single\-player puzzle game. You steer a small round creature through
+single\-screen rooms of walls and coloured blocks. It walks, climbs steps one or two cells high,
+hops over one\-cell gaps and falls; it can eat a block lying beside or under it and spit it out
+again, sideways or downward so that it pops up on top of the block it puts down. Blocks that
+lose their support fall; three or more touching blocks of one colour pop. A room is cleared when
+no block is left. A run plays the five rooms of one pack with three retries; a good enough result
+unlocks the next pack.
+)";
+
+constexpr const char* kAfterOptions = R"(.SH CONTROLS
+.TP
+.B Arrow keys, W A S D; pad D\-pad or left stick
+walk, climb, choose
+.TP
+.B Z, J, Space, Enter; pad A
+jump, confirm
+.TP
+.B X, K, Control (Up also eats or spits); pad B
+eat or spit, back out
+.TP
+.B Escape, Backquote, Delete, Backspace; pad Back, Start, Guide
+back, pause
+.TP
+.B F1, F2
+the debug line; hide the in\-game display
+.TP
+.B F11
+fullscreen on and off
+.TP
+.B F12
+save a screenshot in the user data folder
+.TP
+.B F4
+quit at once
+.PP
+The mouse works everywhere; up to four gamepads drive the menus and the first one steers the
+creature.
+.SH FILES
+.TP
+.I ~/.local/share/Gobblox/Gobblox/state.txt
+options, badges and the results of every pack (moved with \fB\-\-save\-file\fR)
+.TP
+.I ~/.local/share/Gobblox/Gobblox/window.txt
+the window's last size and whether it was fullscreen, kept beside the saved state
+.TP
+.I ~/.local/share/Gobblox/Gobblox/screenshot\-NNNN.png
+screenshots taken with F12
+.TP
+.I PREFIX/share/gobblox
+the game's pictures, sounds and music
+.SH EXIT STATUS
+0 when the game ends normally, 1 when it cannot start (no display), 2 for a wrong argument or
+script line, which is named in one line on the standard error.
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: manpage OUT.6 VERSION DATE\n");
+    return 2;
+  }
+  std::string page = ".TH GOBBLOX 6 \"" + std::string(argv[3]) + "\" \"gobblox " + argv[2] +
+                     "\" \"Games\"\n.nh\n.ad l\n.SH NAME\ngobblox \\- eat, spit and pop coloured blocks\n"
+                     ".SH SYNOPSIS\n.B gobblox\n";
+  for (const OptionInfo& o : CommandOptions()) page += "[" + OptionUsage(o) + "]\n";
+  page += kDescription;
+  page += ".SH OPTIONS\n";
+  for (const OptionInfo& o : CommandOptions()) page += ".TP\n" + OptionUsage(o) + "\n" + Roff(o.help) + ".\n";
+  page += kAfterOptions;
+  std::FILE* f = std::fopen(argv[1], "wb");
+  if (f == nullptr || std::fwrite(page.data(), 1, page.size(), f) != page.size() || std::fclose(f) != 0) {
+    std::fprintf(stderr, "manpage: cannot write %s\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}
