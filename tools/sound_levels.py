@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Levels of the game's sounds, by numbers.
 
-  tools/sound_levels.py [BUILD_DIR]
+  tools/sound_levels.py [BUILD_DIR] [--files-only]
 
 Prints, in dBFS: each effect as the mixer plays it (volume 1, centred), the music, and the full mix
 of every pack-1 room script played headless with --audio-out, with its count of samples at full
-scale. "loud30" is the RMS of the loudest 30 ms; the music's "typical30" is the median 30 ms RMS.
+scale (--files-only skips those runs). "loud30" is the RMS of the loudest 30 ms; the music's "typical30" is the median 30 ms RMS.
 Needs sox (for the Ogg music). Standard library only otherwise.
 """
 import math
@@ -67,11 +67,13 @@ def levels(data, channels, rate):
     return peak, rms, loud, typical, full
 
 
-def row(name, data, channels, rate, extra=""):
+def row(name, data, channels, rate, music=None):
+    """Prints one line; with the music's typical level, how far the loudest 30 ms stand above it."""
     peak, rms, loud, typical, full = levels(data, channels, rate)
+    over = f"  over music {db(loud) - db(music):6.2f}" if music else ""
     print(f"{name:<14} peak {db(peak):7.2f}  rms {db(rms):7.2f}  loud30 {db(loud):7.2f}  "
-          f"typical30 {db(typical):7.2f}  full-scale {full:5d}{extra}")
-    return full
+          f"typical30 {db(typical):7.2f}  full-scale {full:5d}{over}")
+    return full, typical
 
 
 def run_game(build, args, script_text, workdir):
@@ -103,16 +105,19 @@ def shifted(text, delta):
 
 
 def main():
-    build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build"))
+    args = [a for a in sys.argv[1:] if a != "--files-only"]
+    build = os.path.abspath(args[0] if args else os.path.join(ROOT, "build"))
     sfx = os.path.join(build, "data", "sfx")
-    print("Effects, as played at volume 1:")
-    for name in sorted(os.listdir(sfx)):
-        if name.endswith(".wav"):
-            row(name, *read_wav(os.path.join(sfx, name)))
     with tempfile.TemporaryDirectory() as tmp:
         music = os.path.join(tmp, "music.wav")
         subprocess.run(["sox", os.path.join(sfx, "heroic.ogg"), "-b", "16", music], check=True)
-        row("heroic.ogg", *read_wav(music))
+        _, music_level = row("heroic.ogg", *read_wav(music))
+        print("Effects, as played at volume 1:")
+        for name in sorted(os.listdir(sfx)):
+            if name.endswith(".wav"):
+                row(name, *read_wav(os.path.join(sfx, name)), music=music_level)
+        if "--files-only" in sys.argv:
+            return
         print("Mix of the pack-1 room scripts (--audio-out):")
         delta = run_start(build, tmp) - 29
         full = 0
@@ -121,7 +126,7 @@ def main():
                 text = shifted(f.read(), delta)
             out = os.path.join(tmp, f"room{room}.wav")
             run_game(build, ["--warp", "1", str(room), "--audio-out", out], text, tmp)
-            full += row(f"room 1-{room}", *read_wav(out))
+            full += row(f"room 1-{room}", *read_wav(out))[0]
         print(f"samples at full scale in all rooms: {full}")
 
 
