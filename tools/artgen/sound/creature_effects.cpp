@@ -122,10 +122,11 @@ Clip BubblePop() {
   for (const auto& b : kBubbles) {
     Phase phase;
     const double hz = b.hz;
-    const Clip bubble = Render(0.13, [&](double t) {
+    Clip bubble = Render(0.13, [&](double t) {
       const float ring = t < 0.015 ? 1.0f : Decay(t - 0.015, 0.035);
       return Sine(phase.Step(hz * std::exp(t / 0.07))) * ring * Attack(t, 0.002);
     });
+    FadeEdges(bubble, 0.0, 40.0);  // the ringing tail dies out instead of stopping short
     MixAt(c, bubble, b.at, b.gain);
   }
   return c;
@@ -139,9 +140,10 @@ Clip ClimbScrabble() {
   for (int i = 0; i < 7; ++i) {
     Svf band;
     const double centre = 2500.0 + 1500.0 * rng.Uniform();
-    const Clip scratch = Render(0.06, [&](double t) {
+    Clip scratch = Render(0.06, [&](double t) {
       return band.Run(rng.Bipolar(), centre, 1.5).band * Decay(t, 0.022) * Attack(t, 0.002);
     });
+    FadeEdges(scratch, 0.0, 20.0);
     MixAt(c, scratch, at, 0.6f + 0.4f * rng.Uniform());
     at += 0.022 + 0.018 * rng.Uniform();
   }
