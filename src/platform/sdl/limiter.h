@@ -7,7 +7,7 @@
 
 class Limiter {
  public:
-  static constexpr int kLookahead = 64;       // frames (1.5 ms at 44100 Hz)
+  static constexpr int kLookahead = 64;          // frames (1.5 ms at 44100 Hz)
   static constexpr int kDelay = kLookahead - 1;  // the output lags the input by this many frames
   static constexpr float kFullScale = 32768.0f;
   static constexpr float kKnee = 0.7079f * kFullScale;     // -3 dBFS: below it nothing changes
@@ -23,7 +23,8 @@ class Limiter {
   void Process(float* stereo, int frames);
 
  private:
-  // Input frames waiting for their gain, and the gains each input frame asked for.
+  // Input frames waiting for their gain, and the gains of the last kLookahead frames (after the
+  // release) that the moving average runs over.
   std::array<float, 2 * kLookahead> delayed_{};
   std::array<float, kLookahead> released_{};
   // The minimum of the last kLookahead wanted gains, as a queue of increasing values.
