@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game. Extra arguments go to the game.
+# Installs what is missing, builds (quietly when there is nothing to build), and starts the game.
+# Extra arguments go to the game.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" --quiet
 exec "$root/build/gobblox" "$@"

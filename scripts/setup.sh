@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Shared set-up of play.sh and test.sh: install what is missing, then configure and build into build/.
+# With --quiet (play.sh) a build with nothing to do prints nothing; once anything builds, or the
+# build fails, its whole output is shown as it comes.
 set -euo pipefail
+quiet=0
+[ "${1:-}" = "--quiet" ] && quiet=1
 
 PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libcairo2-dev
           libvorbis-dev libstb-dev libgtest-dev libgmock-dev libbenchmark-dev)
@@ -10,7 +14,7 @@ PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libcair
 # machine that cannot install them still builds and runs the rest.
 TEST_PACKAGES=()
 if [ "${1:-}" = "--test" ]; then
-  TEST_PACKAGES=(xvfb xauth groff-base desktop-file-utils appstream)
+  TEST_PACKAGES=(xvfb xauth xdotool groff-base desktop-file-utils appstream)
 fi
 
 missing_of() {
@@ -54,4 +58,14 @@ fi
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc 2>/dev/null || echo 2)"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" -j "$jobs"
+if [ "$quiet" -eq 0 ]; then
+  cmake --build "$root/build" -j "$jobs"
+else
+  # Lines that only say a target is up to date are held back until some line says more.
+  cmake --build "$root/build" -j "$jobs" 2>&1 | awk '
+    !shown && /^\[ *[0-9]+%\] Built target |^Consolidate compiler generated dependencies/ {
+      held = held $0 "\n"; next
+    }
+    !shown { printf "%s", held; shown = 1 }
+    { print; fflush() }'
+fi

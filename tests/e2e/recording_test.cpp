@@ -27,7 +27,8 @@ TEST(Recording, AReplayedHeadlessSessionReachesTheSameState) {
   ASSERT_EQ(session.Run(inputs + dumps, {"--warp", "1", "1", "--record", "rec.txt"}), 0)
       << session.stderrText;
   const std::string recording = ReadFileBytes(session.File("rec.txt"));
-  for (const char* line : {"100 down Right\n100 up Right\n", "142 up Left\n142 down Left\n",
+  // A tap within one update is held for that update, and the recording says so.
+  for (const char* line : {"100 down Right\n101 up Right\n", "142 up Left\n142 down Left\n",
                            "161 down Mouse\n", "172 touch 1 120 110\n", "175 untouch 1\n",
                            "180 axis 0 0.800000012 0.25\n", "230 size 800 600\n", "300 blur\n",
                            "310 focus\n", "400 close\n"})

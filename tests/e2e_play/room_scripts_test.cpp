@@ -3,7 +3,10 @@
 // few rooms of later packs, each played from its own warp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
@@ -73,6 +76,18 @@ std::string Shifted(const std::string& script, int delta) {
   return out;
 }
 
+// The largest sample magnitude in the data chunk of a 16-bit WAV file (-1 without one).
+int LoudestSample(const std::string& wav) {
+  const size_t data = wav.find("data", 12);
+  if (data == std::string::npos) return -1;
+  int loudest = 0;
+  for (size_t i = data + 8; i + 1 < wav.size(); i += 2) {
+    const auto v = static_cast<int16_t>(static_cast<uint8_t>(wav[i]) | static_cast<uint8_t>(wav[i + 1]) << 8);
+    loudest = std::max(loudest, std::abs(static_cast<int>(v)));
+  }
+  return loudest;
+}
+
 class Pack1Room : public ::testing::TestWithParam<int> {};
 
 }  // namespace
@@ -84,9 +99,14 @@ TEST_P(Pack1Room, ItsScriptClearsItAndTheNextRoomIsBuilt) {
   const std::string script = Shifted(Script(1, room), start - 29);
   ASSERT_FALSE(script.empty());
   HeadlessRun run;
-  ASSERT_EQ(run.Run(script, {"--warp", "1", std::to_string(room)}), 0) << run.stderrText;
+  ASSERT_EQ(run.Run(script, {"--warp", "1", std::to_string(room), "--audio-out", "mix.wav"}), 0)
+      << run.stderrText;
 
   ASSERT_EQ(run.Dump("start.txt").at("screenMode"), "10");
+  // Fanfares landing on pops and music: the mix never reaches full scale.
+  const int loudest = LoudestSample(ReadFileBytes(run.File("mix.wav")));
+  EXPECT_GT(loudest, 10000);
+  EXPECT_LT(loudest, 32767);
 
   const DumpMap after = run.Dump("after.txt");
   EXPECT_EQ(after.at("levelReached"), std::to_string(room));

@@ -20,10 +20,11 @@ TEST(KeyState, HitsCountPressesSinceThePreviousUpdate) {
   a.Set(keys, 65, true);
   a.Set(keys, 65, false);
   keys.BeginUpdate();
-  EXPECT_EQ(keys.Hit(65), 1);  // pressed and released between updates: seen as a hit
-  EXPECT_EQ(keys.Down(65), 0);
+  EXPECT_EQ(keys.Hit(65), 1);  // pressed and released between updates: a hit, held this update
+  EXPECT_EQ(keys.Down(65), 1);
   keys.BeginUpdate();
   EXPECT_EQ(keys.Hit(65), 0);
+  EXPECT_EQ(keys.Down(65), 0);  // and up from the next
   EXPECT_EQ(keys.Down(-1) + keys.Down(512) + keys.Hit(9999), 0);
 }
 
@@ -38,6 +39,7 @@ TEST(KeyState, KeyHeldByTwoSourcesStaysDownUntilBothLetGo) {
   keyboard.Set(keys, 17, false);  // a stray release changes nothing
   EXPECT_EQ(keys.Down(17), 1);
   script.ReleaseAll(keys);
+  keys.BeginUpdate();
   EXPECT_EQ(keys.Down(17), 0);
 }
 

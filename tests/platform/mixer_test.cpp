@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/mixer.h"
@@ -16,14 +18,23 @@ MixerSample Constant(int frames, int16_t value) {
   return s;
 }
 
-// Frames until the channel falls silent, mixing one frame at a time.
+// Frames heard out of the next `limit` (the limiter's delay added, so that what is mixed now is
+// heard by the end), mixing one frame at a time.
 int PlayedFrames(Mixer& m, int limit) {
   int16_t out[2];
-  for (int i = 0; i < limit; ++i) {
+  int heard = 0;
+  for (int i = 0; i < limit + Limiter::kDelay; ++i) {
     m.Mix(out, 1);
-    if (out[0] == 0 && out[1] == 0) return i;
+    if (out[0] != 0 || out[1] != 0) ++heard;
   }
-  return limit;
+  return heard;
+}
+
+// The frame heard once what is mixed now has come through the limiter's delay.
+std::pair<int16_t, int16_t> HeardNext(Mixer& m) {
+  int16_t out[2 * (Limiter::kDelay + 1)];
+  m.Mix(out, Limiter::kDelay + 1);
+  return {out[2 * Limiter::kDelay], out[2 * Limiter::kDelay + 1]};
 }
 
 class MusicOf : public MusicSource {
@@ -72,52 +83,48 @@ TEST(Mixer, RateChangesLengthAndLoopRepeats) {
   m.Play(&s, 0, true);
   EXPECT_EQ(PlayedFrames(m, 1000), 1000);  // still going
   m.Stop(0);
+  HeardNext(m);  // what was already on its way
   EXPECT_EQ(PlayedFrames(m, 10), 0);
 }
 
-TEST(Mixer, ChannelsAddAndClip) {
-  MixerSample s = Constant(10, 20000);
+TEST(Mixer, ChannelsAddAndTheSumStaysUnderFullScale) {
+  MixerSample s = Constant(4000, 20000);
   Mixer m;
   m.Play(&s, 0, false);
   m.SetVolume(0, 0.5f);
   m.SetPan(0, 1);  // right only
-  int16_t out[2];
-  m.Mix(out, 1);
-  EXPECT_EQ(out[0], 0);
-  EXPECT_EQ(out[1], -10000);
+  EXPECT_EQ(HeardNext(m), std::make_pair(int16_t{0}, int16_t{-10000}));
   m.Play(&s, 1, false);
   m.Play(&s, 32, false);
   m.Play(&s, 33, false);  // no such channel: ignored
-  m.Mix(out, 1);
-  EXPECT_EQ(out[0], 32767);
-  EXPECT_EQ(out[1], -32768);
+  // 40000 left and -50000 right: limited together, under full scale, keeping their balance.
+  int16_t out[2 * 2000];
+  m.Mix(out, 2000);
+  const int left = out[2 * 1999], right = out[2 * 1999 + 1];
+  EXPECT_GT(left, Limiter::kKnee * 0.8f * 0.99f);
+  EXPECT_LT(left, Limiter::kCeiling * 0.8f);
+  EXPECT_NEAR(right, -left * 1.25f, 2.0f);
+  for (int16_t v : out) ASSERT_LT(std::abs(v), Limiter::kCeiling);
 }
 
 TEST(Mixer, ChannelSettingsSurviveAReplay) {
-  MixerSample s = Constant(10, 1000);
+  MixerSample s = Constant(100, 1000);
   Mixer m;
   m.SetVolume(3, 0.25f);
   m.Play(&s, 3, false);
-  int16_t out[2];
-  m.Mix(out, 1);
-  EXPECT_EQ(out[0], 250);
+  EXPECT_EQ(HeardNext(m).first, 250);
   m.Forget(&s);
-  m.Mix(out, 1);
-  EXPECT_EQ(out[0], 0);
+  EXPECT_EQ(HeardNext(m).first, 0);
 }
 
 TEST(Mixer, MusicPausesResumesAndEnds) {
   Mixer m;
   m.StartMusic(std::make_unique<MusicOf>(3));
-  int16_t out[8];
   m.PauseMusic();
-  m.Mix(out, 2);
-  EXPECT_EQ(out[0], 0);
+  EXPECT_EQ(PlayedFrames(m, 2), 0);
   m.ResumeMusic();
-  m.Mix(out, 2);
-  EXPECT_EQ(out[2], 1000);
-  m.Mix(out, 4);  // one frame left, then the stream ends
-  EXPECT_EQ(out[0], 1000);
-  EXPECT_EQ(out[2], 0);
+  EXPECT_TRUE(m.MusicPlaying());
+  EXPECT_EQ(PlayedFrames(m, 10), 3);  // all of it, from where it stood, then the stream ends
+  EXPECT_EQ(HeardNext(m).first, 0);
   EXPECT_FALSE(m.MusicPlaying());
 }

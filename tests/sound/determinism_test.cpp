@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <unistd.h>
+
 #include "sound/clip.h"
 #include "sound/score_text.h"
 #include "sound/sound.h"
@@ -19,7 +21,9 @@ std::string Bytes(const std::filesystem::path& p) {
 }
 
 TEST(SoundGenerator, WritesTheSameBytesAsTheBuild) {
-  const std::filesystem::path fresh = std::filesystem::path(::testing::TempDir()) / "sound_again";
+  // Named after the process: other test runs on the machine may be generating at the same time.
+  const std::filesystem::path fresh = std::filesystem::path(::testing::TempDir()) /
+                                      ("sound_again_" + std::to_string(getpid()));
   std::filesystem::remove_all(fresh);
   ASSERT_TRUE(GenerateSounds(fresh));
   const std::filesystem::path built = std::filesystem::path(GOBBLOX_DATA) / "sfx";

@@ -1,11 +1,14 @@
 // The generated effects: format, length, level, clean edges and balance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "sound/ogg_file.h"
 #include "sound/wav_file.h"
 #include "temp_file.h"
 
@@ -63,6 +66,36 @@ TEST(SoundFiles, FrequentSoundsAreQuieterThanFanfares) {
     for (int fanfare : {6, 12, 96}) {
       EXPECT_LT(peak[frequent], peak[fanfare] * 0.7f) << frequent << " against " << fanfare;
     }
+  }
+}
+
+// RMS in dBFS of each 30 ms of the clip, every 5 ms, sorted from quietest to loudest.
+std::vector<double> Windows(const synth::Clip& c) {
+  const size_t width = c.rate * 3 / 100, hop = c.rate / 200;
+  std::vector<double> out;
+  for (size_t start = 0; start + width <= c.Frames(); start += hop) {
+    double sum = 0.0;
+    for (size_t i = start * c.channels; i < (start + width) * c.channels; ++i)
+      sum += static_cast<double>(c.samples[i]) * c.samples[i];
+    out.push_back(10.0 * std::log10(sum / (width * c.channels) + 1e-20));
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TEST(SoundFiles, PopAndClimbCarryOverTheMusic) {
+  const auto music = synth::ReadOgg(std::string(GOBBLOX_DATA) + "/sfx/heroic.ogg");
+  ASSERT_TRUE(music.has_value());
+  const std::vector<double> heard = Windows(*music);
+  const double typical = heard[heard.size() / 2];
+  // The loudest 30 ms of each, played at volume 1, against full scale and the music's median.
+  struct Case { int slot; double atLeast, overMusic; };
+  for (const Case c : {Case{10, -12.0, 5.0}, Case{11, -20.0, 0.0}}) {
+    const auto wav = synth::ReadWav(SlotPath(c.slot));
+    ASSERT_TRUE(wav.has_value()) << c.slot;
+    const double loudest = Windows(wav->clip).back();
+    EXPECT_GE(loudest, c.atLeast) << c.slot;
+    EXPECT_GE(loudest - typical, c.overMusic) << c.slot << " against music at " << typical;
   }
 }
 

@@ -9,7 +9,6 @@ void KeyState::Release(int key) {
   if (Valid(key) && holds_[key] > 0) --holds_[key];
 }
 
-
 void KeyState::BeginUpdate() {
   hits_ = pending_;
   pending_.fill(0);

@@ -16,7 +16,9 @@ class KeyState {
   // Called just before each update: the presses since the previous update become KeyHit.
   void BeginUpdate();
 
-  int Down(int key) const { return Valid(key) && holds_[key] > 0 ? 1 : 0; }
+  // Held now, or pressed since the previous update: a tap pressed and released between two
+  // updates still counts as held for one update, so the game never misses it.
+  int Down(int key) const { return Valid(key) && (holds_[key] > 0 || hits_[key] > 0) ? 1 : 0; }
   int Hit(int key) const { return Valid(key) ? hits_[key] : 0; }
 
  private:

@@ -78,16 +78,22 @@ void Mixer::MixChannel(Channel& c, float* acc, int frames) {
 }
 
 void Mixer::Mix(int16_t* out, int frames) {
-  if (frames <= 0) return;
-  acc_.assign(static_cast<size_t>(frames) * 2, 0.0f);
+  for (int done = 0; done < frames; done += kBlock)
+    MixBlock(out + 2 * done, std::min(kBlock, frames - done));
+}
+
+void Mixer::MixBlock(int16_t* out, int frames) {
+  std::fill_n(acc_.begin(), 2 * frames, 0.0f);
   for (Channel& c : channels_)
     if (c.sample != nullptr) MixChannel(c, acc_.data(), frames);
   if (music_ && !musicPaused_) {
-    musicBuffer_.assign(static_cast<size_t>(frames) * 2, 0);
+    std::fill_n(musicBuffer_.begin(), 2 * frames, int16_t{0});
     int got = music_->Read(musicBuffer_.data(), frames);
     for (int i = 0; i < got * 2; ++i) acc_[i] += musicBuffer_[i];
     if (got < frames) music_.reset();
   }
+  // The limiter keeps the sum under full scale; the clamp only guards the conversion.
+  limiter_.Process(acc_.data(), frames);
   for (int i = 0; i < frames * 2; ++i)
     out[i] = static_cast<int16_t>(std::clamp(std::lround(acc_[i]), -32768L, 32767L));
 }

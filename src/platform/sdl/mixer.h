@@ -3,9 +3,12 @@
 // run both just call Mix.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "platform/sdl/limiter.h"
 
 // A decoded effect, already at the mixer's rate and in stereo.
 struct MixerSample {
@@ -40,7 +43,8 @@ class Mixer {
   void ResumeMusic() { musicPaused_ = false; }
   bool MusicPlaying() const { return music_ != nullptr && !musicPaused_; }
 
-  // Mixes `frames` stereo frames into out (overwriting it).
+  // Mixes `frames` stereo frames into out (overwriting it), through the limiter, which delays
+  // the sound by Limiter::kDelay frames. Allocates nothing: it runs in the audio callback.
   void Mix(int16_t* out, int frames);
 
   // Left and right gains of a channel at this volume and pan (pan -1 left .. 1 right).
@@ -53,12 +57,15 @@ class Mixer {
     bool loop = false;
     float rate = 1, volume = 1, pan = 0;
   };
+  static constexpr int kBlock = 512;  // frames mixed at a time
   static bool Valid(int channel) { return channel >= 0 && channel < kChannels; }
   void MixChannel(Channel& c, float* acc, int frames);
+  void MixBlock(int16_t* out, int frames);
 
   Channel channels_[kChannels];
   std::unique_ptr<MusicSource> music_;
   bool musicPaused_ = false;
-  std::vector<float> acc_;
-  std::vector<int16_t> musicBuffer_;
+  Limiter limiter_;
+  std::array<float, 2 * kBlock> acc_{};
+  std::array<int16_t, 2 * kBlock> musicBuffer_{};
 };

@@ -112,36 +112,40 @@ Clip Gulp() {
 }
 
 Clip BubblePop() {
-  Clip c = Silence(0.16);
-  // Three bubbles, each a quick upward chirp that vanishes.
+  Clip c = Silence(0.2);
+  // Three bubbles, each an upward chirp that holds a moment before it dies away: full enough to
+  // carry over the music without a sharper peak.
   constexpr struct {
     double at, hz;
     float gain;
-  } kBubbles[] = {{0.0, 600.0, 1.0f}, {0.035, 900.0, 0.6f}, {0.065, 750.0, 0.4f}};
+  } kBubbles[] = {{0.0, 600.0, 1.0f}, {0.03, 900.0, 0.8f}, {0.06, 750.0, 0.7f}};
   for (const auto& b : kBubbles) {
     Phase phase;
     const double hz = b.hz;
-    const Clip bubble = Render(0.08, [&](double t) {
-      return Sine(phase.Step(hz * std::exp(t / 0.03))) * Decay(t, 0.018) * Attack(t, 0.002);
+    Clip bubble = Render(0.13, [&](double t) {
+      const float ring = t < 0.015 ? 1.0f : Decay(t - 0.015, 0.035);
+      return Sine(phase.Step(hz * std::exp(t / 0.07))) * ring * Attack(t, 0.002);
     });
+    FadeEdges(bubble, 0.0, 40.0);  // the ringing tail dies out instead of stopping short
     MixAt(c, bubble, b.at, b.gain);
   }
   return c;
 }
 
 Clip ClimbScrabble() {
-  Clip c = Silence(0.26);
+  Clip c = Silence(0.3);
   Rng rng(505);
-  // A few claw scratches at uneven spacing.
+  // Claw scratches at uneven spacing, close enough to run together into one scrabble.
   double at = 0.0;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 7; ++i) {
     Svf band;
     const double centre = 2500.0 + 1500.0 * rng.Uniform();
-    const Clip scratch = Render(0.04, [&](double t) {
-      return band.Run(rng.Bipolar(), centre, 1.5).band * Decay(t, 0.007) * Attack(t, 0.0007);
+    Clip scratch = Render(0.06, [&](double t) {
+      return band.Run(rng.Bipolar(), centre, 1.5).band * Decay(t, 0.022) * Attack(t, 0.002);
     });
+    FadeEdges(scratch, 0.0, 20.0);
     MixAt(c, scratch, at, 0.6f + 0.4f * rng.Uniform());
-    at += 0.03 + 0.03 * rng.Uniform();
+    at += 0.022 + 0.018 * rng.Uniform();
   }
   return c;
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kMusicSerial = 0x60bb10c5;
 constexpr float kMusicQuality = 0.3f;
-constexpr float kMusicPeak = 0.7f;
+constexpr float kMusicPeak = 0.6f;
 
 std::string SlotName(int slot) {
   char name[16];
