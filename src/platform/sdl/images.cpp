@@ -1,10 +1,9 @@
 // Image sheets: one texture per file, cut into frames left to right, top to bottom.
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "platform/sdl/graphics_device.h"
+#include "platform/sdl/png_surface.h"
 
 PlatformImage* GraphicsDevice::LoadImage(const std::string& resolvedPath, int frameWidth,
                                          int frameHeight, int frameCount, int flags) {
@@ -15,7 +14,7 @@ PlatformImage* GraphicsDevice::LoadImage(const std::string& resolvedPath, int fr
 
   SDL_Texture*& texture = textures_[resolvedPath];
   if (texture == nullptr) {
-    SDL_Surface* surface = IMG_Load(resolvedPath.c_str());
+    SDL_Surface* surface = LoadPngSurface(resolvedPath);
     if (surface == nullptr) {
       textures_.erase(resolvedPath);
       return nullptr;
@@ -75,7 +74,7 @@ void GraphicsDevice::DrawImage(PlatformImage* image, float x, float y, float rot
 
 void GraphicsDevice::SetIcon(const std::string& pngPath, int frameSize) {
   if (window_ == nullptr || pngPath.empty()) return;
-  SDL_Surface* sheet = IMG_Load(pngPath.c_str());
+  SDL_Surface* sheet = LoadPngSurface(pngPath);
   if (sheet == nullptr) return;
   const int size = std::min({frameSize, sheet->w, sheet->h});
   SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);

@@ -1,5 +1,9 @@
 #include "platform/sdl/ogg_music.h"
 
+#include <cstdio>
+
+#include "platform/sdl/bounded_read.h"
+
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
@@ -7,7 +11,10 @@ namespace {
 
 class OggMusic : public MusicSource {
  public:
-  OggMusic(stb_vorbis* v, bool loop) : vorbis_(v), loop_(loop) {
+  // The decoder keeps pointers into both the bytes and its arena.
+  OggMusic(stb_vorbis* v, std::unique_ptr<std::string> bytes, std::unique_ptr<char[]> arena,
+           bool loop)
+      : vorbis_(v), bytes_(std::move(bytes)), arena_(std::move(arena)), loop_(loop) {
     const stb_vorbis_info info = stb_vorbis_get_info(v);
     step_ = static_cast<double>(info.sample_rate) / Mixer::kRate;
   }
@@ -53,6 +60,8 @@ class OggMusic : public MusicSource {
   }
 
   stb_vorbis* vorbis_;
+  std::unique_ptr<std::string> bytes_;
+  std::unique_ptr<char[]> arena_;
   bool loop_;
   double step_ = 1.0;
   double position_ = 1.0;
@@ -62,9 +71,36 @@ class OggMusic : public MusicSource {
 }  // namespace
 
 std::unique_ptr<MusicSource> OpenOggMusic(const std::string& path, bool loop) {
-  if (path.empty()) return nullptr;
-  int error = 0;
-  stb_vorbis* v = stb_vorbis_open_filename(path.c_str(), &error, nullptr);
-  if (v == nullptr) return nullptr;
-  return std::make_unique<OggMusic>(v, loop);
+  std::string bytes, error;
+  const ReadResult read = ReadBoundedFile(path, kMaxMusicFileBytes, bytes, error);
+  if (read == ReadResult::kMissing) return nullptr;
+  std::unique_ptr<MusicSource> music;
+  if (read == ReadResult::kRead) music = OpenOggMusicBytes(std::move(bytes), loop, error);
+  if (music == nullptr)
+    std::fprintf(stderr, "gobblox: cannot play the music %s: %s\n", path.c_str(), error.c_str());
+  return music;
+}
+
+std::unique_ptr<MusicSource> OpenOggMusicBytes(std::string bytes, bool loop, std::string& error) {
+  // Every allocation of the decoder comes from this one arena: a damaged header can neither
+  // make it ask for more nor leave anything behind on the way out. Real tracks need a fifth.
+  constexpr int kArenaBytes = 1 << 20;
+  auto arena = std::make_unique<char[]>(kArenaBytes);
+  const stb_vorbis_alloc alloc{arena.get(), kArenaBytes};
+  // On the heap, so that moving it into the music keeps the decoder's pointer valid.
+  auto owned = std::make_unique<std::string>(std::move(bytes));
+  int code = 0;
+  stb_vorbis* v = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(owned->data()),
+                                         static_cast<int>(owned->size()), &code, &alloc);
+  if (v == nullptr) {
+    error = "not Ogg Vorbis, or damaged (decoder error " + std::to_string(code) + ")";
+    return nullptr;
+  }
+  const stb_vorbis_info info = stb_vorbis_get_info(v);
+  if (info.channels < 1 || info.sample_rate < 8000 || info.sample_rate > 192000) {
+    stb_vorbis_close(v);
+    error = "unusual channels or rate";
+    return nullptr;
+  }
+  return std::make_unique<OggMusic>(v, std::move(owned), std::move(arena), loop);
 }
