@@ -1,24 +1,67 @@
 #include "platform/sdl/ogg_music.h"
 
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/sdl/bounded_read.h"
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
-
 namespace {
+
+// The whole file in memory, read by libvorbisfile through these callbacks.
+struct MemoryStream {
+  std::string bytes;
+  size_t at = 0;
+
+  static size_t Read(void* out, size_t size, size_t count, void* self) {
+    auto* s = static_cast<MemoryStream*>(self);
+    if (size == 0) return 0;
+    const size_t n = std::min(count, (s->bytes.size() - s->at) / size);
+    std::memcpy(out, s->bytes.data() + s->at, n * size);
+    s->at += n * size;
+    return n;
+  }
+  static int Seek(void* self, ogg_int64_t offset, int whence) {
+    auto* s = static_cast<MemoryStream*>(self);
+    const ogg_int64_t base = whence == SEEK_SET ? 0
+                             : whence == SEEK_CUR ? static_cast<ogg_int64_t>(s->at)
+                                                  : static_cast<ogg_int64_t>(s->bytes.size());
+    if (offset < -base || offset > static_cast<ogg_int64_t>(s->bytes.size()) - base) return -1;
+    s->at = static_cast<size_t>(base + offset);
+    return 0;
+  }
+  static long Tell(void* self) { return static_cast<long>(static_cast<MemoryStream*>(self)->at); }
+};
 
 class OggMusic : public MusicSource {
  public:
-  // The decoder keeps pointers into both the bytes and its arena.
-  OggMusic(stb_vorbis* v, std::unique_ptr<std::string> bytes, std::unique_ptr<char[]> arena,
-           bool loop)
-      : vorbis_(v), bytes_(std::move(bytes)), arena_(std::move(arena)), loop_(loop) {
-    const stb_vorbis_info info = stb_vorbis_get_info(v);
-    step_ = static_cast<double>(info.sample_rate) / Mixer::kRate;
+  // Opened by Open; the decoder keeps a pointer to the stream, so both stay where they are.
+  OggMusic(std::string bytes, bool loop) : loop_(loop) { stream_.bytes = std::move(bytes); }
+  OggMusic(const OggMusic&) = delete;
+  OggMusic& operator=(const OggMusic&) = delete;
+  ~OggMusic() override {
+    if (open_) ov_clear(&file_);
   }
-  ~OggMusic() override { stb_vorbis_close(vorbis_); }
+
+  bool Open(std::string& error) {
+    const ov_callbacks callbacks{&MemoryStream::Read, &MemoryStream::Seek, nullptr,
+                                 &MemoryStream::Tell};
+    const int code = ov_open_callbacks(&stream_, &file_, nullptr, 0, callbacks);
+    if (code < 0) {
+      error = "not Ogg Vorbis, or damaged (decoder error " + std::to_string(code) + ")";
+      return false;
+    }
+    open_ = true;
+    const vorbis_info* info = ov_info(&file_, -1);
+    if (info == nullptr || info->channels < 1 || info->rate < 8000 || info->rate > 192000) {
+      error = "unusual channels or rate";
+      return false;
+    }
+    step_ = static_cast<double>(info->rate) / Mixer::kRate;
+    return true;
+  }
 
   int Read(int16_t* out, int frames) override {
     if (step_ == 1.0) return Decode(out, frames);
@@ -41,27 +84,41 @@ class OggMusic : public MusicSource {
   }
 
  private:
+  static int16_t Sample(float v) {
+    return static_cast<int16_t>(std::clamp(v, -1.0f, 1.0f) * 32767.0f);
+  }
+
   // Decodes frames at the file's own rate, going back to the start at the end when looping.
   int Decode(int16_t* out, int frames) {
     int made = 0;
     bool restarted = false;
+    int holes = 0;
     while (made < frames) {
-      const int got = stb_vorbis_get_samples_short_interleaved(vorbis_, 2, out + 2 * made,
-                                                               2 * (frames - made));
+      float** pcm = nullptr;
+      int link = 0;
+      const long got = ov_read_float(&file_, &pcm, frames - made, &link);
       if (got > 0) {
-        made += got;
+        const vorbis_info* info = ov_info(&file_, link);
+        const bool mono = info == nullptr || info->channels < 2;
+        for (long i = 0; i < got; ++i, ++made) {
+          out[2 * made] = Sample(pcm[0][i]);
+          out[2 * made + 1] = Sample(pcm[mono ? 0 : 1][i]);
+        }
         restarted = false;
+        holes = 0;
         continue;
       }
-      if (!loop_ || restarted || !stb_vorbis_seek_start(vorbis_)) break;
+      // A damaged page is skipped, a few times in a row at most.
+      if (got == OV_HOLE && ++holes < 64) continue;
+      if (!loop_ || restarted || ov_raw_seek(&file_, 0) != 0) break;
       restarted = true;  // an empty stream must not loop forever
     }
     return made;
   }
 
-  stb_vorbis* vorbis_;
-  std::unique_ptr<std::string> bytes_;
-  std::unique_ptr<char[]> arena_;
+  MemoryStream stream_;
+  OggVorbis_File file_{};
+  bool open_ = false;
   bool loop_;
   double step_ = 1.0;
   double position_ = 1.0;
@@ -82,25 +139,8 @@ std::unique_ptr<MusicSource> OpenOggMusic(const std::string& path, bool loop) {
 }
 
 std::unique_ptr<MusicSource> OpenOggMusicBytes(std::string bytes, bool loop, std::string& error) {
-  // Every allocation of the decoder comes from this one arena: a damaged header can neither
-  // make it ask for more nor leave anything behind on the way out. Real tracks need a fifth.
-  constexpr int kArenaBytes = 1 << 20;
-  auto arena = std::make_unique<char[]>(kArenaBytes);
-  const stb_vorbis_alloc alloc{arena.get(), kArenaBytes};
-  // On the heap, so that moving it into the music keeps the decoder's pointer valid.
-  auto owned = std::make_unique<std::string>(std::move(bytes));
-  int code = 0;
-  stb_vorbis* v = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(owned->data()),
-                                         static_cast<int>(owned->size()), &code, &alloc);
-  if (v == nullptr) {
-    error = "not Ogg Vorbis, or damaged (decoder error " + std::to_string(code) + ")";
-    return nullptr;
-  }
-  const stb_vorbis_info info = stb_vorbis_get_info(v);
-  if (info.channels < 1 || info.sample_rate < 8000 || info.sample_rate > 192000) {
-    stb_vorbis_close(v);
-    error = "unusual channels or rate";
-    return nullptr;
-  }
-  return std::make_unique<OggMusic>(v, std::move(owned), std::move(arena), loop);
+  // libvorbisfile checks what it reads against the stream; the bytes are bounded by the caller.
+  auto music = std::make_unique<OggMusic>(std::move(bytes), loop);
+  if (!music->Open(error)) return nullptr;
+  return music;
 }

@@ -1,4 +1,4 @@
-// The music track, streamed from an Ogg Vorbis file with stb_vorbis, optionally looping.
+// The music track, decoded from an Ogg Vorbis file held in memory, optionally looping.
 #pragma once
 
 #include <cstddef>
