@@ -144,6 +144,8 @@ TEST(DamagedFiles, CutOrGarbledMusicIsRefusedOrPlaysWithoutHarm) {
 
 namespace {
 
+const std::string kFuzzSeeds = std::string(GOBBLOX_SOURCE_DIR) + "/tests/fuzz/corpus/";
+
 // A real PNG of this size, encoded by SDL_image.
 std::string Png(int width, int height) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -184,7 +186,12 @@ TEST(DamagedFiles, ImagesLargerThanAnySheetAreRefusedFromTheHeader) {
       {"16384 x 16384 declared by a small file", Declaring(small, 16384, 16384), false,
        "16384 x 16384"},
       {"zero wide", Declaring(small, 0, 3), false, "0 x 3"},
-      {"cut after the header", small.substr(0, 40), false, ""},
+      {"cut after the header", small.substr(0, 40), false, "cut short"},
+      {"a chunk that runs past the end", Declaring(small, 4, 3).substr(0, small.size() - 1), false,
+       "cut short"},
+      // Found by fuzzing: the decoder went round for ever on a chunk past the end.
+      {"an endless chunk", ReadFileBytes(kFuzzSeeds + "png/endless_warnings.png"), false,
+       "cut short"},
       {"no PNG", std::string(100, 'x'), false, "not a PNG"},
   };
   for (const Case& c : cases) {

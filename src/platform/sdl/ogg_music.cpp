@@ -10,7 +10,7 @@
 
 namespace {
 
-// The whole file in memory, read by libvorbisfile through these callbacks.
+// The whole file in memory, read by libvorbisfile through this callback.
 struct MemoryStream {
   std::string bytes;
   size_t at = 0;
@@ -23,16 +23,6 @@ struct MemoryStream {
     s->at += n * size;
     return n;
   }
-  static int Seek(void* self, ogg_int64_t offset, int whence) {
-    auto* s = static_cast<MemoryStream*>(self);
-    const ogg_int64_t base = whence == SEEK_SET ? 0
-                             : whence == SEEK_CUR ? static_cast<ogg_int64_t>(s->at)
-                                                  : static_cast<ogg_int64_t>(s->bytes.size());
-    if (offset < -base || offset > static_cast<ogg_int64_t>(s->bytes.size()) - base) return -1;
-    s->at = static_cast<size_t>(base + offset);
-    return 0;
-  }
-  static long Tell(void* self) { return static_cast<long>(static_cast<MemoryStream*>(self)->at); }
 };
 
 class OggMusic : public MusicSource {
@@ -46,14 +36,11 @@ class OggMusic : public MusicSource {
   }
 
   bool Open(std::string& error) {
-    const ov_callbacks callbacks{&MemoryStream::Read, &MemoryStream::Seek, nullptr,
-                                 &MemoryStream::Tell};
-    const int code = ov_open_callbacks(&stream_, &file_, nullptr, 0, callbacks);
+    const int code = Start();
     if (code < 0) {
       error = "not Ogg Vorbis, or damaged (decoder error " + std::to_string(code) + ")";
       return false;
     }
-    open_ = true;
     const vorbis_info* info = ov_info(&file_, -1);
     if (info == nullptr || info->channels < 1 || info->rate < 8000 || info->rate > 192000) {
       error = "unusual channels or rate";
@@ -84,6 +71,17 @@ class OggMusic : public MusicSource {
   }
 
  private:
+  // Opens the stream from its first byte. Read-only, without seeking: the seeking open scans
+  // every link of the file and leaks on some damaged ones, and looping just opens it again.
+  int Start() {
+    if (open_) ov_clear(&file_);
+    stream_.at = 0;
+    const ov_callbacks callbacks{&MemoryStream::Read, nullptr, nullptr, nullptr};
+    const int code = ov_open_callbacks(&stream_, &file_, nullptr, 0, callbacks);
+    open_ = code == 0;
+    return code;
+  }
+
   static int16_t Sample(float v) {
     return static_cast<int16_t>(std::clamp(v, -1.0f, 1.0f) * 32767.0f);
   }
@@ -110,7 +108,7 @@ class OggMusic : public MusicSource {
       }
       // A damaged page is skipped, a few times in a row at most.
       if (got == OV_HOLE && ++holes < 64) continue;
-      if (!loop_ || restarted || ov_raw_seek(&file_, 0) != 0) break;
+      if (!loop_ || restarted || Start() != 0) break;
       restarted = true;  // an empty stream must not loop forever
     }
     return made;

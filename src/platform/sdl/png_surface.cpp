@@ -14,6 +14,18 @@ uint32_t Be32(const std::string& b, size_t at) {
   return uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
 }
 
+// Every chunk must lie inside the file, up to an IEND: the decoder is never left reading past
+// the end (where it can go round for ever on a damaged chunk).
+bool ChunksFit(const std::string& b) {
+  for (size_t at = 8; at + 12 <= b.size();) {
+    const uint32_t length = Be32(b, at);
+    if (length > b.size() - at - 12) return false;
+    if (b.compare(at + 4, 4, "IEND") == 0) return true;
+    at += 12 + length;
+  }
+  return false;
+}
+
 }  // namespace
 
 SDL_Surface* DecodePngSurface(const std::string& bytes, std::string& error) {
@@ -28,6 +40,10 @@ SDL_Surface* DecodePngSurface(const std::string& bytes, std::string& error) {
   if (width < 1 || height < 1 || width > kMaxImageSide || height > kMaxImageSide) {
     error = std::to_string(width) + " x " + std::to_string(height) + " pixels, more than " +
             std::to_string(kMaxImageSide) + " a side";
+    return nullptr;
+  }
+  if (!ChunksFit(bytes)) {
+    error = "cut short, or a chunk runs past the end of the file";
     return nullptr;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
