@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 inline std::string FuzzBytes(const uint8_t* data, size_t size) {
@@ -13,7 +14,7 @@ inline std::string FuzzBytes(const uint8_t* data, size_t size) {
 #define FUZZ_CHECK(condition)                                                       \
   do {                                                                             \
     if (!(condition)) {                                                            \
-      __builtin_printf("check failed: %s (%s:%d)\n", #condition, __FILE__, __LINE__); \
+      std::fprintf(stderr, "check failed: %s (%s:%d)\n", #condition, __FILE__, __LINE__); \
       __builtin_trap();                                                            \
     }                                                                              \
   } while (0)
