@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -43,8 +45,23 @@ std::string Wav(int channels, uint32_t rate, int frames) {
               Chunk("data", std::string(static_cast<size_t>(frames) * channels * 2, '\x10')));
 }
 
+// A folder of this process's own (suites of other checkouts may run at the same time), removed
+// at exit.
+const std::string& Scratch() {
+  struct Folder {
+    Folder() {
+      std::string p = ::testing::TempDir() + "gobblox-damaged-XXXXXX";
+      path = std::string(mkdtemp(p.data())) + "/";
+    }
+    ~Folder() { std::filesystem::remove_all(path); }
+    std::string path;
+  };
+  static const Folder folder;
+  return folder.path;
+}
+
 std::string WriteFile(const std::string& name, const std::string& bytes) {
-  const std::string path = ::testing::TempDir() + name;
+  const std::string path = Scratch() + name;
   std::ofstream(path, std::ios::binary) << bytes;
   return path;
 }
@@ -104,10 +121,9 @@ TEST(DamagedFiles, ADamagedSoundLoadsAsMissingWithOneLine) {
   std::string said = StderrOf([&] { EXPECT_EQ(audio.LoadSound(empty), nullptr); });
   EXPECT_EQ(Lines(said), 1);
   EXPECT_NE(said.find("cannot load the sound " + empty), std::string::npos) << said;
-  said = StderrOf([&] { EXPECT_EQ(audio.LoadSound(::testing::TempDir() + "none.wav"), nullptr); });
+  said = StderrOf([&] { EXPECT_EQ(audio.LoadSound(Scratch() + "none.wav"), nullptr); });
   EXPECT_EQ(said, "");  // missing is no damage
-  const std::string fifo = ::testing::TempDir() + "fifo.wav";
-  unlink(fifo.c_str());
+  const std::string fifo = Scratch() + "fifo.wav";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   said = StderrOf([&] { EXPECT_EQ(audio.LoadSound(fifo), nullptr); });
   EXPECT_EQ(Lines(said), 1);
@@ -208,6 +224,6 @@ TEST(DamagedFiles, ImagesLargerThanAnySheetAreRefusedFromTheHeader) {
   const std::string said = StderrOf([&] { EXPECT_EQ(LoadPngSurface(huge), nullptr); });
   EXPECT_EQ(Lines(said), 1);
   EXPECT_NE(said.find("cannot load the image " + huge), std::string::npos) << said;
-  EXPECT_EQ(StderrOf([] { EXPECT_EQ(LoadPngSurface(::testing::TempDir() + "none.png"), nullptr); }),
+  EXPECT_EQ(StderrOf([] { EXPECT_EQ(LoadPngSurface(Scratch() + "none.png"), nullptr); }),
             "");
 }
