@@ -8,7 +8,7 @@
 #include "platform/sdl/mixer.h"
 
 // Far above any effect of the game (the longest is a few seconds).
-constexpr size_t kMaxSoundFileBytes = 16 << 20;
+constexpr size_t kMaxSoundFileBytes = 4 << 20;
 
 // Decodes the bytes of a WAV file into a sample at the mixer's rate, in stereo. False, with the
 // reason in `error`, when they are damaged or hold no sound.
