@@ -148,7 +148,7 @@ TEST(DebianPackage, DeclaresTheRuntimeLibrariesAndUnpacksIntoAWorkingGame) {
   ASSERT_TRUE(std::regex_search(info, depends, std::regex("\n Depends: ([^\n]*)"))) << info;
   for (const char* lib : {"libsdl2-2.0-0", "libsdl2-image-2.0-0", "libstdc++6"})
     EXPECT_NE(depends[1].str().find(lib), std::string::npos) << lib << " in " << depends[1];
-  for (const char* buildOnly : {"cairo", "vorbisenc", "libvorbis", "gtest", "benchmark"})
+  for (const char* buildOnly : {"cairo", "vorbisenc", "gtest", "benchmark"})
     EXPECT_EQ(depends[1].str().find(buildOnly), std::string::npos) << buildOnly << " in " << depends[1];
   for (const char* field : {"\n Section: games\n", "\n Package: gobblox\n", "\n Version: " GOBBLOX_VERSION "\n",
                             "\n Maintainer: The Gobblox team <", "\n Description: "})

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <vector>
 
 #include "headless_run.h"
@@ -11,6 +18,44 @@
 #include "platform/sdl/window_state.h"
 
 namespace {
+
+// The names in a folder.
+std::set<std::string> Names(const std::string& folder) {
+  std::set<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    out.insert(e.path().filename().string());
+  return out;
+}
+
+int ModeOf(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// The number of a process that has ended.
+pid_t DeadPid() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+// Files of this process can grow to `bytes` and no further while it lives (root too).
+struct FileSizeLimit {
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old);
+    oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+  }
+  rlimit old;
+  sighandler_t oldHandler;
+};
 
 struct TempDir {
   TempDir() {
@@ -27,26 +72,145 @@ TEST(StateFile, RoundTripAndMissingFile) {
   TempDir dir;
   StateFile f(dir.path + "/state.txt");
   EXPECT_EQ(f.Load(), "");
+  EXPECT_FALSE(f.keepsUnreadableFile());
   std::string error;
   ASSERT_TRUE(f.Save("1|2|3|", error)) << error;
   EXPECT_EQ(f.Load(), "1|2|3|");
   ASSERT_TRUE(f.Save("", error));
   EXPECT_EQ(f.Load(), "");
-  EXPECT_FALSE(FileExists(dir.path + "/state.txt.tmp"));  // nothing left beside it
+  EXPECT_EQ(Names(dir.path), std::set<std::string>{"state.txt"});  // nothing left beside it
 }
 
-TEST(StateFile, FailedSaveKeepsTheOldState) {
+TEST(StateFile, FailedSaveKeepsTheOldStateAndLeavesNoTempFile) {
   TempDir dir;
   StateFile f(dir.path + "/state.txt");
   std::string error;
   ASSERT_TRUE(f.Save("old|", error));
-  // A folder where the temporary file would go makes the write fail before the rename.
-  std::filesystem::create_directory(dir.path + "/state.txt.tmp");
-  EXPECT_FALSE(f.Save("new|", error));
-  EXPECT_NE(error.find("state.txt.tmp"), std::string::npos);
+  {
+    // A disk that fills up half way through the write.
+    FileSizeLimit limit(3);
+    EXPECT_FALSE(f.Save("new and longer|", error));
+  }
+  EXPECT_NE(error.find("state.txt.tmp."), std::string::npos) << error;
   EXPECT_EQ(f.Load(), "old|");
+  EXPECT_EQ(Names(dir.path), std::set<std::string>{"state.txt"});
+  // A folder at the save path: the rename fails, the temporary file goes.
+  std::filesystem::create_directory(dir.path + "/folder.txt");
+  std::filesystem::create_directory(dir.path + "/folder.txt/inside");
+  EXPECT_FALSE(StateFile(dir.path + "/folder.txt").Save("x", error));
+  EXPECT_EQ(Names(dir.path), (std::set<std::string>{"folder.txt", "state.txt"}));
   StateFile nowhere(dir.path + "/no/such/folder/state.txt");
   EXPECT_FALSE(nowhere.Save("x", error));
+}
+
+TEST(StateFile, LinksPlantedBesideTheSaveAreNeverFollowed) {
+  TempDir dir;
+  const std::string victim = dir.path + "/victim";
+  std::ofstream(victim) << "precious";
+  const std::string save = dir.path + "/state.txt";
+  std::filesystem::create_symlink(victim, save + ".tmp");
+  std::error_code ignored;
+  for (const char* tail : {".tmp.1.AAAAAA", ".tmp.", ".tmp.0"})
+    std::filesystem::create_symlink(victim, save + tail, ignored);
+  std::string error;
+  ASSERT_TRUE(StateFile(save).Save("1|2|", error)) << error;
+  EXPECT_EQ(ReadFileBytes(victim), "precious");
+  EXPECT_EQ(ReadFileBytes(save), "1|2|");
+}
+
+TEST(StateFile, PermissionsAreTheOwnersOnlyOrTheOldFilesOwn) {
+  TempDir dir;
+  const std::string save = dir.path + "/state.txt";
+  std::string error;
+  ASSERT_TRUE(StateFile(save).Save("a", error));
+  EXPECT_EQ(ModeOf(save), 0600);
+  chmod(save.c_str(), 0640);
+  ASSERT_TRUE(StateFile(save).Save("b", error));
+  EXPECT_EQ(ModeOf(save), 0640);
+}
+
+// Each case puts something at the save path that is there but cannot be loaded.
+struct Unreadable {
+  const char* what;
+  std::function<void(const std::string& save)> make;
+  bool onlyWithoutRoot;  // permissions do not stop root
+};
+
+TEST(StateFile, AFileThatCannotBeReadIsSaidAndKept) {
+  const Unreadable cases[] = {
+      {"a folder", [](const std::string& s) { std::filesystem::create_directory(s); }, false},
+      {"a FIFO", [](const std::string& s) { ASSERT_EQ(mkfifo(s.c_str(), 0600), 0); }, false},
+      {"a link to an endless device",
+       [](const std::string& s) { std::filesystem::create_symlink("/dev/zero", s); }, false},
+      {"a file above the bound",
+       [](const std::string& s) {
+         std::ofstream(s) << "1|";
+         std::filesystem::resize_file(s, StateFile::kMaxBytes + 1);
+       },
+       false},
+      {"a file without read permission",
+       [](const std::string& s) {
+         std::ofstream(s) << "1|2|";
+         chmod(s.c_str(), 0);
+       },
+       true},
+  };
+  for (const Unreadable& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.onlyWithoutRoot && geteuid() == 0) continue;
+    TempDir dir;
+    const std::string save = dir.path + "/state.txt";
+    c.make(save);
+    struct stat before;
+    ASSERT_EQ(lstat(save.c_str(), &before), 0);
+    StateFile f(save);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(f.Load(), "");  // and at once: a FIFO must not block
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("cannot read the saved game " + save), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_TRUE(f.keepsUnreadableFile());
+    std::string error;
+    EXPECT_FALSE(f.Save("0|0|", error));
+    EXPECT_NE(error.find("not replaced"), std::string::npos) << error;
+    struct stat after;
+    ASSERT_EQ(lstat(save.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_size, before.st_size);
+    EXPECT_EQ(Names(dir.path), std::set<std::string>{"state.txt"});
+  }
+}
+
+TEST(StateFile, AFileRightAtTheBoundLoads) {
+  TempDir dir;
+  const std::string save = dir.path + "/state.txt";
+  std::ofstream(save) << "1|";
+  std::filesystem::resize_file(save, StateFile::kMaxBytes);
+  StateFile f(save);
+  EXPECT_EQ(f.Load().size(), StateFile::kMaxBytes);
+  EXPECT_FALSE(f.keepsUnreadableFile());
+}
+
+TEST(StateFile, TempFilesOfKilledRunsGoAtTheNextLoad) {
+  TempDir dir;
+  const std::string save = dir.path + "/state.txt";
+  const std::string dead = std::to_string(DeadPid());
+  const std::string stale = "state.txt.tmp." + dead + ".a1B2c3";
+  const std::set<std::string> kept = {
+      "state.txt.tmp.1.a1B2c3",               // a process that still runs
+      "state.txt.tmp",                        // not our pattern: too short,
+      "state.txt.tmp." + dead + ".a1B2c",     // five random characters,
+      "state.txt.tmp." + dead + ".a1B2c3x",   // seven,
+      "state.txt.tmp.x" + dead + ".a1B2c3",   // not a number,
+      "state.txt.tmp." + dead + ".a1-2c3",    // not letters and digits,
+      "other.txt.tmp." + dead + ".a1B2c3",    // another file's
+      "state.txt",
+  };
+  for (const std::string& name : kept) std::ofstream(dir.path + "/" + name) << "x";
+  std::ofstream(dir.path + "/" + stale) << "half a sa";
+  StateFile f(save);
+  EXPECT_EQ(f.Load(), "x");
+  EXPECT_EQ(Names(dir.path), kept);
 }
 
 TEST(DataPaths, OnlyPlainRelativePathsInsideTheDataFolder) {

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/sdl/bounded_read.h"
 #include "platform/sdl/ogg_music.h"
+#include "platform/sdl/wav_sample.h"
 
 AudioOutput::~AudioOutput() {
   if (device_) SDL_CloseAudioDevice(device_);
@@ -45,28 +47,14 @@ PlatformSound* AudioOutput::LoadSound(const std::string& path) {
   auto found = samples_.find(path);
   if (found != samples_.end()) return reinterpret_cast<PlatformSound*>(found->second.get());
 
-  SDL_AudioSpec spec;
-  Uint8* data = nullptr;
-  Uint32 length = 0;
-  if (SDL_LoadWAV(path.c_str(), &spec, &data, &length) == nullptr) return nullptr;
-  // Converted once, here, to the mixer's own format.
-  SDL_AudioCVT cvt;
+  std::string bytes, error;
+  const ReadResult read = ReadBoundedFile(path, kMaxSoundFileBytes, bytes, error);
+  if (read == ReadResult::kMissing) return nullptr;
   auto sample = std::make_unique<MixerSample>();
-  int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2,
-                                Mixer::kRate);
-  if (built < 0) {
-    SDL_FreeWAV(data);
+  if (read == ReadResult::kUnreadable || !DecodeWavSample(bytes, *sample, error)) {
+    std::fprintf(stderr, "gobblox: cannot load the sound %s: %s\n", path.c_str(), error.c_str());
     return nullptr;
   }
-  std::vector<Uint8> work(static_cast<size_t>(length) * (cvt.len_mult > 0 ? cvt.len_mult : 1));
-  std::memcpy(work.data(), data, length);
-  SDL_FreeWAV(data);
-  cvt.buf = work.data();
-  cvt.len = static_cast<int>(length);
-  if (built > 0 && SDL_ConvertAudio(&cvt) != 0) return nullptr;
-  const int bytes = built > 0 ? cvt.len_cvt : static_cast<int>(length);
-  sample->frames.resize(static_cast<size_t>(bytes) / 4 * 2);
-  std::memcpy(sample->frames.data(), work.data(), sample->frames.size() * 2);
   auto* handle = reinterpret_cast<PlatformSound*>(sample.get());
   samples_[path] = std::move(sample);
   return handle;

@@ -1,10 +1,11 @@
 #include "platform/sdl/image_file.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include "platform/sdl/png_surface.h"
 
 bool ReadImageFile(const std::string& path, ImagePixels& out) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+  SDL_Surface* loaded = LoadPngSurface(path);
   if (loaded == nullptr) return false;
   SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA8888, 0);
   SDL_FreeSurface(loaded);

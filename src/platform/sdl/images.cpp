@@ -1,12 +1,11 @@
 // Image sheets: one texture per file, cut into frames left to right, top to bottom.
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string_view>
 
 #include "platform/sdl/graphics_device.h"
+#include "platform/sdl/png_surface.h"
 
 namespace {
 
@@ -41,7 +40,7 @@ PlatformImage* GraphicsDevice::LoadImage(const std::string& resolvedPath, int fr
 
   SDL_Texture*& texture = textures_[resolvedPath];
   if (texture == nullptr) {
-    SDL_Surface* surface = IMG_Load(resolvedPath.c_str());
+    SDL_Surface* surface = LoadPngSurface(resolvedPath);
     if (surface == nullptr) {
       textures_.erase(resolvedPath);
       return nullptr;
@@ -111,7 +110,7 @@ void GraphicsDevice::DrawImage(PlatformImage* image, float x, float y, float rot
 
 void GraphicsDevice::SetIcon(const std::string& pngPath) {
   if (window_ == nullptr || pngPath.empty()) return;
-  SDL_Surface* icon = IMG_Load(pngPath.c_str());
+  SDL_Surface* icon = LoadPngSurface(pngPath);
   if (icon == nullptr) return;
   SDL_SetWindowIcon(window_, icon);
   SDL_FreeSurface(icon);

@@ -1,19 +1,28 @@
 // The saved-state string in one file, replaced atomically so a crash never leaves half a save.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 class StateFile {
  public:
+  // Far above any real save (a few kilobytes); anything larger is not ours.
+  static constexpr size_t kMaxBytes = 4 << 20;
+
   explicit StateFile(std::string path = {}) : path_(std::move(path)) {}
   const std::string& path() const { return path_; }
 
-  // The stored string; empty when there is none or it cannot be read.
-  std::string Load() const;
-  // Writes a temporary file beside the target, flushes it to disk, then renames it over the
-  // target. On failure the old file stays as it was and `error` says why.
+  // The stored string; empty when there is none or it cannot be read. First removes the
+  // temporary files a killed run left. A file that is there but cannot be read (or is no
+  // regular file, or is too large) is said on stderr and kept: Save leaves it alone from then on.
+  std::string Load();
+  // Replaces the file atomically (WriteFileAtomically). On failure the old file stays as it was
+  // and `error` says why.
   bool Save(const std::string& state, std::string& error) const;
+  // True once Load met a file it could not read.
+  bool keepsUnreadableFile() const { return keepOld_; }
 
  private:
   std::string path_;
+  bool keepOld_ = false;
 };

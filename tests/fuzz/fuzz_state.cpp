@@ -1,0 +1,24 @@
+// The saved-state string: any string loads, and what is saved after it loads to the same state.
+#include "app/my_app.h"
+#include "app/settings.h"
+#include "fake_platform.h"
+#include "fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  ResetSettings();
+  FakePlatform fake;
+  fake.savedState = FuzzBytes(data, size);
+  std::string saved;
+  {
+    MyApp app(fake);
+    app.Load();
+    app.Save();
+    saved = fake.savedState;
+  }
+  ResetSettings();
+  MyApp again(fake);
+  again.Load();
+  again.Save();
+  FUZZ_CHECK(fake.savedState == saved);
+  return 0;
+}
