@@ -105,6 +105,7 @@ class SdlPlatform : public Platform {
   void ApplyScriptInput(App& app, int tick);
   // Script outputs due after `tick` (shots, dumps, quit).
   void TakeScriptOutputs(App& app, int tick);
+  bool ShotDue(int tick) const;  // a script shot reads the picture of this update
   void Suspend(App& app, bool suspended);
   void WriteDump(App& app, const std::string& path, int line);
   bool SaveScreenshotFile(const std::string& path);

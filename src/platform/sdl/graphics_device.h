@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -38,6 +39,9 @@ class GraphicsDevice {
 
   void BeginFrame();
   void EndFrame();  // presents in a window; nothing headless
+  // Off: the frame's calls are taken and dropped, no pixel is touched (headless frames that no
+  // one looks at).
+  void SetDrawing(bool on) { drawing_ = on; }
 
   PlatformImage* LoadImage(const std::string& resolvedPath, int frameWidth, int frameHeight,
                            int frameCount, int flags);
@@ -59,12 +63,15 @@ class GraphicsDevice {
   bool MakeTarget(int width, int height);
 
   bool headless_ = false;
+  bool drawing_ = true;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* target_ = nullptr;  // headless only
   int targetWidth_ = 0, targetHeight_ = 0;
   Uint8 red_ = 255, green_ = 255, blue_ = 255, alpha_ = 255;
   SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
+  std::vector<SDL_Vertex> ovalVertices_;  // DrawOval's scratch
+  std::vector<int> ovalIndices_;
   // Sheets stay loaded for the whole run: the game reloads the same files after every resize,
   // and it never says when it has let go of an old handle.
   std::map<std::tuple<std::string, int, int, int, int>, std::unique_ptr<SheetImage>> sheets_;

@@ -45,7 +45,7 @@ PlatformImage* GraphicsDevice::LoadImage(const std::string& resolvedPath, int fr
 
 void GraphicsDevice::DrawImage(PlatformImage* image, float x, float y, float rotation,
                                float scaleX, float scaleY, int frame) {
-  if (image == nullptr) return;
+  if (!drawing_ || image == nullptr) return;
   const SheetImage& s = *reinterpret_cast<SheetImage*>(image);
   if (frame < 0 || frame >= s.frameCount) return;
   const SDL_Rect src{(frame % s.columns) * s.frameWidth, (frame / s.columns) * s.frameHeight,

@@ -31,6 +31,9 @@ int SdlPlatform::RunHeadless(App& app) {
   const int last = options_.ticks >= 0 ? options_.ticks : script_->lastTick;
   while (update_ < last && !quitRequested_) {
     RunUpdate(app);
+    // The game renders every update as in a window; only a picture a shot reads becomes pixels.
+    // Each frame starts from a clear, so that picture is the same either way.
+    graphics_.SetDrawing(ShotDue(update_));
     Render(app);
   }
   audio_.CloseFile();
@@ -182,6 +185,13 @@ void SdlPlatform::TakeScriptOutputs(App& app, int tick) {
     if (e.op == ScriptOp::Dump) WriteDump(app, e.text, e.line);
     if (e.op == ScriptOp::Quit) quitRequested_ = true;
   }
+}
+
+bool SdlPlatform::ShotDue(int tick) const {
+  const auto& events = script_->events;
+  for (size_t i = outputCursor_; i < events.size() && events[i].tick <= tick; ++i)
+    if (events[i].op == ScriptOp::Shot) return true;
+  return false;
 }
 
 void SdlPlatform::WriteDump(App& app, const std::string& path, int line) {

@@ -92,6 +92,7 @@ float GraphicsDevice::PixelsPerPoint() const {
 }
 
 void GraphicsDevice::BeginFrame() {
+  if (!drawing_) return;
   if (headless_) SDL_SetRenderTarget(renderer_, target_);
   // A window mode change can reach the renderer after its first frame at the new size.
   if (!headless_) SDL_RenderSetViewport(renderer_, nullptr);
@@ -101,6 +102,7 @@ void GraphicsDevice::BeginFrame() {
 }
 
 void GraphicsDevice::EndFrame() {
+  if (!drawing_) return;
   if (headless_) {
     SDL_RenderFlush(renderer_);  // nothing presents headless, so draw the queued commands now
   } else {
@@ -117,6 +119,7 @@ void GraphicsDevice::SetColor(float r, float g, float b) {
 void GraphicsDevice::SetAlpha(float a) { alpha_ = ToByte(a * 255.0f); }
 
 void GraphicsDevice::DrawRect(float x, float y, float w, float h) {
+  if (!drawing_) return;
   SDL_SetRenderDrawBlendMode(renderer_, blend_);
   SDL_SetRenderDrawColor(renderer_, red_, green_, blue_, alpha_);
   const SDL_FRect r{x, y, w, h};
@@ -124,13 +127,16 @@ void GraphicsDevice::DrawRect(float x, float y, float w, float h) {
 }
 
 void GraphicsDevice::DrawOval(float x, float y, float w, float h) {
-  if (!(w > 0) || !(h > 0)) return;
+  if (!drawing_ || !(w > 0) || !(h > 0)) return;
   const float rx = w * 0.5f, ry = h * 0.5f, cx = x + rx, cy = y + ry;
   // Enough segments that the edge stays smooth at any size, within a fixed bound.
   const int segments = std::clamp(static_cast<int>((rx + ry) * 0.5f), 16, 128);
   const SDL_Color colour{red_, green_, blue_, alpha_};
-  std::vector<SDL_Vertex> v(static_cast<size_t>(segments) + 1);
-  std::vector<int> indices(static_cast<size_t>(segments) * 3);
+  // Scratch buffers kept between calls: replaying a frame allocates nothing.
+  std::vector<SDL_Vertex>& v = ovalVertices_;
+  std::vector<int>& indices = ovalIndices_;
+  v.resize(static_cast<size_t>(segments) + 1);
+  indices.resize(static_cast<size_t>(segments) * 3);
   v[0] = SDL_Vertex{{cx, cy}, colour, {0, 0}};
   for (int i = 0; i < segments; ++i) {
     const double a = 2.0 * M_PI * i / segments;
