@@ -48,6 +48,7 @@ class SdlPlatform : public Platform {
                  float scaleY, int frame) override {
     graphics_.DrawImage(image, x, y, rotation, scaleX, scaleY, frame);
   }
+  void FreeImage(PlatformImage* image) override { graphics_.FreeImage(image); }
   void DrawRect(float x, float y, float w, float h) override { graphics_.DrawRect(x, y, w, h); }
   void DrawOval(float x, float y, float w, float h) override { graphics_.DrawOval(x, y, w, h); }
   void SetColor(float r, float g, float b) override { graphics_.SetColor(r, g, b); }

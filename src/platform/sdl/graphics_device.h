@@ -47,6 +47,8 @@ class GraphicsDevice {
                            int frameCount, int flags);
   void DrawImage(PlatformImage* image, float x, float y, float rotation, float scaleX,
                  float scaleY, int frame);
+  // Drops the sheet, and its texture once no other sheet is cut from it.
+  void FreeImage(PlatformImage* image);
   void DrawRect(float x, float y, float w, float h);
   void DrawOval(float x, float y, float w, float h);
   void SetColor(float r, float g, float b);
@@ -72,8 +74,8 @@ class GraphicsDevice {
   SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
   std::vector<SDL_Vertex> ovalVertices_;  // DrawOval's scratch
   std::vector<int> ovalIndices_;
-  // Sheets stay loaded for the whole run: the game reloads the same files after every resize,
-  // and it never says when it has let go of an old handle.
+  // Sheets stay loaded until the game frees them: it reloads the same files after every resize
+  // and gets the same handles back; another density replaces them and frees the old ones.
   std::map<std::tuple<std::string, int, int, int, int>, std::unique_ptr<SheetImage>> sheets_;
   std::map<std::string, SDL_Texture*> textures_;
 };

@@ -43,6 +43,23 @@ PlatformImage* GraphicsDevice::LoadImage(const std::string& resolvedPath, int fr
   return handle;
 }
 
+void GraphicsDevice::FreeImage(PlatformImage* image) {
+  auto* sheet = reinterpret_cast<SheetImage*>(image);
+  auto found = std::find_if(sheets_.begin(), sheets_.end(),
+                            [sheet](const auto& entry) { return entry.second.get() == sheet; });
+  if (found == sheets_.end()) return;
+  SDL_Texture* texture = sheet->texture;
+  sheets_.erase(found);
+  for (const auto& [key, other] : sheets_)
+    if (other->texture == texture) return;
+  for (auto t = textures_.begin(); t != textures_.end(); ++t) {
+    if (t->second != texture) continue;
+    SDL_DestroyTexture(texture);
+    textures_.erase(t);
+    return;
+  }
+}
+
 void GraphicsDevice::DrawImage(PlatformImage* image, float x, float y, float rotation,
                                float scaleX, float scaleY, int frame) {
   if (!drawing_ || image == nullptr) return;
