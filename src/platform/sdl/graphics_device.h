@@ -18,6 +18,10 @@ struct SheetImage {
   int width = 0, height = 0;
   int frameWidth = 0, frameHeight = 0, frameCount = 0, columns = 1;
   float handleX = 0, handleY = 0;
+  // Per frame: kSolid when no texel is see-through, kSealed when the texels around it are not
+  // either (filtering reaches them).
+  static constexpr Uint8 kSeeThrough = 0, kSolid = 1, kSealed = 2;
+  std::vector<Uint8> opacity;
 };
 
 class GraphicsDevice {
@@ -63,9 +67,14 @@ class GraphicsDevice {
 
  private:
   bool MakeTarget(int width, int height);
+  void OpenWindowRenderer();
+  void Clear(Uint8 r, Uint8 g, Uint8 b);
+  void FlushClear();  // the frame's clear, when no drawing call has made it yet
+  void SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
 
   bool headless_ = false;
   bool drawing_ = true;
+  bool clearPending_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* target_ = nullptr;  // headless only

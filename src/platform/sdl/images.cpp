@@ -6,6 +6,43 @@
 
 #include "platform/sdl/graphics_device.h"
 
+namespace {
+
+// How opaque each frame of the sheet is, cut left to right and top to bottom. Stops at the first
+// see-through texel of each frame.
+std::vector<Uint8> FrameOpacity(SDL_Surface* s, int frameWidth, int frameHeight, int frameCount) {
+  std::vector<Uint8> out(static_cast<size_t>(frameCount), SheetImage::kSeeThrough);
+  const SDL_PixelFormat* f = s->format;
+  if (f->Amask == 0 && f->BytesPerPixel >= 2) {  // no alpha at all (IMG_Load sets no colour key here)
+    out.assign(out.size(), SheetImage::kSealed);
+    return out;
+  }
+  if (f->BytesPerPixel != 4 || SDL_MUSTLOCK(s) || SDL_HasColorKey(s)) return out;
+  // Every texel of [x0, x1) x [y0, y1), clipped to the sheet, has full alpha.
+  auto solid = [s, f](int x0, int y0, int x1, int y1) {
+    for (int y = std::max(0, y0); y < std::min(s->h, y1); ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                        static_cast<size_t>(y) * s->pitch);
+      for (int x = std::max(0, x0); x < std::min(s->w, x1); ++x)
+        if ((row[x] & f->Amask) != f->Amask) return false;
+    }
+    return true;
+  };
+  const int columns = std::max(1, s->w / frameWidth);
+  for (int i = 0; i < frameCount; ++i) {
+    const int x0 = (i % columns) * frameWidth, y0 = (i / columns) * frameHeight;
+    const int x1 = x0 + frameWidth, y1 = y0 + frameHeight;
+    if (x1 > s->w || y1 > s->h) break;
+    if (!solid(x0, y0, x1, y1)) continue;
+    const bool ring = solid(x0 - 1, y0 - 1, x1 + 1, y0) && solid(x0 - 1, y1, x1 + 1, y1 + 1) &&
+                      solid(x0 - 1, y0, x0, y1) && solid(x1, y0, x1 + 1, y1);
+    out[static_cast<size_t>(i)] = ring ? SheetImage::kSealed : SheetImage::kSolid;
+  }
+  return out;
+}
+
+}  // namespace
+
 PlatformImage* GraphicsDevice::LoadImage(const std::string& resolvedPath, int frameWidth,
                                          int frameHeight, int frameCount, int flags) {
   if (resolvedPath.empty() || frameWidth < 1 || frameHeight < 1 || frameCount < 1) return nullptr;
@@ -14,12 +51,14 @@ PlatformImage* GraphicsDevice::LoadImage(const std::string& resolvedPath, int fr
   if (found != sheets_.end()) return reinterpret_cast<PlatformImage*>(found->second.get());
 
   SDL_Texture*& texture = textures_[resolvedPath];
+  std::vector<Uint8> opacity;
   if (texture == nullptr) {
     SDL_Surface* surface = IMG_Load(resolvedPath.c_str());
     if (surface == nullptr) {
       textures_.erase(resolvedPath);
       return nullptr;
     }
+    opacity = FrameOpacity(surface, frameWidth, frameHeight, frameCount);
     texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (texture == nullptr) {
@@ -34,6 +73,9 @@ PlatformImage* GraphicsDevice::LoadImage(const std::string& resolvedPath, int fr
   sheet->frameHeight = frameHeight;
   sheet->frameCount = frameCount;
   sheet->columns = std::max(1, sheet->width / frameWidth);
+  // A second cut of a texture already loaded has no pixels at hand: it blends everywhere.
+  sheet->opacity = opacity;
+  sheet->opacity.resize(static_cast<size_t>(frameCount), SheetImage::kSeeThrough);
   if (flags & 1) {
     sheet->handleX = frameWidth * 0.5f;
     sheet->handleY = frameHeight * 0.5f;
@@ -78,9 +120,24 @@ void GraphicsDevice::DrawImage(PlatformImage* image, float x, float y, float rot
   int flip = SDL_FLIP_NONE;
   if (scaleX < 0) flip |= SDL_FLIP_HORIZONTAL;
   if (scaleY < 0) flip |= SDL_FLIP_VERTICAL;
+  FlushClear();
   SDL_SetTextureColorMod(s.texture, red_, green_, blue_);
   SDL_SetTextureAlphaMod(s.texture, alpha_);
-  SDL_SetTextureBlendMode(s.texture, blend_);
+  // An opaque frame at full alpha needs no blending. Filtering can reach the texels around a
+  // frame, so they must be opaque too, or the frame's edges must lie off the screen.
+  const Uint8 opacity = s.opacity[static_cast<size_t>(frame)];
+  const float margin = std::max({1.0f, w / s.frameWidth, h / s.frameHeight}) + 1.0f;
+  const bool edgesOff = rotation == 0 && left <= -margin && top <= -margin &&
+                        left + w >= static_cast<float>(Width()) + margin &&
+                        top + h >= static_cast<float>(Height()) + margin;
+  const bool solid = alpha_ == 255 && blend_ == SDL_BLENDMODE_BLEND &&
+                     (opacity == SheetImage::kSealed || (opacity == SheetImage::kSolid && edgesOff));
+  SDL_SetTextureBlendMode(s.texture, solid ? SDL_BLENDMODE_NONE : blend_);
+  // Filtering is for turned and scaled frames; a copy of texels onto whole pixels takes them as
+  // they are (the same picture, less work).
+  const bool copy = rotation == 0 && w == s.frameWidth && h == s.frameHeight &&
+                    left == std::floor(left) && top == std::floor(top);
+  SetScaleMode(s.texture, copy ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   if (rotation == 0 && flip == SDL_FLIP_NONE) {
     SDL_RenderCopyF(renderer_, s.texture, &src, &dst);  // the common case, and cheaper
     return;
@@ -88,6 +145,14 @@ void GraphicsDevice::DrawImage(PlatformImage* image, float x, float y, float rot
   // The game turns counter-clockwise for positive angles; SDL turns clockwise.
   SDL_RenderCopyExF(renderer_, s.texture, &src, &dst, -rotation, &centre,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+void GraphicsDevice::SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode) {
+  SDL_ScaleMode now = SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(texture, &now) != 0 || now == mode) return;
+  // The renderer applies a texture's filter at once, also to its drawing still queued.
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(texture, mode);
 }
 
 void GraphicsDevice::SetIcon(const std::string& pngPath, int frameSize) {

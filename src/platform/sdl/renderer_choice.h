@@ -1,0 +1,15 @@
+// Which renderer draws the window: GL, unless the GL at hand is itself a software rasteriser, where
+// SDL's own software renderer fills the same picture for far less work. GOBBLOX_RENDERER overrides.
+#pragma once
+
+#include <string>
+
+enum class RendererChoice { Auto, Gl, Software };
+
+// The value of GOBBLOX_RENDERER: unset or "auto", "gl", "software". Anything else is Auto with
+// a message for the log in `problem`.
+RendererChoice ParseRendererChoice(const char* value, std::string& problem);
+
+// True for a GL_RENDERER string of a rasteriser that runs on the CPU (llvmpipe, softpipe,
+// SwiftShader, Mesa's old swrast, Windows' basic render driver).
+bool IsSoftwareRasteriser(const std::string& glRenderer);
