@@ -2,9 +2,6 @@
 #include "platform/sdl/game_platform.h"
 
 #include <unistd.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <cstdio>
 
@@ -23,12 +20,6 @@ SdlPlatform::SdlPlatform(const CommandLine& options, std::string dataDir)
 SdlPlatform::~SdlPlatform() = default;
 
 bool SdlPlatform::Open(std::string& error) {
-#ifdef __GLIBC__
-  // Sheets and textures of megabytes get mappings of their own, so a density the game lets go of
-  // goes back to the system. Left alone, glibc raises this bound after the first such free and
-  // keeps later ones in a heap that never shrinks.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
   // Headless runs draw offscreen with no devices at all, so they are the same on every machine.
   if (headless_) {
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);

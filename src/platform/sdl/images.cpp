@@ -1,5 +1,8 @@
 // Image sheets: one texture per file, cut into frames left to right, top to bottom.
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -98,6 +101,10 @@ void GraphicsDevice::FreeImage(PlatformImage* image) {
     if (t->second != texture) continue;
     SDL_DestroyTexture(texture);
     textures_.erase(t);
+#ifdef __GLIBC__
+    // glibc keeps big blocks in its heap once one has been freed: hand the pages back now.
+    malloc_trim(0);
+#endif
     return;
   }
 }
