@@ -1,5 +1,10 @@
 // Choosing the window's renderer: which GL strings are rasterisers on the CPU, and the override.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "platform/sdl/renderer_choice.h"
 
@@ -40,6 +45,42 @@ TEST(RendererChoice, TheOverrideIsAutoGlOrSoftware) {
     EXPECT_EQ(!problem.empty(), c.complains) << problem;
     if (c.complains) EXPECT_NE(problem.find(c.value), std::string::npos) << problem;
   }
+}
+
+TEST(RendererChoice, AGraphicsCardIsANodeOfItsDriver) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("gobblox_dev_" + std::to_string(getpid()));
+  const struct {
+    std::vector<const char*> nodes;  // files made under the fake device folder
+    bool card;
+  } cases[] = {
+      {{}, false},
+      {{"dri/"}, false},  // the folder alone
+      {{"dri/by-path/"}, false},
+      {{"dri/card0"}, true},
+      {{"dri/renderD128"}, true},
+      {{"nvidiactl"}, true},
+      {{"dxg"}, true},
+      {{"null", "tty0", "fb0"}, false},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(root);
+    fs::create_directories(root);
+    std::string listed;
+    for (const char* node : c.nodes) {
+      listed += std::string(node) + " ";
+      const fs::path p = root / node;
+      if (p.filename().empty()) {
+        fs::create_directories(p);
+      } else {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p).put('\n');
+      }
+    }
+    EXPECT_EQ(HasGraphicsDevice(root.string()), c.card) << listed;
+  }
+  fs::remove_all(root);
+  EXPECT_FALSE(HasGraphicsDevice(root.string())) << "a missing folder";
 }
 
 }  // namespace

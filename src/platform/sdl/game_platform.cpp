@@ -36,9 +36,6 @@ bool SdlPlatform::Open(std::string& error) {
   if (!graphics_.Open(headless_, error)) return false;
   if (!headless_) {
     graphics_.SetIcon(ResolveAssetPath(dataDir_, "gobbo-hd.png"), 96);
-    audio_.OpenDevice();
-    const std::string mappings = ResolveAssetPath(dataDir_, "gamecontrollerdb.txt");
-    input_.OpenPads(access(mappings.c_str(), R_OK) == 0 ? mappings : std::string());
   }
   input_.SetKeyboardEnabled(false);
 
@@ -53,6 +50,12 @@ bool SdlPlatform::Open(std::string& error) {
   stateFile_ = StateFile(statePath);
   startTicks_ = SDL_GetTicks64();
   return true;
+}
+
+void SdlPlatform::OpenDevices() {
+  audio_.OpenDevice();
+  const std::string mappings = ResolveAssetPath(dataDir_, "gamecontrollerdb.txt");
+  input_.OpenPads(access(mappings.c_str(), R_OK) == 0 ? mappings : std::string());
 }
 
 int SdlPlatform::Millisecs() {

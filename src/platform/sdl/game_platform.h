@@ -97,6 +97,8 @@ class SdlPlatform : public Platform {
   GraphicsDevice& graphics() { return graphics_; }
 
  private:
+  // Sound and pads, opened once the first frame is up (nothing plays or reads them before).
+  void OpenDevices();
   // The loop's steps (main_loop.cpp).
   int RunHeadless(App& app);
   int RunWindowed(App& app);
@@ -135,6 +137,7 @@ class SdlPlatform : public Platform {
   bool closeRequested_ = false;
   bool quitRequested_ = false;
   bool screenshotRequested_ = false;
+  bool devicesOpen_ = false;
   const Script* script_ = nullptr;
   size_t inputCursor_ = 0, outputCursor_ = 0;
 };

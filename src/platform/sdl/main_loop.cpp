@@ -24,7 +24,10 @@ bool IsOutput(ScriptOp op) {
 int SdlPlatform::Run(App& app, const Script& script) {
   script_ = &script;
   app.OnCreate();
-  return headless_ ? RunHeadless(app) : RunWindowed(app);
+  if (headless_) return RunHeadless(app);
+  // A window's run ends as the game's own quit does, at once: SDL's shut-down only waits for its
+  // device threads (the audio hot-plug one sleeps 0.1 s at a time) to free what the system frees.
+  Exit(RunWindowed(app));
 }
 
 int SdlPlatform::RunHeadless(App& app) {
@@ -67,6 +70,10 @@ int SdlPlatform::RunWindowed(App& app) {
       continue;
     }
     Render(app);
+    if (!devicesOpen_) {
+      devicesOpen_ = true;
+      OpenDevices();
+    }
     if (quitRequested_) return 0;
   }
 }

@@ -71,7 +71,12 @@ void GraphicsDevice::OpenWindowRenderer() {
   std::string problem;
   const RendererChoice choice = ParseRendererChoice(SDL_getenv("GOBBLOX_RENDERER"), problem);
   if (!problem.empty()) std::fprintf(stderr, "gobblox: %s\n", problem.c_str());
-  if (choice != RendererChoice::Software) {
+  const bool noCard = choice == RendererChoice::Auto && !HasGraphicsDevice("/dev");
+  if (noCard)
+    std::fprintf(stderr,
+                 "gobblox: no graphics card found, so GL would draw on the CPU: SDL's software "
+                 "renderer draws the window (GOBBLOX_RENDERER=gl keeps GL)\n");
+  if (choice != RendererChoice::Software && !noCard) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     const std::string gl = renderer_ != nullptr ? GlRendererName(renderer_) : std::string();
     if (choice == RendererChoice::Auto && IsSoftwareRasteriser(gl)) {

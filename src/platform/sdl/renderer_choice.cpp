@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 
 RendererChoice ParseRendererChoice(const char* value, std::string& problem) {
   problem.clear();
@@ -21,5 +22,17 @@ bool IsSoftwareRasteriser(const std::string& glRenderer) {
   for (const char* word : {"llvmpipe", "softpipe", "swiftshader", "software rasterizer", "swrast",
                            "basic render driver"})
     if (name.find(word) != std::string::npos) return true;
+  return false;
+}
+
+bool HasGraphicsDevice(const std::string& devFolder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (const char* node : {"nvidiactl", "nvidia0", "dxg"})
+    if (fs::exists(fs::path(devFolder) / node, ec)) return true;
+  for (fs::directory_iterator it(fs::path(devFolder) / "dri", ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+  }
   return false;
 }
