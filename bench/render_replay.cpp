@@ -1,12 +1,29 @@
 // One OnRender of a full draw list (2,499 records) on the headless software renderer.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "app/my_app.h"
 #include "app/settings.h"
 #include "platform/sdl/game_platform.h"
+
+// Every C++ allocation of the process is counted, so the replay's own can be reported per frame.
+std::atomic<long> allocations{0};
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size > 0 ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -56,12 +73,17 @@ void BM_RenderFullDrawList(benchmark::State& state) {
     state.SkipWithError("headless platform did not open");
     return;
   }
-  for (auto _ : state) {
+  auto frame = [&replay] {
     replay.platform->graphics().BeginFrame();
     replay.app->OnRender();
     replay.platform->graphics().EndFrame();
-  }
+  };
+  frame();  // sizes the scratch buffers
+  const long before = allocations.load();
+  for (auto _ : state) frame();
   state.counters["records"] = replay.app->drawCount / 15;
+  state.counters["allocs/frame"] =
+      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RenderFullDrawList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -310,6 +310,7 @@ class MyApp : public App {
   void LoadImg(int slot, const std::string& name, int frameWidth, int frameHeight, int frameCount,
                int flags);
   void LoadFont(int slot, const std::string& name, int advance, int height);
+  void PutImage(int slot, PlatformImage* image);  // into the slot; frees what was there
   void Reload();
   void ChooseArtFactor();
   void LoadSheet(int slot);  // the sheet of an image slot, as the slot table gives it

@@ -57,13 +57,19 @@ void MyApp::ChooseArtFactor() {
   }
 }
 
+void MyApp::PutImage(int slot, PlatformImage* image) {
+  PlatformImage* old = images[slot];
+  images[slot] = image;
+  // Each density is a sheet of its own: the one replaced is never drawn again, so its memory goes.
+  if (old != nullptr && old != image) p().FreeImage(old);
+}
+
 void MyApp::LoadImg(int slot, const std::string& name, int frameWidth, int frameHeight,
                     int frameCount, int flags) {
   if (!ValidSlot(slot)) return;
   const int fw = frameWidth * artFactor;
   const int fh = frameHeight * artFactor;
-  images[slot] = nullptr;
-  images[slot] = p().LoadImage(SheetPath(name, artFactor), fw, fh, frameCount, flags);
+  PutImage(slot, p().LoadImage(SheetPath(name, artFactor), fw, fh, frameCount, flags));
   // Recorded even when the file is missing, so layout and hit tests go on as if it were there.
   imageDims[3 * slot] = fw;
   imageDims[3 * slot + 1] = fh;
@@ -73,7 +79,7 @@ void MyApp::LoadImg(int slot, const std::string& name, int frameWidth, int frame
 void MyApp::LoadFont(int slot, const std::string& name, int advance, int height) {
   if (!ValidSlot(slot)) return;
   const int cell = kFontCell * artFactor;
-  images[slot] = p().LoadImage(SheetPath(name, artFactor), cell, cell, kFontFrames, kMidHandle);
+  PutImage(slot, p().LoadImage(SheetPath(name, artFactor), cell, cell, kFontFrames, kMidHandle));
   // Advance and height are virtual pixels whatever the density.
   imageDims[3 * slot] = advance;
   imageDims[3 * slot + 1] = height;

@@ -74,6 +74,8 @@ class Platform {
                                    int frameCount, int flags) = 0;
   virtual void DrawImage(PlatformImage* image, float x, float y, float rotation, float scaleX,
                          float scaleY, int frame) = 0;
+  // The game lets go of a handle from LoadImage and never passes it back again.
+  virtual void FreeImage(PlatformImage* image) { (void)image; }
   virtual void DrawRect(float x, float y, float w, float h) = 0;
   virtual void DrawOval(float x, float y, float w, float h) = 0;  // bounding box
   virtual void SetColor(float r, float g, float b) = 0;

@@ -3,6 +3,7 @@
 // the others, and the same bytes on every run.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -238,6 +239,38 @@ TEST(ArtgenCommandLine, UnwritableFolderIsReported) {
   const std::string err = RunCommand("\"" + std::string(GOBBLOX_ARTGEN) + "\" /dev/null/art 2>&1", &status);
   EXPECT_NE(status, 0);
   EXPECT_NE(err.find("cannot"), std::string::npos) << err;
+}
+
+TEST(ArtgenCommandLine, OptionsAreNeverTakenForTheDataFolder) {
+  struct Case {
+    const char* args;
+    int status;          // exit status
+    const char* stream;  // where the usage line goes: "out" or "err"
+  };
+  const Case cases[] = {
+      {"--help", 0, "out"},
+      {"-h", 0, "out"},
+      {"--hepl", 2, "err"},
+      {"-x", 2, "err"},
+      {"--contact-sheets", 2, "err"},  // its folder is missing
+      {"", 2, "err"},
+      {"one two", 2, "err"},
+  };
+  const fs::path dir = fs::temp_directory_path() / ("gobblox_artgen_args_" + std::to_string(getpid()));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const bool toOut = std::string(c.stream) == "out";
+    int status = 0;
+    const std::string text = RunCommand("cd \"" + dir.string() + "\" && \"" + GOBBLOX_ARTGEN + "\" " + c.args +
+                                            (toOut ? " 2>/dev/null" : " 2>&1 >/dev/null"),
+                                        &status);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.status);
+    EXPECT_NE(text.find("usage: artgen DATA_DIR"), std::string::npos) << text;
+    EXPECT_TRUE(fs::is_empty(dir)) << "nothing is written for a mistaken command line";
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <set>
+#include <tuple>
 #include <string>
 
 #include "app_on_fake.h"
@@ -159,6 +161,52 @@ TEST_F(AssetsTest, ResizeMidRunStartsAgainInTheNewDensity) {
   EXPECT_EQ(app->loadStep, 1);
   EXPECT_EQ(LoaderStep(), (std::vector<std::string>{"common/icons.png", "sfx/096.wav"}));
   EXPECT_EQ(app->artScale, 1.0f);
+}
+
+TEST_F(AssetsTest, ATripToAnotherDensityFreesEverySheetItReplaced) {
+  auto held = [&] {
+    std::set<PlatformImage*> out;
+    for (PlatformImage* i : app->images)
+      if (i != nullptr) out.insert(i);
+    return out;
+  };
+  // Every frame draws only handles that are still loaded.
+  auto render = [&] {
+    fake.ClearCalls();
+    app->OnRender();
+    for (const auto& c : fake.CallsNamed("DrawImage"))
+      EXPECT_EQ(fake.freedImages.count(static_cast<PlatformImage*>(const_cast<void*>(c.handle))), 0u)
+          << "drawn after it was freed: " << c.text;
+  };
+  auto runLoader = [&] {
+    render();
+    while (app->loadStep > 0) {
+      app->OnUpdate();
+      render();
+    }
+  };
+  app->OnCreate();
+  runLoader();
+  const std::set<PlatformImage*> first = held();
+  ASSERT_EQ(first.size(), 12u);
+  for (auto [w, h, suffix] : {std::tuple{1280, 720, "-hd2.png"}, std::tuple{640, 480, "-hd.png"}}) {
+    SCOPED_TRACE(suffix);
+    const std::set<PlatformImage*> before = held();
+    Resize(w, h);
+    runLoader();
+    for (PlatformImage* i : before) EXPECT_EQ(fake.freedImages.count(i), 1u) << i->path;
+    for (PlatformImage* i : held()) {
+      EXPECT_EQ(fake.freedImages.count(i), 0u) << i->path;
+      EXPECT_TRUE(i->path.ends_with(suffix)) << i->path;
+    }
+  }
+  // A sheet whose new density is missing frees the old one and leaves the slot empty.
+  PlatformImage* logo = app->images[98];
+  fake.missingFiles.insert("logo.png");
+  app->artFactor = 1;
+  app->LoadSheet(98);
+  EXPECT_EQ(app->images[98], nullptr);
+  EXPECT_EQ(fake.freedImages.count(logo), 1u);
 }
 
 TEST_F(AssetsTest, LoadingScreen) {

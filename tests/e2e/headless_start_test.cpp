@@ -94,6 +94,35 @@ TEST(HeadlessStart, SameScriptSameBytes) {
   }
 }
 
+TEST(HeadlessStart, ALoneShotIsTheSameAsInARunThatShootsEveryUpdate) {
+  // Play under way, a resize that reloads the art at another density, the loader and the room.
+  const std::string input = "40 down Right\n55 up Right\n58 tap Up\n70 size 800 600\n";
+  const int kLast = 110;
+  const int lone[] = {1, 13, 29, 57, 70, 71, 95, kLast};
+  std::string every = input, sparse = input;
+  for (int t = 1; t <= kLast; ++t) every += std::to_string(t) + " shot " + std::to_string(t) + ".png\n";
+  for (int t : lone) sparse += std::to_string(t) + " shot " + std::to_string(t) + ".png\n";
+  every += std::to_string(kLast) + " dump d.txt\n";
+  sparse += std::to_string(kLast) + " dump d.txt\n";
+  HeadlessRun all, few;
+  const std::vector<std::string> args = {"--warp", "1", "--audio-out", "a.wav"};
+  ASSERT_EQ(all.Run(every, args), 0) << all.stderrText;
+  ASSERT_EQ(few.Run(sparse, args), 0) << few.stderrText;
+  for (int t : lone) {
+    SCOPED_TRACE("update " + std::to_string(t));
+    const std::string name = std::to_string(t) + ".png";
+    ImagePixels a, b;
+    ASSERT_TRUE(ReadImageFile(all.File(name), a));
+    ASSERT_TRUE(ReadImageFile(few.File(name), b));
+    ASSERT_EQ(a.width, b.width);
+    ASSERT_EQ(a.height, b.height);
+    EXPECT_EQ(DifferingPixels(a, b, 0, 0, a.width, a.height), 0);
+  }
+  // The game's side does not know how many pictures were taken.
+  for (const char* f : {"d.txt", "a.wav"}) EXPECT_TRUE(ReadFileBytes(all.File(f)) == ReadFileBytes(few.File(f))) << f;
+  EXPECT_EQ(few.Dump("d.txt")["screenMode"], "10");
+}
+
 TEST(HeadlessStart, AudioFileHoldsEveryUpdate) {
   HeadlessRun run;
   ASSERT_EQ(run.Run("", {"--ticks", "100", "--audio-out", "a.wav"}), 0) << run.stderrText;

@@ -56,6 +56,7 @@ class FakePlatform : public Platform {
   // What the game did.
   std::vector<Call> calls;
   std::vector<PlatformImage*> loadedImages;
+  std::set<PlatformImage*> freedImages;  // kept allocated, so a use after the free shows in a test
   std::vector<PlatformSound*> loadedSounds;
 
   ~FakePlatform() override;
@@ -78,6 +79,7 @@ class FakePlatform : public Platform {
   int DeviceHeight() override { return deviceHeight; }
   void UpdateAsyncEvents() override;
   PlatformImage* LoadImage(const std::string& path, int fw, int fh, int count, int flags) override;
+  void FreeImage(PlatformImage* image) override { freedImages.insert(image); }
   void DrawImage(PlatformImage* image, float x, float y, float rot, float sx, float sy,
                  int frame) override;
   void DrawRect(float x, float y, float w, float h) override;

@@ -49,9 +49,6 @@ bool SdlPlatform::Open(std::string& error) {
   if (!graphics_.Open(headless_, window.width, window.height, error)) return false;
   if (!headless_) {
     graphics_.SetIcon(ResolveAssetPath(dataDir_, "icons/gobblox-64.png"));
-    audio_.OpenDevice();
-    const std::string mappings = ResolveAssetPath(dataDir_, "gamecontrollerdb.txt");
-    input_.OpenPads(access(mappings.c_str(), R_OK) == 0 ? mappings : std::string());
   }
   input_.SetKeyboardEnabled(false);
   startTicks_ = SDL_GetTicks64();
@@ -88,6 +85,12 @@ void SdlPlatform::RememberWindow() {
   std::string error;
   if (!SaveWindowState(windowFile_, window, error))
     std::fprintf(stderr, "gobblox: the window size cannot be kept: %s\n", error.c_str());
+}
+
+void SdlPlatform::OpenDevices() {
+  audio_.OpenDevice();
+  const std::string mappings = ResolveAssetPath(dataDir_, "gamecontrollerdb.txt");
+  input_.OpenPads(access(mappings.c_str(), R_OK) == 0 ? mappings : std::string());
 }
 
 int SdlPlatform::Millisecs() {

@@ -56,6 +56,7 @@ class SdlPlatform : public Platform {
                  float scaleY, int frame) override {
     graphics_.DrawImage(image, x, y, rotation, scaleX, scaleY, frame);
   }
+  void FreeImage(PlatformImage* image) override { graphics_.FreeImage(image); }
   void DrawRect(float x, float y, float w, float h) override { graphics_.DrawRect(x, y, w, h); }
   void DrawOval(float x, float y, float w, float h) override { graphics_.DrawOval(x, y, w, h); }
   void SetColor(float r, float g, float b) override { graphics_.SetColor(r, g, b); }
@@ -105,10 +106,11 @@ class SdlPlatform : public Platform {
   GraphicsDevice& graphics() { return graphics_; }
 
  private:
+  // Sound and pads, opened once the first frame is up (nothing plays or reads them before).
+  void OpenDevices();
   // The loop's steps (main_loop.cpp).
   int RunHeadless(App& app);
   int RunWindowed(App& app);
-  int RunWindowLoop(App& app);
   // The size and mode the window opens in: remembered, then overridden by the command line.
   WindowState StartWindow(const std::string& statePath);
   // The window's size and mode into the window file, for the next run (windowed runs only).
@@ -119,6 +121,7 @@ class SdlPlatform : public Platform {
   void ApplyScriptInput(App& app, int tick);
   // Script outputs due after `tick` (shots, dumps, quit).
   void TakeScriptOutputs(App& app, int tick);
+  bool ShotDue(int tick) const;  // a script shot reads the picture of this update
   void Suspend(App& app, bool suspended);
   void ReadClock();
   void WriteDump(App& app, const std::string& path, int line);
@@ -158,6 +161,7 @@ class SdlPlatform : public Platform {
   bool closeRequested_ = false;
   bool quitRequested_ = false;
   bool screenshotRequested_ = false;
+  bool devicesOpen_ = false;
   const Script* script_ = nullptr;
   size_t inputCursor_ = 0, outputCursor_ = 0;
 };

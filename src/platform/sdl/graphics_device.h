@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -20,6 +21,10 @@ struct SheetImage {
   // Bitmap fonts (sheets under fonts/) are pixel art: texels per font pixel, from the file's
   // density suffix; 0 for every other sheet.
   int pixelArtDensity = 0;
+  // Per frame: kSolid when no texel is see-through, kSealed when the texels around it are not
+  // either (filtering reaches them).
+  static constexpr Uint8 kSeeThrough = 0, kSolid = 1, kSealed = 2;
+  std::vector<Uint8> opacity;
 };
 
 class GraphicsDevice {
@@ -43,11 +48,16 @@ class GraphicsDevice {
 
   void BeginFrame();
   void EndFrame();  // presents in a window; nothing headless
+  // Off: the frame's calls are taken and dropped, no pixel is touched (headless frames that no
+  // one looks at).
+  void SetDrawing(bool on) { drawing_ = on; }
 
   PlatformImage* LoadImage(const std::string& resolvedPath, int frameWidth, int frameHeight,
                            int frameCount, int flags);
   void DrawImage(PlatformImage* image, float x, float y, float rotation, float scaleX,
                  float scaleY, int frame);
+  // Drops the sheet, and its texture once no other sheet is cut from it.
+  void FreeImage(PlatformImage* image);
   void DrawRect(float x, float y, float w, float h);
   void DrawOval(float x, float y, float w, float h);
   void SetColor(float r, float g, float b);
@@ -67,8 +77,14 @@ class GraphicsDevice {
 
  private:
   bool MakeTarget(int width, int height);
+  void OpenWindowRenderer();
+  void Clear(Uint8 r, Uint8 g, Uint8 b);
+  void FlushClear();  // the frame's clear, when no drawing call has made it yet
+  void SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
 
   bool headless_ = false;
+  bool drawing_ = true;
+  bool clearPending_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* target_ = nullptr;  // headless only
@@ -76,8 +92,10 @@ class GraphicsDevice {
   int windowedWidth_ = 0, windowedHeight_ = 0;
   Uint8 red_ = 255, green_ = 255, blue_ = 255, alpha_ = 255;
   SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
-  // Sheets stay loaded for the whole run: the game reloads the same files after every resize,
-  // and it never says when it has let go of an old handle.
+  std::vector<SDL_Vertex> ovalVertices_;  // DrawOval's scratch
+  std::vector<int> ovalIndices_;
+  // Sheets stay loaded until the game frees them: it reloads the same files after every resize
+  // and gets the same handles back; another density replaces them and frees the old ones.
   std::map<std::tuple<std::string, int, int, int, int>, std::unique_ptr<SheetImage>> sheets_;
   std::map<std::string, SDL_Texture*> textures_;
 };

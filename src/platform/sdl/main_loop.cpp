@@ -25,26 +25,27 @@ int SdlPlatform::Run(App& app, const Script& script) {
   script_ = &script;
   ReadClock();
   app.OnCreate();
-  return headless_ ? RunHeadless(app) : RunWindowed(app);
+  if (headless_) return RunHeadless(app);
+  // A window's run ends as the game's own quit does, at once: SDL's shut-down only waits for its
+  // device threads (the audio hot-plug one sleeps 0.1 s at a time) to free what the system frees.
+  Exit(RunWindowed(app));
 }
 
 int SdlPlatform::RunHeadless(App& app) {
   const int last = options_.ticks >= 0 ? options_.ticks : script_->lastTick;
   while (update_ < last && !quitRequested_) {
     RunUpdate(app);
+    // The game renders every update as in a window; only a picture a shot reads becomes pixels.
+    // Each frame starts from a clear, so that picture is the same either way.
+    graphics_.SetDrawing(ShotDue(update_));
     Render(app);
   }
   audio_.CloseFile();
   return 0;
 }
 
+// Ends through Exit, which also remembers the window.
 int SdlPlatform::RunWindowed(App& app) {
-  const int status = RunWindowLoop(app);
-  RememberWindow();
-  return status;
-}
-
-int SdlPlatform::RunWindowLoop(App& app) {
   double next = Now();
   for (;;) {
     PumpEvents(app);
@@ -71,6 +72,10 @@ int SdlPlatform::RunWindowLoop(App& app) {
       continue;
     }
     Render(app);
+    if (!devicesOpen_) {
+      devicesOpen_ = true;
+      OpenDevices();
+    }
     if (quitRequested_) return 0;
   }
 }
@@ -210,6 +215,13 @@ void SdlPlatform::TakeScriptOutputs(App& app, int tick) {
     if (e.op == ScriptOp::Dump) WriteDump(app, e.text, e.line);
     if (e.op == ScriptOp::Quit) quitRequested_ = true;
   }
+}
+
+bool SdlPlatform::ShotDue(int tick) const {
+  const auto& events = script_->events;
+  for (size_t i = outputCursor_; i < events.size() && events[i].tick <= tick; ++i)
+    if (events[i].op == ScriptOp::Shot) return true;
+  return false;
 }
 
 void SdlPlatform::WriteDump(App& app, const std::string& path, int line) {

@@ -1,9 +1,12 @@
 // Window, renderer and the primitive drawing calls.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "platform/sdl/graphics_device.h"
+#include "platform/sdl/renderer_choice.h"
 
 namespace {
 
@@ -13,6 +16,17 @@ int CountBits(Uint32 mask) {
   int n = 0;
   for (; mask; mask &= mask - 1) ++n;
   return n;
+}
+
+// GL_RENDERER of a GL renderer's context (current once the renderer is made); empty for others.
+std::string GlRendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return {};
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+  return name != nullptr ? reinterpret_cast<const char*>(name) : std::string();
 }
 
 }  // namespace
@@ -38,9 +52,7 @@ bool GraphicsDevice::Open(bool headless, int width, int height, std::string& err
   if (headless) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   } else {
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer_ == nullptr)
-      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
+    OpenWindowRenderer();
   }
   if (renderer_ == nullptr) {
     error = std::string("cannot create a renderer: ") + SDL_GetError();
@@ -53,6 +65,34 @@ bool GraphicsDevice::Open(bool headless, int width, int height, std::string& err
     return false;
   }
   return true;
+}
+
+void GraphicsDevice::OpenWindowRenderer() {
+  std::string problem;
+  const RendererChoice choice = ParseRendererChoice(SDL_getenv("GOBBLOX_RENDERER"), problem);
+  if (!problem.empty()) std::fprintf(stderr, "gobblox: %s\n", problem.c_str());
+  const bool noCard = choice == RendererChoice::Auto && !HasGraphicsDevice("/dev");
+  if (noCard)
+    std::fprintf(stderr,
+                 "gobblox: no graphics card found, so GL would draw on the CPU: SDL's software "
+                 "renderer draws the window (GOBBLOX_RENDERER=gl keeps GL)\n");
+  if (choice != RendererChoice::Software && !noCard) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    const std::string gl = renderer_ != nullptr ? GlRendererName(renderer_) : std::string();
+    if (choice == RendererChoice::Auto && IsSoftwareRasteriser(gl)) {
+      std::fprintf(stderr,
+                   "gobblox: GL draws on the CPU here (%s): SDL's software renderer draws the "
+                   "window instead (GOBBLOX_RENDERER=gl keeps GL)\n",
+                   gl.c_str());
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+    }
+  }
+  if (renderer_ == nullptr) {
+    // Straight into the window's own pixels, not through a GL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
+  }
 }
 
 bool GraphicsDevice::MakeTarget(int width, int height) {
@@ -92,15 +132,29 @@ float GraphicsDevice::PixelsPerPoint() const {
 }
 
 void GraphicsDevice::BeginFrame() {
+  if (!drawing_) return;
   if (headless_) SDL_SetRenderTarget(renderer_, target_);
   // A window mode change can reach the renderer after its first frame at the new size.
   if (!headless_) SDL_RenderSetViewport(renderer_, nullptr);
+  // The clear waits for the first drawing call: the game starts each frame with an opaque
+  // rectangle over the whole screen, which becomes the clear itself.
+  clearPending_ = true;
+}
+
+void GraphicsDevice::Clear(Uint8 r, Uint8 g, Uint8 b) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
   SDL_RenderClear(renderer_);
+  clearPending_ = false;
+}
+
+void GraphicsDevice::FlushClear() {
+  if (clearPending_) Clear(0, 0, 0);
 }
 
 void GraphicsDevice::EndFrame() {
+  if (!drawing_) return;
+  FlushClear();
   if (headless_) {
     SDL_RenderFlush(renderer_);  // nothing presents headless, so draw the queued commands now
   } else {
@@ -117,20 +171,33 @@ void GraphicsDevice::SetColor(float r, float g, float b) {
 void GraphicsDevice::SetAlpha(float a) { alpha_ = ToByte(a * 255.0f); }
 
 void GraphicsDevice::DrawRect(float x, float y, float w, float h) {
-  SDL_SetRenderDrawBlendMode(renderer_, blend_);
+  if (!drawing_) return;
+  const bool opaque = alpha_ == 255 && blend_ == SDL_BLENDMODE_BLEND;
+  if (opaque && x <= 0 && y <= 0 && x + w >= static_cast<float>(Width()) &&
+      y + h >= static_cast<float>(Height())) {
+    Clear(red_, green_, blue_);
+    return;
+  }
+  FlushClear();
+  // Blending an opaque colour gives the colour: skip the read of what lies below.
+  SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : blend_);
   SDL_SetRenderDrawColor(renderer_, red_, green_, blue_, alpha_);
   const SDL_FRect r{x, y, w, h};
   SDL_RenderFillRectF(renderer_, &r);
 }
 
 void GraphicsDevice::DrawOval(float x, float y, float w, float h) {
-  if (!(w > 0) || !(h > 0)) return;
+  if (!drawing_ || !(w > 0) || !(h > 0)) return;
+  FlushClear();
   const float rx = w * 0.5f, ry = h * 0.5f, cx = x + rx, cy = y + ry;
   // Enough segments that the edge stays smooth at any size, within a fixed bound.
   const int segments = std::clamp(static_cast<int>((rx + ry) * 0.5f), 16, 128);
   const SDL_Color colour{red_, green_, blue_, alpha_};
-  std::vector<SDL_Vertex> v(static_cast<size_t>(segments) + 1);
-  std::vector<int> indices(static_cast<size_t>(segments) * 3);
+  // Scratch buffers kept between calls: replaying a frame allocates nothing.
+  std::vector<SDL_Vertex>& v = ovalVertices_;
+  std::vector<int>& indices = ovalIndices_;
+  v.resize(static_cast<size_t>(segments) + 1);
+  indices.resize(static_cast<size_t>(segments) * 3);
   v[0] = SDL_Vertex{{cx, cy}, colour, {0, 0}};
   for (int i = 0; i < segments; ++i) {
     const double a = 2.0 * M_PI * i / segments;
