@@ -1,5 +1,6 @@
 #include "room_model.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace solver {
@@ -41,17 +42,11 @@ void RoomModel::Load(const uint8_t* tiles, int x, int y, int facing, int held) {
   player.held = static_cast<float>(held);
   cleared = false;
   frames = 0;
+  dirty_ = needFull_ = true;
+  blocks_ = 0;
 }
 
-bool RoomModel::InRoom(int x, int y) const {
-  return x >= kModelLeft && x < kModelLeft + kModelW && y >= kModelTop && y < kModelTop + kModelH;
-}
 
-bool RoomModel::Empty(int x, int y) const {
-  if (!InRoom(x, y)) return false;
-  const ModelCell& c = C(x, y);
-  return !Busy(c) && c.tile == 0.0f;
-}
 
 int RoomModel::At(int x, int y) const {
   if (!InRoom(x, y)) return 0;
@@ -86,12 +81,14 @@ bool RoomModel::BlocksResting() const {
 // The three sweeps of a frame; returns the blocks met by the first.
 int RoomModel::Sweeps() {
   int blocks = 0;
+  bool moved = false;
   for (int x = kFirstX; x <= kLastX; ++x)
     for (int y = kFirstY; y <= kLastY; ++y) {
       ModelCell& c = C(x, y);
       c.workLabel = LabelOf(x, y);
       const int g = c.groupLabel;
       if (g > 0 && g < kNoGroup && c.popTimer == 0.0f && c.tile > 0.0f && groupCount_[g] >= 3) c.popTimer = 1.0f;
+      if (c.popTimer != 0.0f) moved = true;
       if (IsBlock(c.tile)) {
         ++blocks;
         if (c.popTimer == 0.0f) {
@@ -103,12 +100,14 @@ int RoomModel::Sweeps() {
       if (Loose(c, x, y)) c.workLabel = kNoGroup;
       if (c.holdTimer > 0.0f) c.holdTimer -= 1.0f;
       if (c.slideY < 0.0f && c.holdTimer < 1.0f) {
+        moved = true;
         c.slideY += 0.2f;
         if (c.slideY > -kEaseSnap) c.slideY = 0.0f;
       }
       if (c.holdTimer < 1.0f) {
         const int at = At(x, y);
         if (at >= 30 && at <= 39 && Empty(x, y + 1)) {
+          moved = true;
           C(x, y + 1) = c;
           c = ModelCell{};
           C(x, y + 1).slideY = -1.0f;
@@ -146,16 +145,52 @@ int RoomModel::Sweeps() {
       }
       groupCount_[c.groupLabel] += 1;
     }
+  // A group of three or more pops next frame.
+  holding_.clear();
+  for (int i = 0; i < kModelCells; ++i)
+    if (cells[i].holdTimer > 0.0f) holding_.push_back(i);
+  for (const ModelCell& c : cells)
+    if (c.groupLabel > 0 && c.groupLabel < kNoGroup && c.popTimer == 0.0f && c.tile > 0.0f &&
+        groupCount_[c.groupLabel] >= 3)
+      moved = true;
+  needFull_ = moved;
+  dirty_ = false;
+  blocks_ = blocks;
   return blocks;
 }
 
+// A frame whose sweeps would only count down hold timers: nothing the labels read has changed
+// since the last full sweep, that sweep moved nothing and left no group to pop, and no hold
+// timer runs out now.
+bool RoomModel::Quiet() const {
+  if (dirty_ || needFull_) return false;
+  for (int i : holding_)
+    if (cells[i].holdTimer == 1.0f) return false;
+  return true;
+}
+
 void RoomModel::Frame(const Keys& keys) {
-  int blocks = Sweeps();
+  int blocks = blocks_;
+  if (Quiet()) {
+    for (int i : holding_)
+      if (cells[i].holdTimer > 0.0f) cells[i].holdTimer -= 1.0f;
+  } else {
+    blocks = Sweeps();
+  }
+  ModelCell* target = InRoom(player.targetX, player.targetY) ? &C(player.targetX, player.targetY) : nullptr;
+  const float tileBefore = target ? target->tile : 0.0f;
+  const bool busyBefore = target && Busy(*target);
   if (player.held > 0.0f) ++blocks;
   if (player.action == 0.0f)
     Standing(keys);
   else
     Act();
+  if (target && (target->tile != tileBefore || Busy(*target) != busyBefore)) dirty_ = true;
+  if (player.action != 0.0f && InRoom(player.targetX, player.targetY)) {
+    const int t = ModelIndex(player.targetX, player.targetY);
+    if (cells[t].holdTimer > 0.0f && std::find(holding_.begin(), holding_.end(), t) == holding_.end())
+      holding_.push_back(t);
+  }
   ++frames;
   if (blocks == 0) cleared = true;
 }
@@ -384,8 +419,9 @@ void RoomModel::Act() {
 bool RoomModel::Settle(int cap) {
   int still = 0;
   for (int i = 0; i < cap; ++i) {
-    if (AtRest() && ++still >= 3) return true;
-    if (!AtRest()) still = 0;
+    const bool rest = AtRest();
+    if (rest && ++still >= 3) return true;
+    if (!rest) still = 0;
     Frame(Keys{});
     if (cleared) return true;
   }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace solver {
 
@@ -44,7 +45,11 @@ class RoomModel {
   // A room at rest: tiles by model index (walls included), the player standing.
   void Load(const uint8_t* tiles, int x, int y, int facing, int held);
 
-  bool Empty(int x, int y) const;
+  bool Empty(int x, int y) const {
+    if (!InRoom(x, y)) return false;
+    const ModelCell& c = C(x, y);
+    return c.tile == 0.0f && c.slideX == 0.0f && c.slideY == 0.0f && c.popTimer == 0.0f;
+  }
   int At(int x, int y) const;
   bool Edible(int x, int y) const;
 
@@ -65,14 +70,21 @@ class RoomModel {
  private:
   ModelCell& C(int x, int y) { return cells[ModelIndex(x, y)]; }
   const ModelCell& C(int x, int y) const { return cells[ModelIndex(x, y)]; }
-  bool InRoom(int x, int y) const;
+  static bool InRoom(int x, int y) {
+    return x >= kModelLeft && x < kModelLeft + kModelW && y >= kModelTop && y < kModelTop + kModelH;
+  }
   bool Loose(const ModelCell& c, int x, int y) const;
   void TakeLabel(ModelCell& c, int nx, int ny, int colour) const;
   int Sweeps();
   void Standing(const Keys& k);
   void Act();
 
+  bool Quiet() const;
+
   std::array<int, kModelCells + 2> groupCount_{};
+  bool dirty_ = true, needFull_ = true;  // a full sweep is due
+  int blocks_ = 0;                       // blocks the last full sweep met
+  std::vector<int> holding_;             // cells whose hold timer may run
 };
 
 }  // namespace solver

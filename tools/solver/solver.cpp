@@ -5,7 +5,7 @@
 // the held block and the set of stands the player can reach, so one node stands for every place
 // of that set. Rooms are played on RoomModel; each solution found is replayed on the real game
 // (RoomPlayer) before it is printed.
-//   solver [--threads N] [--quick] [--states N] [--seconds S] [--weight W] all | PACK LEVEL ...
+//   solver [--threads N] [--quick] [--states N] [--seconds S] [--weight W] [--spread S] all | PACK LEVEL ...
 //   solver --script PACK LEVEL "MOVES"   prints a headless script that plays the moves, with shots
 // Output: the solutions file (one "PACK LEVEL MOVES" line per solved room, "#" lines with the
 // figures, "proof PACK LEVEL ..." for a room shown to have no clear, "open PACK LEVEL why").
@@ -37,6 +37,7 @@ struct Limits {
   size_t states = 30000000;
   double seconds = 600.0;
   int weight = 4;       // priority = macro moves + weight * blocks left
+  int spread = 1;       // + spread * how far blocks are from where they can pop
   bool quick = false;   // also X+Y moves; when false, tried after a search without them fails
   int threads = 1;
 };
@@ -208,8 +209,36 @@ class Search {
     Push(static_cast<uint32_t>(id), tiles, held);
   }
 
+  // Sum over edible blocks (the held one where the player stands) of the steps to the nearest
+  // fixed block of its colour, or without one to the nearest other block of it, beyond touching.
+  static int Spread(const uint8_t* tiles, int held, int stand) {
+    int xs[64], ys[64], ts[64], n = 0;
+    bool fixed[10] = {};
+    for (int i = 0; i < solver::kModelCells && n < 63; ++i)
+      if (tiles[i] >= 30 && tiles[i] < 50) {
+        xs[n] = i % solver::kModelW, ys[n] = i / solver::kModelW, ts[n++] = tiles[i];
+        if (tiles[i] >= 40) fixed[tiles[i] % 10] = true;
+      }
+    if (held >= 30) xs[n] = solver::StandX(stand) - solver::kModelLeft, ys[n] = solver::StandY(stand) - solver::kModelTop, ts[n++] = held;
+    int total = 0;
+    for (int i = 0; i < n; ++i) {
+      if (ts[i] >= 40) continue;
+      const int colour = ts[i] % 10;
+      int nearest = 30;
+      for (int j = 0; j < n; ++j)
+        if (j != i && ts[j] % 10 == colour && (!fixed[colour] || ts[j] >= 40))
+          nearest = std::min(nearest, std::abs(xs[i] - xs[j]) + std::abs(ys[i] - ys[j]));
+      total += nearest - 1;
+    }
+    return total;
+  }
+
   void Push(uint32_t id, const uint8_t* tiles, int held) {
-    const uint64_t prio = static_cast<uint64_t>(store_.Depth(id) + limits_.weight * Blocks(tiles, held));
+    int stand = 0, h = 0;
+    (void)h;
+    stand = store_.Stand(id);
+    const uint64_t prio = static_cast<uint64_t>(store_.Depth(id) + limits_.weight * Blocks(tiles, held) +
+                                                limits_.spread * Spread(tiles, held, stand));
     queue_.push((prio << 32) | id);
   }
 
@@ -341,7 +370,7 @@ int WriteScript(int pack, int level, const std::string& line) {
 }
 
 constexpr const char* kUsage =
-    "usage: solver [--threads N] [--quick] [--states N] [--seconds S] [--weight W] all | PACK LEVEL ...\n"
+    "usage: solver [--threads N] [--quick] [--states N] [--seconds S] [--weight W] [--spread S] all | PACK LEVEL ...\n"
     "       solver --script PACK LEVEL \"MOVES\"\n";
 
 constexpr const char* kHeader =
@@ -370,6 +399,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[i - 1], "--states")) limits.states = std::strtoul(v, nullptr, 10);
     else if (!std::strcmp(argv[i - 1], "--seconds")) limits.seconds = std::atof(v);
     else if (!std::strcmp(argv[i - 1], "--weight")) limits.weight = std::atoi(v);
+    else if (!std::strcmp(argv[i - 1], "--spread")) limits.spread = std::atoi(v);
     else if (!std::strcmp(argv[i - 1], "--threads")) limits.threads = std::max(1, std::atoi(v));
     else {
       std::fprintf(stderr, "solver: unknown option %s\n%s", argv[i - 1], kUsage);

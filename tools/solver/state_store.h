@@ -31,6 +31,7 @@ class StateStore {
   void Get(uint32_t id, uint8_t* tiles, int& stand, int& held) const;
   long Parent(uint32_t id) const { return nodes_[id].parent == kNone ? -1L : static_cast<long>(nodes_[id].parent); }
   int Depth(uint32_t id) const { return nodes_[id].depth; }
+  int Stand(uint32_t id) const { return nodes_[id].stand; }
   // How node id was reached from its parent: walk to stand q, act a, then quick move b (0: none).
   void Macro(uint32_t id, int& q, int& a, int& b) const;
   size_t Size() const { return nodes_.size(); }
