@@ -3,6 +3,7 @@
 // after the fifth ends with that room reached.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,15 +19,19 @@ struct Solution {
   std::string moves;  // for a room still open, why
 };
 
-// The solved rooms, or with open set the rooms the solver has not cleared ("open PACK LEVEL why").
+// The solved rooms, or with open set the rooms without a solution: shown to have none ("proof PACK
+// LEVEL how") or not cleared by the solver ("open PACK LEVEL why"). Any other line that starts with
+// a word is skipped.
 std::vector<Solution> Solutions(bool open = false) {
   std::vector<Solution> out;
   std::ifstream in(std::string(GOBBLOX_SOURCE_DIR) + "/tests/solutions/solutions.txt");
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream row(line);
-    if ((line.rfind("open ", 0) == 0) != open) continue;
-    if (open) row.ignore(5);
+    const bool other = line.rfind("open ", 0) == 0 || line.rfind("proof ", 0) == 0;
+    if (other != open || (!open && !std::isdigit(static_cast<unsigned char>(line[0])))) continue;
+    std::string word;
+    if (open) row >> word;
     Solution s;
     row >> s.pack >> s.level;
     std::getline(row, s.moves);

@@ -42,7 +42,8 @@ void RoomModel::Load(const uint8_t* tiles, int x, int y, int facing, int held) {
   player.held = static_cast<float>(held);
   cleared = false;
   frames = 0;
-  dirty_ = needFull_ = true;
+  dirty_ = true;
+  labelsClean_ = popDue_ = false;
   blocks_ = 0;
 }
 
@@ -87,8 +88,10 @@ int RoomModel::Sweeps() {
       ModelCell& c = C(x, y);
       c.workLabel = LabelOf(x, y);
       const int g = c.groupLabel;
-      if (g > 0 && g < kNoGroup && c.popTimer == 0.0f && c.tile > 0.0f && groupCount_[g] >= 3) c.popTimer = 1.0f;
-      if (c.popTimer != 0.0f) moved = true;
+      if (g > 0 && g < kNoGroup && c.popTimer == 0.0f && c.tile > 0.0f && groupCount_[g] >= 3) {
+        c.popTimer = 1.0f;
+        moved = true;
+      }
       if (IsBlock(c.tile)) {
         ++blocks;
         if (c.popTimer == 0.0f) {
@@ -100,9 +103,11 @@ int RoomModel::Sweeps() {
       if (Loose(c, x, y)) c.workLabel = kNoGroup;
       if (c.holdTimer > 0.0f) c.holdTimer -= 1.0f;
       if (c.slideY < 0.0f && c.holdTimer < 1.0f) {
-        moved = true;
         c.slideY += 0.2f;
-        if (c.slideY > -kEaseSnap) c.slideY = 0.0f;
+        if (c.slideY > -kEaseSnap) {
+          c.slideY = 0.0f;
+          moved = true;
+        }
       }
       if (c.holdTimer < 1.0f) {
         const int at = At(x, y);
@@ -114,7 +119,10 @@ int RoomModel::Sweeps() {
         }
       }
       if (c.popTimer > 0.0f) c.popTimer += 1.0f;
-      if (c.popTimer > 29.0f) c = ModelCell{};
+      if (c.popTimer > 29.0f) {
+        c = ModelCell{};
+        moved = true;
+      }
     }
   groupCount_[kNoGroup] = 0;
   for (int x = kLastX; x >= kFirstX; --x)
@@ -145,35 +153,50 @@ int RoomModel::Sweeps() {
       }
       groupCount_[c.groupLabel] += 1;
     }
-  // A group of three or more pops next frame.
-  holding_.clear();
-  for (int i = 0; i < kModelCells; ++i)
-    if (cells[i].holdTimer > 0.0f) holding_.push_back(i);
-  for (const ModelCell& c : cells)
+  busy_.clear();
+  popDue_ = false;
+  for (int i = 0; i < kModelCells; ++i) {
+    const ModelCell& c = cells[i];
+    if (c.holdTimer > 0.0f || c.slideY < 0.0f || c.popTimer > 0.0f) busy_.push_back(i);
+    // A group of three or more pops next frame.
     if (c.groupLabel > 0 && c.groupLabel < kNoGroup && c.popTimer == 0.0f && c.tile > 0.0f &&
         groupCount_[c.groupLabel] >= 3)
-      moved = true;
-  needFull_ = moved;
+      popDue_ = true;
+  }
+  labelsClean_ = !moved;
   dirty_ = false;
   blocks_ = blocks;
   return blocks;
 }
 
-// A frame whose sweeps would only count down hold timers: nothing the labels read has changed
-// since the last full sweep, that sweep moved nothing and left no group to pop, and no hold
-// timer runs out now.
-bool RoomModel::Quiet() const {
-  if (dirty_ || needFull_) return false;
-  for (int i : holding_)
-    if (cells[i].holdTimer == 1.0f) return false;
+// A frame in which no cell changes what the labels read (no fall, no pop starting or ending, no
+// slide coming to rest) and whose labels the last sweep worked out on a room that did not change
+// under it: its sweeps would give the same labels again, so only the timers of the busy cells run.
+bool RoomModel::Calm() const {
+  if (dirty_ || !labelsClean_ || popDue_) return false;
+  for (int i : busy_) {
+    const ModelCell& c = cells[i];
+    const float hold = c.holdTimer > 0.0f ? c.holdTimer - 1.0f : c.holdTimer;
+    if (c.popTimer >= 29.0f) return false;
+    if (hold < 1.0f && c.slideY < 0.0f && c.slideY + 0.2f > -kEaseSnap) return false;
+    if (hold < 1.0f && c.holdTimer > 0.0f) return false;  // may fall now
+  }
   return true;
+}
+
+void RoomModel::RunTimers() {
+  for (int i : busy_) {
+    ModelCell& c = cells[i];
+    if (c.holdTimer > 0.0f) c.holdTimer -= 1.0f;
+    if (c.slideY < 0.0f && c.holdTimer < 1.0f) c.slideY += 0.2f;
+    if (c.popTimer > 0.0f) c.popTimer += 1.0f;
+  }
 }
 
 void RoomModel::Frame(const Keys& keys) {
   int blocks = blocks_;
-  if (Quiet()) {
-    for (int i : holding_)
-      if (cells[i].holdTimer > 0.0f) cells[i].holdTimer -= 1.0f;
+  if (Calm()) {
+    RunTimers();
   } else {
     blocks = Sweeps();
   }
@@ -188,8 +211,8 @@ void RoomModel::Frame(const Keys& keys) {
   if (target && (target->tile != tileBefore || Busy(*target) != busyBefore)) dirty_ = true;
   if (player.action != 0.0f && InRoom(player.targetX, player.targetY)) {
     const int t = ModelIndex(player.targetX, player.targetY);
-    if (cells[t].holdTimer > 0.0f && std::find(holding_.begin(), holding_.end(), t) == holding_.end())
-      holding_.push_back(t);
+    if (cells[t].holdTimer > 0.0f && std::find(busy_.begin(), busy_.end(), t) == busy_.end())
+      busy_.push_back(t);
   }
   ++frames;
   if (blocks == 0) cleared = true;

@@ -79,12 +79,15 @@ class RoomModel {
   void Standing(const Keys& k);
   void Act();
 
-  bool Quiet() const;
+  bool Calm() const;
+  void RunTimers();
 
   std::array<int, kModelCells + 2> groupCount_{};
-  bool dirty_ = true, needFull_ = true;  // a full sweep is due
-  int blocks_ = 0;                       // blocks the last full sweep met
-  std::vector<int> holding_;             // cells whose hold timer may run
+  bool dirty_ = true;         // the player changed a cell since the last sweeps
+  bool labelsClean_ = false;  // the last sweeps changed no cell that the labels read
+  bool popDue_ = false;       // they left a group to pop
+  int blocks_ = 0;            // blocks they met
+  std::vector<int> busy_;     // cells with a timer running or a slide easing
 };
 
 }  // namespace solver
