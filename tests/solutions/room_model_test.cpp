@@ -73,7 +73,8 @@ TEST_P(ModelAgrees, MoveForMove) {
       for (int a = 0; a < 3; ++a) {
         const int x = solver::StandX(s) + (a == 0 ? -1 : a == 1 ? 1 : 0), y = solver::StandY(s) + (a == 2);
         const int t = tiles[solver::ModelIndex(x, y)];
-        if (held == 0 ? (t >= 30 && t < 40) : (t == 0 && a < 2)) options.push_back({s, a});
+        const bool roomAbove = tiles[solver::ModelIndex(solver::StandX(s), solver::StandY(s) - 1)] == 0;
+        if (held == 0 ? (t >= 30 && t < 40) : a < 2 ? t == 0 : roomAbove) options.push_back({s, a});
       }
     if (options.empty()) return;
     const auto [to, a] = options[rng() % options.size()];

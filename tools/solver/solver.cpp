@@ -144,7 +144,16 @@ class Search {
           Child(model, id, q, a, 0);
         }
       ++expanded_;
-      if (store_.Size() >= limits_.states || Seconds(t0) > limits_.seconds) return result;
+      best_ = std::min(best_, Blocks(tiles, held));
+      if (expanded_ % 4096 == 0) {
+        const double secs = Seconds(t0);
+        if (secs > lastNote_ + 10.0) {
+          lastNote_ = secs;
+          std::fprintf(stderr, "  room %d %d: %zu states, %ld expanded, %zu queued, fewest blocks %d, %.0f s\n",
+                       room_.pack, room_.level, store_.Size(), expanded_, queue_.size(), best_, secs);
+        }
+        if (store_.Size() >= limits_.states || secs > limits_.seconds) return result;
+      }
     }
     result.exhausted = true;
     return result;
@@ -164,7 +173,8 @@ class Search {
     const int tx = a == 0 ? x - 1 : a == 1 ? x + 1 : x, ty = a == 2 ? y + 1 : y;
     const int t = tiles[solver::ModelIndex(tx, ty)];
     if (held == 0) return t >= 30 && t <= 39;
-    if (a == 2) return t != 0 ? false : tiles[solver::ModelIndex(x, y - 1)] == 0;
+    // A downward spit puts the block in the player's own cell and needs the cell above free.
+    if (a == 2) return tiles[solver::ModelIndex(x, y)] == 0 && tiles[solver::ModelIndex(x, y - 1)] == 0;
     return t == 0;
   }
 
@@ -275,6 +285,8 @@ class Search {
   Reach childReach_;
   std::priority_queue<uint64_t, std::vector<uint64_t>, std::greater<uint64_t>> queue_;
   long expanded_ = 0;
+  int best_ = 1 << 20;
+  double lastNote_ = 0.0;
 };
 
 struct RoomReport {
