@@ -5,7 +5,7 @@
 // the held block and the set of stands the player can reach, so one node stands for every place
 // of that set. Rooms are played on RoomModel; each solution found is replayed on the real game
 // (RoomPlayer) before it is printed.
-//   solver [--threads N] [--quick] [--states N] [--seconds S] [--weight W] [--spread S] all | PACK LEVEL ...
+//   solver [--threads N] [--quick] [--states N] [--seconds S] [--weight W] [--spread S] [--walks] all | PACK LEVEL ...
 //   solver --script PACK LEVEL "MOVES"   prints a headless script that plays the moves, with shots
 // Output: the solutions file (one "PACK LEVEL MOVES" line per solved room, "#" lines with the
 // figures, "proof PACK LEVEL ..." for a room shown to have no clear, "open PACK LEVEL why").
@@ -35,9 +35,10 @@ using solver::RoomPlayer;
 
 struct Limits {
   size_t states = 30000000;
-  double seconds = 600.0;
-  int weight = 4;       // priority = macro moves + weight * blocks left
+  double seconds = 100.0;  // per room
+  int weight = -1;      // priority = depth + weight * blocks left (-1: each order in turn)
   int spread = 1;       // + spread * how far blocks are from where they can pop
+  bool walks = false;   // depth counts the walking moves too, not only the acts
   bool quick = false;   // also X+Y moves; when false, tried after a search without them fails
   int threads = 1;
 };
@@ -137,11 +138,11 @@ class Search {
               quick.Frame(solver::KeysOf(solver::kMoves[b]));
               if (!quick.cleared && !quick.Settle(kCap)) continue;
               if (quick.cleared) return Found(id, q, a, b + 1);
-              Child(quick, id, q, a, b + 1);
+              Child(quick, id, q, a, b + 1, reach.Steps(q));
             }
           if (!model.Settle(kCap)) continue;
           if (model.cleared) return Found(id, q, a, 0);
-          Child(model, id, q, a, 0);
+          Child(model, id, q, a, 0, reach.Steps(q));
         }
       ++expanded_;
       best_ = std::min(best_, Blocks(tiles, held));
@@ -206,21 +207,23 @@ class Search {
     return h;
   }
 
-  void Child(const RoomModel& m, uint32_t parent, int q, int a, int b) {
+  // steps: the walking moves before the act; a node's depth counts the room player's moves.
+  void Child(const RoomModel& m, uint32_t parent, int q, int a, int b, int steps) {
     uint8_t tiles[solver::kModelCells];
     for (int i = 0; i < solver::kModelCells; ++i) tiles[i] = static_cast<uint8_t>(m.cells[i].tile);
     const int held = static_cast<int>(m.player.held);
     if (Dead(tiles, held)) return;
     const int stand = solver::StandId(m.Px(), m.Py(), m.player.facing > 0.0f ? 1 : -1);
     childReach_.From(tiles, held > 0, stand);
-    const int depth = store_.Depth(parent) + 1;
+    const int depth = std::min(store_.Depth(parent) + (limits_.walks ? steps : 0) + 1, 65535);
     const long id = store_.Add(tiles, stand, held, KeyOf(tiles, held, childReach_), parent, q, a, b, depth);
     if (id < 0) return;
     Push(static_cast<uint32_t>(id), tiles, held);
   }
 
-  // Sum over edible blocks (the held one where the player stands) of the steps to the nearest
-  // fixed block of its colour, or without one to the nearest other block of it, beyond touching.
+  // How far the blocks are from popping: for a colour with a fixed block, each edible block's
+  // steps to the nearest fixed one of its colour; otherwise the steps of all its blocks to the
+  // one among them that is nearest to the rest. The held block counts where the player stands.
   static int Spread(const uint8_t* tiles, int held, int stand) {
     int xs[64], ys[64], ts[64], n = 0;
     bool fixed[10] = {};
@@ -229,16 +232,31 @@ class Search {
         xs[n] = i % solver::kModelW, ys[n] = i / solver::kModelW, ts[n++] = tiles[i];
         if (tiles[i] >= 40) fixed[tiles[i] % 10] = true;
       }
-    if (held >= 30) xs[n] = solver::StandX(stand) - solver::kModelLeft, ys[n] = solver::StandY(stand) - solver::kModelTop, ts[n++] = held;
+    if (held >= 30) {
+      xs[n] = solver::StandX(stand) - solver::kModelLeft;
+      ys[n] = solver::StandY(stand) - solver::kModelTop;
+      ts[n++] = held;
+    }
+    auto steps = [&](int i, int j) { return std::abs(xs[i] - xs[j]) + std::abs(ys[i] - ys[j]); };
     int total = 0;
-    for (int i = 0; i < n; ++i) {
-      if (ts[i] >= 40) continue;
-      const int colour = ts[i] % 10;
-      int nearest = 30;
-      for (int j = 0; j < n; ++j)
-        if (j != i && ts[j] % 10 == colour && (!fixed[colour] || ts[j] >= 40))
-          nearest = std::min(nearest, std::abs(xs[i] - xs[j]) + std::abs(ys[i] - ys[j]));
-      total += nearest - 1;
+    for (int colour = 0; colour < 10; ++colour) {
+      int best = 1 << 20;
+      for (int i = 0; i < n; ++i) {
+        if (ts[i] % 10 != colour) continue;
+        if (fixed[colour]) {
+          if (ts[i] >= 40) continue;
+          int nearest = 1 << 20;
+          for (int j = 0; j < n; ++j)
+            if (ts[j] >= 40 && ts[j] % 10 == colour) nearest = std::min(nearest, steps(i, j) - 1);
+          total += nearest;
+          continue;
+        }
+        int sum = 0;
+        for (int j = 0; j < n; ++j)
+          if (j != i && ts[j] % 10 == colour) sum += steps(i, j) - 1;
+        best = std::min(best, sum);
+      }
+      if (!fixed[colour] && best < (1 << 20)) total += best;
     }
     return total;
   }
@@ -300,20 +318,40 @@ std::string Join(const std::vector<std::string>& moves) {
   return s;
 }
 
+// Search orders tried in turn, each for a share of the time: the first suits most rooms, the
+// later ones lean harder on the blocks' spread. A search that runs out of rooms settles the
+// question whatever its order.
+struct Order {
+  int weight, spread;
+  bool walks;
+  double share;
+};
+constexpr Order kOrders[] = {{4, 1, false, 0.1}, {8, 2, false, 0.15}, {16, 4, false, 0.15},
+                             {8, 1, true, 0.2},  {16, 2, true, 0.2},  {16, 1, true, 0.2}};
+
 RoomReport SolveRoom(int pack, int level, const Limits& limits) {
   const auto t0 = std::chrono::steady_clock::now();
   const Room room = StartRoom(pack, level);
   RoomReport rep{pack, level, {}};
-  char buf[256];
+  char buf[320];
   size_t states = 0;
-  for (int pass = limits.quick ? 1 : 0; pass < 2; ++pass) {
-    Search search(room, limits, pass == 1);
+  std::vector<Order> orders(std::begin(kOrders), std::end(kOrders));
+  if (limits.weight >= 0) orders = {{limits.weight, limits.spread, limits.walks, 1.0}};
+  bool exhausted = false;
+  for (size_t k = 0; k < orders.size() && !exhausted; ++k) {
+    Limits lim = limits;
+    lim.weight = orders[k].weight;
+    lim.spread = orders[k].spread;
+    lim.walks = orders[k].walks;
+    lim.seconds = limits.seconds * orders[k].share;
+    Search search(room, lim, limits.quick);
     const Search::Result res = search.Run();
     states += search.States();
     const double secs = Search::Seconds(t0);
-    std::fprintf(stderr, "room %d %d%s: %s, %zu states, %ld expanded, %.1f s\n", pack, level,
-                 pass ? " (quick moves)" : "", !res.moves.empty() ? "solved" : res.exhausted ? "exhausted" : "cap hit",
-                 search.States(), search.Expanded(), secs);
+    std::fprintf(stderr, "room %d %d (order %d/%d%s%s): %s, %zu states, %ld expanded, %.1f s\n", pack, level,
+                 lim.weight, lim.spread, lim.walks ? " by moves" : "", limits.quick ? ", quick moves" : "",
+                 !res.moves.empty() ? "solved" : res.exhausted ? "exhausted" : "cap hit", search.States(),
+                 search.Expanded(), secs);
     if (!res.moves.empty()) {
       const Replay play = ReplayOnGame(pack, level, res.moves);
       if (!play.cleared) {
@@ -328,20 +366,28 @@ RoomReport SolveRoom(int pack, int level, const Limits& limits) {
       rep.lines.push_back(std::to_string(pack) + " " + std::to_string(level) + " " + Join(res.moves));
       return rep;
     }
-    if (!res.exhausted) {
-      std::snprintf(buf, sizeof buf, "open %d %d cap hit: %zu states, %.1f s, no conclusion", pack, level, states, secs);
-      rep.lines.push_back(buf);
-      return rep;
-    }
-    if (pass == 1) {
-      const int x = solver::StandX(room.stand), y = solver::StandY(room.stand);
-      std::snprintf(buf, sizeof buf,
-                    "proof %d %d no clear from the start cell (%d, %d): every room at rest reachable by every "
-                    "move, quick moves included, searched: %zu states, none clears (%.1f s)",
-                    pack, level, x, y, search.States(), secs);
-      rep.lines.push_back(buf);
-    }
+    exhausted = res.exhausted;
   }
+  if (!exhausted) {
+    std::snprintf(buf, sizeof buf, "open %d %d cap hit: %zu states in %.0f s, no conclusion", pack, level, states,
+                  Search::Seconds(t0));
+    rep.lines.push_back(buf);
+    return rep;
+  }
+  if (!limits.quick) {
+    // No clear without quick moves: search again with them; running out of rooms then is a proof.
+    Limits lim = limits;
+    lim.quick = true;
+    RoomReport again = SolveRoom(pack, level, lim);
+    if (!again.lines.empty() && again.lines.back().rfind("proof", 0) == 0) return again;
+    return again;
+  }
+  const int x = solver::StandX(room.stand), y = solver::StandY(room.stand);
+  std::snprintf(buf, sizeof buf,
+                "proof %d %d no clear from the start cell (%d, %d): the search over every room at rest that "
+                "every move reaches, quick moves included, ran out after %zu states (%.1f s)",
+                pack, level, x, y, states, Search::Seconds(t0));
+  rep.lines.push_back(buf);
   return rep;
 }
 
@@ -382,7 +428,7 @@ int WriteScript(int pack, int level, const std::string& line) {
 }
 
 constexpr const char* kUsage =
-    "usage: solver [--threads N] [--quick] [--states N] [--seconds S] [--weight W] [--spread S] all | PACK LEVEL ...\n"
+    "usage: solver [--threads N] [--quick] [--states N] [--seconds S] [--weight W] [--spread S] [--walks] all | PACK LEVEL ...\n"
     "       solver --script PACK LEVEL \"MOVES\"\n";
 
 constexpr const char* kHeader =
@@ -402,8 +448,8 @@ int main(int argc, char** argv) {
   Limits limits;
   int i = 1;
   for (; i < argc && argv[i][0] == '-' && argv[i][1] == '-'; ++i) {
-    if (!std::strcmp(argv[i], "--quick")) {
-      limits.quick = true;
+    if (!std::strcmp(argv[i], "--quick") || !std::strcmp(argv[i], "--walks")) {
+      (argv[i][2] == 'q' ? limits.quick : limits.walks) = true;
       continue;
     }
     if (i + 1 >= argc) break;

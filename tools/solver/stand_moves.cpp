@@ -40,13 +40,16 @@ int WalkStep(const uint8_t* tiles, bool holding, int from, int move) {
 void Reach::From(const uint8_t* tiles, bool holding, int start) {
   stands.clear();
   via.assign(kStands, -1);
+  steps.resize(kStands);
   via[start] = start * 4 + 3;
+  steps[start] = 0;
   stands.push_back(start);
   for (size_t i = 0; i < stands.size(); ++i)
     for (int m = 0; m < 3; ++m) {
       const int to = WalkStep(tiles, holding, stands[i], m);
       if (via[to] >= 0) continue;
       via[to] = stands[i] * 4 + m;
+      steps[to] = steps[stands[i]] + 1;
       stands.push_back(to);
     }
 }

@@ -25,10 +25,12 @@ int WalkStep(const uint8_t* tiles, bool holding, int from, int move);
 // for each stand reached the stand it was reached from and the move (via[id] = from * 4 + move).
 struct Reach {
   std::vector<int> stands;
-  std::vector<int> via;  // kStands entries, -1 where not reached
+  std::vector<int> via;    // kStands entries, -1 where not reached
+  std::vector<int> steps;  // walking moves to each stand reached
   void From(const uint8_t* tiles, bool holding, int start);
   // The walking moves from the start to `to`.
   std::vector<int> PathTo(int to) const;
+  int Steps(int to) const { return steps[to]; }
 };
 
 }  // namespace solver
