@@ -5,7 +5,7 @@
 // the held block and the set of stands the player can reach, so one node stands for every place
 // of that set. Rooms are played on RoomModel; each solution found is replayed on the real game
 // (RoomPlayer) before it is printed.
-//   solver [--threads N] [--quick] [--states N] [--seconds S] [--weight W] [--spread S] [--walks] all | PACK LEVEL ...
+//   solver [--threads N] [--quick] [--states N] [--seconds S] [--weight W] [--spread S] [--walks] [--gather] all | PACK LEVEL ...
 //   solver --script PACK LEVEL "MOVES"   prints a headless script that plays the moves, with shots
 // Output: the solutions file (one "PACK LEVEL MOVES" line per solved room, "#" lines with the
 // figures, "proof PACK LEVEL ..." for a room shown to have no clear, "open PACK LEVEL why").
@@ -39,6 +39,7 @@ struct Limits {
   int weight = -1;      // priority = depth + weight * blocks left (-1: each order in turn)
   int spread = 1;       // + spread * how far blocks are from where they can pop
   bool walks = false;   // depth counts the walking moves too, not only the acts
+  bool gather = false;  // spread as the cost of gathering each colour (see Search::Spread)
   bool quick = false;   // also X+Y moves; when false, tried after a search without them fails
   int threads = 1;
 };
@@ -102,7 +103,9 @@ Replay ReplayOnGame(int pack, int level, const std::vector<std::string>& moves) 
 class Search {
  public:
   Search(const Room& room, const Limits& limits, bool quick)
-      : room_(room), limits_(limits), quick_(quick), store_(room.tiles) {}
+      : room_(room), limits_(limits), quick_(quick), store_(room.tiles) {
+    CarryCosts();
+  }
 
   struct Result {
     std::vector<std::string> moves;  // empty: none found
@@ -221,42 +224,73 @@ class Search {
     Push(static_cast<uint32_t>(id), tiles, held);
   }
 
-  // How far the blocks are from popping: for a colour with a fixed block, each edible block's
-  // steps to the nearest fixed one of its colour; otherwise the steps of all its blocks to the
-  // one among them that is nearest to the rest. The held block counts where the player stands.
-  static int Spread(const uint8_t* tiles, int held, int stand) {
-    int xs[64], ys[64], ts[64], n = 0;
+  // What it takes to bring a block from one cell to another around the walls: a step up costs
+  // three (the player climbs with a block only onto one-cell steps, which it must build), any
+  // other step one. Worked out once per room over the cells that are not wall.
+  void CarryCosts() {
+    cost_.assign(solver::kModelCells * solver::kModelCells, kFar);
+    auto open = [&](int i) { return room_.tiles[i] == 0 || room_.tiles[i] >= 30; };
+    for (int from = 0; from < solver::kModelCells; ++from) {
+      if (!open(from)) continue;
+      uint16_t* d = &cost_[static_cast<size_t>(from) * solver::kModelCells];
+      std::priority_queue<std::pair<int, int>, std::vector<std::pair<int, int>>, std::greater<>> q;
+      d[from] = 0;
+      q.push({0, from});
+      while (!q.empty()) {
+        const auto [c, i] = q.top();
+        q.pop();
+        if (c > d[i]) continue;
+        const int x = i % solver::kModelW, y = i / solver::kModelW;
+        const int next[4][3] = {{x - 1, y, 1}, {x + 1, y, 1}, {x, y + 1, 1}, {x, y - 1, 3}};
+        for (const auto& n : next) {
+          if (n[0] < 0 || n[0] >= solver::kModelW || n[1] < 0 || n[1] >= solver::kModelH) continue;
+          const int j = n[1] * solver::kModelW + n[0];
+          if (!open(j) || c + n[2] >= d[j]) continue;
+          d[j] = static_cast<uint16_t>(c + n[2]);
+          q.push({c + n[2], j});
+        }
+      }
+    }
+  }
+  int Carry(int from, int to) const { return cost_[static_cast<size_t>(from) * solver::kModelCells + to]; }
+
+  // How far the blocks are from popping. For a colour with a fixed block: each edible block's
+  // distance to the nearest fixed one of its colour. Otherwise, near: each block's distance to
+  // the nearest other block of its colour; gather: the distances of all its blocks to the one
+  // among them that is cheapest to gather at. Near counts plain steps, gather the carry costs.
+  // The held block counts where the player stands.
+  int Spread(const uint8_t* tiles, int held, int stand) const {
+    int at[64], ts[64], n = 0;
     bool fixed[10] = {};
     for (int i = 0; i < solver::kModelCells && n < 63; ++i)
       if (tiles[i] >= 30 && tiles[i] < 50) {
-        xs[n] = i % solver::kModelW, ys[n] = i / solver::kModelW, ts[n++] = tiles[i];
+        at[n] = i, ts[n++] = tiles[i];
         if (tiles[i] >= 40) fixed[tiles[i] % 10] = true;
       }
-    if (held >= 30) {
-      xs[n] = solver::StandX(stand) - solver::kModelLeft;
-      ys[n] = solver::StandY(stand) - solver::kModelTop;
-      ts[n++] = held;
-    }
-    auto steps = [&](int i, int j) { return std::abs(xs[i] - xs[j]) + std::abs(ys[i] - ys[j]); };
+    if (held >= 30) at[n] = stand / 2, ts[n++] = held;
+    const bool gather = limits_.gather;
+    auto far = [&](int from, int to) {
+      if (gather) return std::min(Carry(from, to), 61) - 1;
+      return std::abs(from % solver::kModelW - to % solver::kModelW) +
+             std::abs(from / solver::kModelW - to / solver::kModelW) - 1;
+    };
     int total = 0;
     for (int colour = 0; colour < 10; ++colour) {
-      int best = 1 << 20;
+      int best = kFar;
       for (int i = 0; i < n; ++i) {
-        if (ts[i] % 10 != colour) continue;
-        if (fixed[colour]) {
-          if (ts[i] >= 40) continue;
-          int nearest = 1 << 20;
-          for (int j = 0; j < n; ++j)
-            if (ts[j] >= 40 && ts[j] % 10 == colour) nearest = std::min(nearest, steps(i, j) - 1);
-          total += nearest;
-          continue;
+        if (ts[i] % 10 != colour || (fixed[colour] && ts[i] >= 40)) continue;
+        int nearest = kFar, sum = 0;
+        for (int j = 0; j < n; ++j) {
+          if (j == i || ts[j] % 10 != colour) continue;
+          if (!fixed[colour] || ts[j] >= 40) nearest = std::min(nearest, far(at[i], at[j]));
+          sum += far(at[j], at[i]);
         }
-        int sum = 0;
-        for (int j = 0; j < n; ++j)
-          if (j != i && ts[j] % 10 == colour) sum += steps(i, j) - 1;
-        best = std::min(best, sum);
+        if (fixed[colour] || !gather)
+          total += nearest < kFar ? nearest : 29;
+        else
+          best = std::min(best, sum);
       }
-      if (!fixed[colour] && best < (1 << 20)) total += best;
+      if (best < kFar) total += best;
     }
     return total;
   }
@@ -301,6 +335,8 @@ class Search {
   bool quick_;
   solver::StateStore store_;
   Reach childReach_;
+  static constexpr int kFar = 30000;
+  std::vector<uint16_t> cost_;  // carry costs, from * cells + to
   std::priority_queue<uint64_t, std::vector<uint64_t>, std::greater<uint64_t>> queue_;
   long expanded_ = 0;
   int best_ = 1 << 20;
@@ -323,11 +359,12 @@ std::string Join(const std::vector<std::string>& moves) {
 // question whatever its order.
 struct Order {
   int weight, spread;
-  bool walks;
+  bool walks, gather;
   double share;
 };
-constexpr Order kOrders[] = {{4, 1, false, 0.1}, {8, 2, false, 0.15}, {16, 4, false, 0.15},
-                             {8, 1, true, 0.2},  {16, 2, true, 0.2},  {16, 1, true, 0.2}};
+constexpr Order kOrders[] = {{4, 1, false, false, 0.1}, {8, 2, false, false, 0.15}, {16, 4, false, false, 0.15},
+                             {8, 1, true, false, 0.15}, {16, 2, true, false, 0.15}, {8, 2, false, true, 0.15},
+                             {8, 1, true, true, 0.15}};
 
 RoomReport SolveRoom(int pack, int level, const Limits& limits) {
   const auto t0 = std::chrono::steady_clock::now();
@@ -336,20 +373,22 @@ RoomReport SolveRoom(int pack, int level, const Limits& limits) {
   char buf[320];
   size_t states = 0;
   std::vector<Order> orders(std::begin(kOrders), std::end(kOrders));
-  if (limits.weight >= 0) orders = {{limits.weight, limits.spread, limits.walks, 1.0}};
+  if (limits.weight >= 0) orders = {{limits.weight, limits.spread, limits.walks, limits.gather, 1.0}};
   bool exhausted = false;
   for (size_t k = 0; k < orders.size() && !exhausted; ++k) {
     Limits lim = limits;
     lim.weight = orders[k].weight;
     lim.spread = orders[k].spread;
     lim.walks = orders[k].walks;
+    lim.gather = orders[k].gather;
     lim.seconds = limits.seconds * orders[k].share;
     Search search(room, lim, limits.quick);
     const Search::Result res = search.Run();
     states += search.States();
     const double secs = Search::Seconds(t0);
-    std::fprintf(stderr, "room %d %d (order %d/%d%s%s): %s, %zu states, %ld expanded, %.1f s\n", pack, level,
-                 lim.weight, lim.spread, lim.walks ? " by moves" : "", limits.quick ? ", quick moves" : "",
+    std::fprintf(stderr, "room %d %d (order %d/%d%s%s%s): %s, %zu states, %ld expanded, %.1f s\n", pack, level,
+                 lim.weight, lim.spread, lim.walks ? " by moves" : "", lim.gather ? " gather" : "",
+                 limits.quick ? ", quick moves" : "",
                  !res.moves.empty() ? "solved" : res.exhausted ? "exhausted" : "cap hit", search.States(),
                  search.Expanded(), secs);
     if (!res.moves.empty()) {
@@ -428,7 +467,7 @@ int WriteScript(int pack, int level, const std::string& line) {
 }
 
 constexpr const char* kUsage =
-    "usage: solver [--threads N] [--quick] [--states N] [--seconds S] [--weight W] [--spread S] [--walks] all | PACK LEVEL ...\n"
+    "usage: solver [--threads N] [--quick] [--states N] [--seconds S] [--weight W] [--spread S] [--walks] [--gather] all | PACK LEVEL ...\n"
     "       solver --script PACK LEVEL \"MOVES\"\n";
 
 constexpr const char* kHeader =
@@ -448,8 +487,8 @@ int main(int argc, char** argv) {
   Limits limits;
   int i = 1;
   for (; i < argc && argv[i][0] == '-' && argv[i][1] == '-'; ++i) {
-    if (!std::strcmp(argv[i], "--quick") || !std::strcmp(argv[i], "--walks")) {
-      (argv[i][2] == 'q' ? limits.quick : limits.walks) = true;
+    if (!std::strcmp(argv[i], "--quick") || !std::strcmp(argv[i], "--walks") || !std::strcmp(argv[i], "--gather")) {
+      (argv[i][2] == 'q' ? limits.quick : argv[i][2] == 'w' ? limits.walks : limits.gather) = true;
       continue;
     }
     if (i + 1 >= argc) break;
