@@ -43,6 +43,17 @@ struct Case {
 
 class ModelAgrees : public ::testing::TestWithParam<Case> {};
 
+std::vector<Case> EveryRoom() {
+  std::vector<Case> cases;
+  for (int p = 1; p <= 9; ++p)
+    for (int l = 1; l <= 5; ++l) cases.push_back({p, l, static_cast<unsigned>(p * 10 + l)});
+  return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  return "Pack" + std::to_string(info.param.pack) + "Room" + std::to_string(info.param.level);
+}
+
 }  // namespace
 
 // Random plays: walk to a random stand where an eat or spit does something, and do it, one time in
@@ -92,17 +103,6 @@ TEST_P(ModelAgrees, MoveForMove) {
       ASSERT_EQ(Differences(rp, m), "") << "after play " << i << " " << move;
     }
   }
-}
-
-std::vector<Case> EveryRoom() {
-  std::vector<Case> cases;
-  for (int p = 1; p <= 9; ++p)
-    for (int l = 1; l <= 5; ++l) cases.push_back({p, l, static_cast<unsigned>(p * 10 + l)});
-  return cases;
-}
-
-std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-  return "Pack" + std::to_string(info.param.pack) + "Room" + std::to_string(info.param.level);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, ModelAgrees, ::testing::ValuesIn(EveryRoom()), CaseName);

@@ -412,19 +412,17 @@ void RoomModel::Act() {
         t = 0.0f;
       }
       break;
-    case 13:
+    case 13:  // a hop ends in a climb, a leap two cells on
+    case 14: {
+      const bool hop = p.action == 13.0f;
       t += 1.0f;
       p.offsetX += 0.15f * f;
-      if (arrived(1.0f)) {
-        p.action = 12.0f;
-        t = 0.0f;
+      if (arrived(hop ? 1.0f : 2.0f)) {
+        p.action = hop ? 12.0f : 0.0f;
+        if (hop) t = 0.0f;
       }
       break;
-    case 14:
-      t += 1.0f;
-      p.offsetX += 0.15f * f;
-      if (arrived(2.0f)) p.action = 0.0f;
-      break;
+    }
     case 15:
       p.offsetY += holding ? 0.2f : 0.15f;
       if (p.offsetY >= 1.0f) {

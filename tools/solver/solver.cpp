@@ -5,7 +5,7 @@
 // the held block and the set of stands the player can reach, so one node stands for every place
 // of that set. Rooms are played on RoomModel; each solution found is replayed on the real game
 // (RoomPlayer) before it is printed.
-//   solver [--threads N] [--quick] [--states N] [--seconds S] [--weight W] [--spread S] [--walks] [--gather] all | PACK LEVEL ...
+//   solver [--threads N] [--quick] [--states N] [--expansions N] [--seconds S] [--weight W] [--spread S] [--walks] [--gather] all | PACK LEVEL ...
 //   solver --script PACK LEVEL "MOVES"   prints a headless script that plays the moves, with shots
 // Output: the solutions file (one "PACK LEVEL MOVES" line per solved room, "#" lines with the
 // figures, "proof PACK LEVEL ..." for a room shown to have no clear, "open PACK LEVEL why").
@@ -35,7 +35,8 @@ using solver::RoomPlayer;
 
 struct Limits {
   size_t states = 30000000;
-  double seconds = 100.0;  // per room
+  double seconds = 3600.0;  // per room
+  long expansions = 150000;  // rooms expanded per room, shared out among the search orders
   int weight = -1;      // priority = depth + weight * blocks left (-1: each order in turn)
   int spread = 1;       // + spread * how far blocks are from where they can pop
   bool walks = false;   // depth counts the walking moves too, not only the acts
@@ -156,8 +157,9 @@ class Search {
           std::fprintf(stderr, "  room %d %d: %zu states, %ld expanded, %zu queued, fewest blocks %d, %.0f s\n",
                        room_.pack, room_.level, store_.Size(), expanded_, queue_.size(), best_, secs);
         }
-        if (store_.Size() >= limits_.states || secs > limits_.seconds) return result;
+        if (secs > limits_.seconds) return result;
       }
+      if (store_.Size() >= limits_.states || expanded_ >= limits_.expansions) return result;
     }
     result.exhausted = true;
     return result;
@@ -382,6 +384,7 @@ RoomReport SolveRoom(int pack, int level, const Limits& limits) {
     lim.walks = orders[k].walks;
     lim.gather = orders[k].gather;
     lim.seconds = limits.seconds * orders[k].share;
+    lim.expansions = static_cast<long>(static_cast<double>(limits.expansions) * orders[k].share);
     Search search(room, lim, limits.quick);
     const Search::Result res = search.Run();
     states += search.States();
@@ -467,7 +470,7 @@ int WriteScript(int pack, int level, const std::string& line) {
 }
 
 constexpr const char* kUsage =
-    "usage: solver [--threads N] [--quick] [--states N] [--seconds S] [--weight W] [--spread S] [--walks] [--gather] all | PACK LEVEL ...\n"
+    "usage: solver [--threads N] [--quick] [--states N] [--expansions N] [--seconds S] [--weight W] [--spread S] [--walks] [--gather] all | PACK LEVEL ...\n"
     "       solver --script PACK LEVEL \"MOVES\"\n";
 
 constexpr const char* kHeader =
@@ -495,6 +498,7 @@ int main(int argc, char** argv) {
     const char* v = argv[++i];
     if (!std::strcmp(argv[i - 1], "--states")) limits.states = std::strtoul(v, nullptr, 10);
     else if (!std::strcmp(argv[i - 1], "--seconds")) limits.seconds = std::atof(v);
+    else if (!std::strcmp(argv[i - 1], "--expansions")) limits.expansions = std::atol(v);
     else if (!std::strcmp(argv[i - 1], "--weight")) limits.weight = std::atoi(v);
     else if (!std::strcmp(argv[i - 1], "--spread")) limits.spread = std::atoi(v);
     else if (!std::strcmp(argv[i - 1], "--threads")) limits.threads = std::max(1, std::atoi(v));
