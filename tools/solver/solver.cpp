@@ -5,7 +5,7 @@
 // the held block and the set of stands the player can reach, so one node stands for every place
 // of that set. Rooms are played on RoomModel; each solution found is replayed on the real game
 // (RoomPlayer) before it is printed.
-//   solver [--threads N] [--quick] [--states N] [--expansions N] [--seconds S] [--weight W] [--spread S] [--walks] [--gather] all | PACK LEVEL ...
+//   solver [--threads N] [--quick] [--states N] [--expansions N] [--seconds S] [--weight W] [--spread S] [--walks] [--gather] [--anchors] all | PACK LEVEL ...
 //   solver --script PACK LEVEL "MOVES"   prints a headless script that plays the moves, with shots
 // Output: the solutions file (one "PACK LEVEL MOVES" line per solved room, "#" lines with the
 // figures, "proof PACK LEVEL ..." for a room shown to have no clear, "open PACK LEVEL why").
@@ -41,6 +41,7 @@ struct Limits {
   int spread = 1;       // + spread * how far blocks are from where they can pop
   bool walks = false;   // depth counts the walking moves too, not only the acts
   bool gather = false;  // spread as the cost of gathering each colour (see Search::Spread)
+  bool anchors = false;  // colours with a fixed block first (see Search::Weighed)
   bool quick = false;   // also X+Y moves; when false, tried after a search without them fails
   int threads = 1;
 };
@@ -204,6 +205,22 @@ class Search {
     return n;
   }
 
+  // The blocks left as the search order weighs them: with anchors first, while blocks of a colour
+  // that has a fixed block remain, the other colours' blocks weigh a quarter (they can serve as
+  // steps before they pop).
+  int Weighed(const uint8_t* tiles, int held) const {
+    if (!limits_.anchors) return limits_.weight * Blocks(tiles, held);
+    bool fixed[10] = {};
+    for (int i = 0; i < solver::kModelCells; ++i)
+      if (tiles[i] >= 40 && tiles[i] < 50) fixed[tiles[i] % 10] = true;
+    int anchored = 0, other = 0;
+    auto count = [&](int t) { (fixed[t % 10] ? anchored : other) += 1; };
+    for (int i = 0; i < solver::kModelCells; ++i)
+      if (tiles[i] >= 30 && tiles[i] < 50) count(tiles[i]);
+    if (held >= 30) count(held);
+    return limits_.weight * anchored + (anchored > 0 ? limits_.weight / 4 : limits_.weight) * other;
+  }
+
   uint64_t KeyOf(const uint8_t* tiles, int held, const Reach& reach) const {
     std::vector<uint64_t> bits(solver::kStands / 64 + 1, 0);
     for (int s : reach.stands) bits[s / 64] |= uint64_t{1} << (s % 64);
@@ -301,7 +318,7 @@ class Search {
     int stand = 0, h = 0;
     (void)h;
     stand = store_.Stand(id);
-    const uint64_t prio = static_cast<uint64_t>(store_.Depth(id) + limits_.weight * Blocks(tiles, held) +
+    const uint64_t prio = static_cast<uint64_t>(store_.Depth(id) + Weighed(tiles, held) +
                                                 limits_.spread * Spread(tiles, held, stand));
     queue_.push((prio << 32) | id);
   }
@@ -470,7 +487,7 @@ int WriteScript(int pack, int level, const std::string& line) {
 }
 
 constexpr const char* kUsage =
-    "usage: solver [--threads N] [--quick] [--states N] [--expansions N] [--seconds S] [--weight W] [--spread S] [--walks] [--gather] all | PACK LEVEL ...\n"
+    "usage: solver [--threads N] [--quick] [--states N] [--expansions N] [--seconds S] [--weight W] [--spread S] [--walks] [--gather] [--anchors] all | PACK LEVEL ...\n"
     "       solver --script PACK LEVEL \"MOVES\"\n";
 
 constexpr const char* kHeader =
@@ -490,8 +507,10 @@ int main(int argc, char** argv) {
   Limits limits;
   int i = 1;
   for (; i < argc && argv[i][0] == '-' && argv[i][1] == '-'; ++i) {
-    if (!std::strcmp(argv[i], "--quick") || !std::strcmp(argv[i], "--walks") || !std::strcmp(argv[i], "--gather")) {
-      (argv[i][2] == 'q' ? limits.quick : argv[i][2] == 'w' ? limits.walks : limits.gather) = true;
+    if (!std::strcmp(argv[i], "--quick") || !std::strcmp(argv[i], "--walks") || !std::strcmp(argv[i], "--gather") ||
+        !std::strcmp(argv[i], "--anchors")) {
+      const char c = argv[i][2];
+      (c == 'q' ? limits.quick : c == 'w' ? limits.walks : c == 'g' ? limits.gather : limits.anchors) = true;
       continue;
     }
     if (i + 1 >= argc) break;
