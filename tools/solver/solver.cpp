@@ -206,8 +206,8 @@ class Search {
   }
 
   // The blocks left as the search order weighs them: with anchors first, while blocks of a colour
-  // that has a fixed block remain, the other colours' blocks weigh a quarter (they can serve as
-  // steps before they pop).
+  // that has a fixed block remain, the other colours' blocks weigh nothing (they can serve as
+  // steps before they pop), and Spread leaves them out.
   int Weighed(const uint8_t* tiles, int held) const {
     if (!limits_.anchors) return limits_.weight * Blocks(tiles, held);
     bool fixed[10] = {};
@@ -218,7 +218,7 @@ class Search {
     for (int i = 0; i < solver::kModelCells; ++i)
       if (tiles[i] >= 30 && tiles[i] < 50) count(tiles[i]);
     if (held >= 30) count(held);
-    return limits_.weight * anchored + (anchored > 0 ? limits_.weight / 4 : limits_.weight) * other;
+    return limits_.weight * anchored + (anchored > 0 ? 0 : limits_.weight) * other;
   }
 
   uint64_t KeyOf(const uint8_t* tiles, int held, const Reach& reach) const {
@@ -293,8 +293,11 @@ class Search {
       return std::abs(from % solver::kModelW - to % solver::kModelW) +
              std::abs(from / solver::kModelW - to / solver::kModelW) - 1;
     };
+    bool anchoredLeft = false;
+    for (int i = 0; i < n; ++i) anchoredLeft = anchoredLeft || (ts[i] < 40 && fixed[ts[i] % 10]);
     int total = 0;
     for (int colour = 0; colour < 10; ++colour) {
+      if (limits_.anchors && anchoredLeft && !fixed[colour]) continue;
       int best = kFar;
       for (int i = 0; i < n; ++i) {
         if (ts[i] % 10 != colour || (fixed[colour] && ts[i] >= 40)) continue;
