@@ -376,17 +376,19 @@ std::string Join(const std::vector<std::string>& moves) {
   return s;
 }
 
-// Search orders tried in turn, each for a share of the time: the first suits most rooms, the
-// later ones lean harder on the blocks' spread. A search that runs out of rooms settles the
-// question whatever its order.
+// Search orders tried in turn, each for a share of the budget: the first suits most rooms, the
+// next takes colours with a fixed block first (the others serve as steps meanwhile), the later
+// ones lean harder on the blocks' spread. A search that runs out of rooms settles the question
+// whatever its order.
 struct Order {
   int weight, spread;
-  bool walks, gather;
+  bool walks, gather, anchors;
   double share;
 };
-constexpr Order kOrders[] = {{4, 1, false, false, 0.1}, {8, 2, false, false, 0.15}, {16, 4, false, false, 0.15},
-                             {8, 1, true, false, 0.15}, {16, 2, true, false, 0.15}, {8, 2, false, true, 0.15},
-                             {8, 1, true, true, 0.15}};
+constexpr Order kOrders[] = {
+    {4, 1, false, false, false, 0.1},  {8, 2, false, true, true, 0.3},    {8, 2, false, false, false, 0.15},
+    {16, 4, false, false, false, 0.15}, {8, 1, true, false, false, 0.1},  {16, 2, true, false, false, 0.1},
+    {8, 2, false, true, false, 0.15},  {8, 1, true, true, false, 0.1}};
 
 RoomReport SolveRoom(int pack, int level, const Limits& limits) {
   const auto t0 = std::chrono::steady_clock::now();
@@ -395,7 +397,8 @@ RoomReport SolveRoom(int pack, int level, const Limits& limits) {
   char buf[320];
   size_t states = 0;
   std::vector<Order> orders(std::begin(kOrders), std::end(kOrders));
-  if (limits.weight >= 0) orders = {{limits.weight, limits.spread, limits.walks, limits.gather, 1.0}};
+  if (limits.weight >= 0)
+    orders = {{limits.weight, limits.spread, limits.walks, limits.gather, limits.anchors, 1.0}};
   bool exhausted = false;
   for (size_t k = 0; k < orders.size() && !exhausted; ++k) {
     Limits lim = limits;
@@ -403,14 +406,16 @@ RoomReport SolveRoom(int pack, int level, const Limits& limits) {
     lim.spread = orders[k].spread;
     lim.walks = orders[k].walks;
     lim.gather = orders[k].gather;
+    lim.anchors = orders[k].anchors;
     lim.seconds = limits.seconds * orders[k].share;
     lim.expansions = static_cast<long>(static_cast<double>(limits.expansions) * orders[k].share);
     Search search(room, lim, limits.quick);
     const Search::Result res = search.Run();
     states += search.States();
     const double secs = Search::Seconds(t0);
-    std::fprintf(stderr, "room %d %d (order %d/%d%s%s%s): %s, %zu states, %ld expanded, %.1f s\n", pack, level,
+    std::fprintf(stderr, "room %d %d (order %d/%d%s%s%s%s): %s, %zu states, %ld expanded, %.1f s\n", pack, level,
                  lim.weight, lim.spread, lim.walks ? " by moves" : "", lim.gather ? " gather" : "",
+                 lim.anchors ? " anchors" : "",
                  limits.quick ? ", quick moves" : "",
                  !res.moves.empty() ? "solved" : res.exhausted ? "exhausted" : "cap hit", search.States(),
                  search.Expanded(), secs);
