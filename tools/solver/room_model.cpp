@@ -390,28 +390,20 @@ void RoomModel::Act() {
         settle();
       }
       break;
-    case 11:
+    case 11:  // climb two or one cells, then walk onto the step
+    case 12: {
+      const float rise = p.action == 11.0f ? 2.0f : 1.0f;
       t += 1.0f;
       if (t < 4.0f) p.offsetX += 0.05f * f;
       p.offsetY -= 0.15f;
-      if (p.offsetY <= -2.0f) {
-        p.offsetX = p.offsetY = 0.0f;
-        t = 0.0f;
-        p.y -= 2.0f;
-        p.action = 2.0f;
-      }
-      break;
-    case 12:
-      t += 1.0f;
-      if (t < 4.0f) p.offsetX += 0.05f * f;
-      p.offsetY -= 0.15f;
-      if (p.offsetY <= -1.0f) {
-        p.y -= 1.0f;
+      if (p.offsetY <= -rise) {
+        p.y -= rise;
         p.offsetX = p.offsetY = 0.0f;
         p.action = 2.0f;
         t = 0.0f;
       }
       break;
+    }
     case 13:  // a hop ends in a climb, a leap two cells on
     case 14: {
       const bool hop = p.action == 13.0f;
