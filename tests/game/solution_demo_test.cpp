@@ -70,7 +70,7 @@ TEST_F(SolutionDemo, HIsIgnoredWhenPausedOverClearingOrWithoutASolution) {
       {"paused", 1, 2, [](MyApp& a) { a.pauseOpen = 1; }},
       {"run over", 1, 2, [](MyApp& a) { a.gameOver = 1; }},
       {"room clearing", 1, 2, [](MyApp& a) { a.player[PlayerSlot::clearTimer] = 5.0f; }},
-      {"no solution (7-2)", 7, 2, [](MyApp&) {}},
+      {"no solution (9-4)", 9, 4, [](MyApp&) {}},
       {"solutions missing", 1, 2, [](MyApp& a) {
          std::string error;
          a.solutions.Read("", "solutions.txt", error);

@@ -3,6 +3,7 @@
 // after the fifth ends with that room reached.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -29,14 +30,15 @@ SolutionTable Table(std::string& error) {
   return table;
 }
 
-// The solved rooms, or with open set the rooms the solver has not cleared ("open PACK LEVEL why").
+// The solved rooms, or with open set the rooms without a solution: shown to have none ("proof PACK
+// LEVEL how") or not cleared by the solver ("open PACK LEVEL why").
 std::vector<Solution> Solutions(bool open = false) {
   std::string error;
   const SolutionTable table = Table(error);
   std::vector<Solution> out;
   if (open) {
     for (const SolutionTable::Note& n : table.Notes())
-      if (n.word == "open") out.push_back({n.pack, n.level, n.text});
+      if (n.word == "open" || n.word == "proof") out.push_back({n.pack, n.level, n.text});
     return out;
   }
   for (const SolutionTable::Room& r : table.Rooms()) {

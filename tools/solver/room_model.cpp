@@ -1,0 +1,465 @@
+#include "room_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace solver {
+
+namespace {
+
+constexpr int kFirstX = 20, kLastX = 44, kFirstY = 20, kLastY = 37;
+constexpr int kNoGroup = kModelCells + 1;
+constexpr float kEaseSnap = 1e-4f;
+
+bool IsBlock(float t) { return t > 29.0f && t < 50.0f; }
+bool Busy(const ModelCell& c) { return c.slideX != 0.0f || c.slideY != 0.0f || c.popTimer != 0.0f; }
+int LabelOf(int x, int y) { return ModelIndex(x, y) + 1; }
+
+}  // namespace
+
+Keys KeysOf(const std::string& part) {
+  Keys k;
+  for (char c : part) {
+    if (c == 'L') k.left = true;
+    if (c == 'R') k.right = true;
+    if (c == 'D') k.down = true;
+    if (c == 'A') k.a = true;
+    if (c == 'J') k.b = true;
+  }
+  return k;
+}
+
+void RoomModel::Load(const uint8_t* tiles, int x, int y, int facing, int held) {
+  for (int i = 0; i < kModelCells; ++i) {
+    cells[i] = ModelCell{};
+    cells[i].tile = tiles[i];
+  }
+  groupCount_.fill(0);
+  player = Player{};
+  player.x = static_cast<float>(x);
+  player.y = static_cast<float>(y);
+  player.facing = static_cast<float>(facing);
+  player.held = static_cast<float>(held);
+  cleared = false;
+  frames = 0;
+  dirty_ = true;
+  labelsClean_ = popDue_ = false;
+  blocks_ = 0;
+}
+
+
+
+int RoomModel::At(int x, int y) const {
+  if (!InRoom(x, y)) return 0;
+  const ModelCell& c = C(x, y);
+  return Busy(c) ? 0 : static_cast<int>(c.tile);
+}
+
+bool RoomModel::Edible(int x, int y) const {
+  if (!InRoom(x, y)) return false;
+  const ModelCell& c = C(x, y);
+  return !Busy(c) && c.tile > 29.0f && c.tile < 40.0f;
+}
+
+bool RoomModel::Loose(const ModelCell& c, int x, int y) const {
+  return c.slideX != 0.0f || c.slideY != 0.0f || Empty(x, y + 1);
+}
+
+void RoomModel::TakeLabel(ModelCell& c, int nx, int ny, int colour) const {
+  const int n = At(nx, ny);
+  if (n > 20 && n % 10 == colour) c.workLabel = C(nx, ny).workLabel;
+}
+
+bool RoomModel::BlocksResting() const {
+  for (int x = kFirstX; x <= kLastX; ++x)
+    for (int y = kFirstY; y <= kLastY; ++y) {
+      const ModelCell& c = C(x, y);
+      if (c.slideX != 0.0f || c.slideY != 0.0f || c.popTimer != 0.0f || c.holdTimer != 0.0f) return false;
+    }
+  return true;
+}
+
+// The three sweeps of a frame; returns the blocks met by the first.
+int RoomModel::Sweeps() {
+  int blocks = 0;
+  bool moved = false;
+  for (int x = kFirstX; x <= kLastX; ++x)
+    for (int y = kFirstY; y <= kLastY; ++y) {
+      ModelCell& c = C(x, y);
+      c.workLabel = LabelOf(x, y);
+      const int g = c.groupLabel;
+      if (g > 0 && g < kNoGroup && c.popTimer == 0.0f && c.tile > 0.0f && groupCount_[g] >= 3) {
+        c.popTimer = 1.0f;
+        moved = true;
+      }
+      if (IsBlock(c.tile)) {
+        ++blocks;
+        if (c.popTimer == 0.0f) {
+          const int colour = static_cast<int>(c.tile) % 10;
+          TakeLabel(c, x - 1, y, colour);
+          TakeLabel(c, x, y - 1, colour);
+        }
+      }
+      if (Loose(c, x, y)) c.workLabel = kNoGroup;
+      if (c.holdTimer > 0.0f) c.holdTimer -= 1.0f;
+      if (c.slideY < 0.0f && c.holdTimer < 1.0f) {
+        c.slideY += 0.2f;
+        if (c.slideY > -kEaseSnap) {
+          c.slideY = 0.0f;
+          moved = true;
+        }
+      }
+      if (c.holdTimer < 1.0f) {
+        const int at = At(x, y);
+        if (at >= 30 && at <= 39 && Empty(x, y + 1)) {
+          moved = true;
+          C(x, y + 1) = c;
+          c = ModelCell{};
+          C(x, y + 1).slideY = -1.0f;
+        }
+      }
+      if (c.popTimer > 0.0f) c.popTimer += 1.0f;
+      if (c.popTimer > 29.0f) {
+        c = ModelCell{};
+        moved = true;
+      }
+    }
+  groupCount_[kNoGroup] = 0;
+  for (int x = kLastX; x >= kFirstX; --x)
+    for (int y = kLastY; y >= kFirstY; --y) {
+      ModelCell& c = C(x, y);
+      groupCount_[LabelOf(x, y)] = 0;
+      c.groupLabel = 0;
+      if (IsBlock(c.tile)) {
+        const int colour = static_cast<int>(c.tile) % 10;
+        TakeLabel(c, x + 1, y, colour);
+        TakeLabel(c, x, y + 1, colour);
+        if (Loose(c, x, y)) c.workLabel = kNoGroup;
+      }
+    }
+  for (int x = kFirstX; x <= kLastX; ++x)
+    for (int y = kFirstY; y <= kLastY; ++y) {
+      ModelCell& c = C(x, y);
+      if (IsBlock(c.tile)) {
+        const int colour = static_cast<int>(c.tile) % 10;
+        TakeLabel(c, x - 1, y, colour);
+        TakeLabel(c, x, y - 1, colour);
+      }
+      if (Loose(c, x, y)) {
+        c.workLabel = kNoGroup;
+        c.groupLabel = kNoGroup;
+      } else {
+        c.groupLabel = c.workLabel;
+      }
+      groupCount_[c.groupLabel] += 1;
+    }
+  busy_.clear();
+  popDue_ = false;
+  for (int i = 0; i < kModelCells; ++i) {
+    const ModelCell& c = cells[i];
+    if (c.holdTimer > 0.0f || c.slideY < 0.0f || c.popTimer > 0.0f) busy_.push_back(i);
+    // A group of three or more pops next frame.
+    if (c.groupLabel > 0 && c.groupLabel < kNoGroup && c.popTimer == 0.0f && c.tile > 0.0f &&
+        groupCount_[c.groupLabel] >= 3)
+      popDue_ = true;
+  }
+  labelsClean_ = !moved;
+  dirty_ = false;
+  blocks_ = blocks;
+  return blocks;
+}
+
+// A frame in which no cell changes what the labels read (no fall, no pop starting or ending, no
+// slide coming to rest) and whose labels the last sweep worked out on a room that did not change
+// under it: its sweeps would give the same labels again, so only the timers of the busy cells run.
+bool RoomModel::Calm() const {
+  if (dirty_ || !labelsClean_ || popDue_) return false;
+  for (int i : busy_) {
+    const ModelCell& c = cells[i];
+    const float hold = c.holdTimer > 0.0f ? c.holdTimer - 1.0f : c.holdTimer;
+    if (c.popTimer >= 29.0f) return false;
+    if (hold < 1.0f && c.slideY < 0.0f && c.slideY + 0.2f > -kEaseSnap) return false;
+    if (hold < 1.0f && c.holdTimer > 0.0f) return false;  // may fall now
+  }
+  return true;
+}
+
+void RoomModel::RunTimers() {
+  for (int i : busy_) {
+    ModelCell& c = cells[i];
+    if (c.holdTimer > 0.0f) c.holdTimer -= 1.0f;
+    if (c.slideY < 0.0f && c.holdTimer < 1.0f) c.slideY += 0.2f;
+    if (c.popTimer > 0.0f) c.popTimer += 1.0f;
+  }
+}
+
+void RoomModel::Frame(const Keys& keys) {
+  int blocks = blocks_;
+  if (Calm()) {
+    RunTimers();
+  } else {
+    blocks = Sweeps();
+  }
+  ModelCell* target = InRoom(player.targetX, player.targetY) ? &C(player.targetX, player.targetY) : nullptr;
+  const float tileBefore = target ? target->tile : 0.0f;
+  const bool busyBefore = target && Busy(*target);
+  if (player.held > 0.0f) ++blocks;
+  if (player.action == 0.0f)
+    Standing(keys);
+  else
+    Act();
+  if (target && (target->tile != tileBefore || Busy(*target) != busyBefore)) dirty_ = true;
+  if (player.action != 0.0f && InRoom(player.targetX, player.targetY)) {
+    const int t = ModelIndex(player.targetX, player.targetY);
+    if (cells[t].holdTimer > 0.0f && std::find(busy_.begin(), busy_.end(), t) == busy_.end())
+      busy_.push_back(t);
+  }
+  ++frames;
+  if (blocks == 0) cleared = true;
+}
+
+void RoomModel::Standing(const Keys& k) {
+  Player& p = player;
+  p.actionTimer = 0.0f;
+  const int px = Px(), py = Py();
+  if (Empty(px, py + 1)) p.action = 15.0f;
+  if (k.left && p.action == 0.0f && p.facing == 1.0f) {
+    p.action = 1.0f;
+    p.facing = -1.0f;
+    p.actionTimer = 1.0f;
+  }
+  if (k.right && p.action == 0.0f && p.facing == -1.0f) {
+    p.action = 1.0f;
+    p.facing = 1.0f;
+    p.actionTimer = 1.0f;
+  }
+  if (k.left && !k.a && !k.b && p.action == 0.0f && p.facing == -1.0f && Empty(px - 1, py)) p.action = 2.0f;
+  if (k.right && !k.a && !k.b && p.action == 0.0f && p.facing == 1.0f && Empty(px + 1, py)) p.action = 2.0f;
+  if (k.a) {
+    int tx = 0, ty = 0;
+    if (k.left) tx = px - 1, ty = py;
+    if (k.right) tx = px + 1, ty = py;
+    if (k.down) tx = px, ty = py + 1;
+    if (tx > 0 && p.held == 0.0f && Edible(tx, ty)) {
+      int eat = 0;
+      if (ty == py) {
+        if (tx < px) p.facing = -1.0f;
+        if (tx > px) p.facing = 1.0f;
+        eat = 3;
+      } else if (ty == py + 1 && tx == px) {
+        eat = 4;
+      }
+      if (eat != 0) {
+        p.targetX = tx;
+        p.targetY = ty;
+        p.action = static_cast<float>(eat);
+        p.actionTimer = 0.0f;
+      }
+    }
+    if (p.held > 0.0f) {
+      auto spit = [&](int tx2, int ty2, int act) {
+        p.targetX = tx2;
+        p.targetY = ty2;
+        p.action = static_cast<float>(act);
+        p.actionTimer = 20.0f;
+      };
+      if (k.right && Empty(px + 1, py)) {
+        p.facing = 1.0f;
+        spit(px + 1, py, 5);
+      }
+      if (k.left && Empty(px - 1, py)) {
+        p.facing = -1.0f;
+        spit(px - 1, py, 5);
+      }
+      if (k.down && Empty(px, py - 1) && Empty(px, py)) spit(px, py, 6);
+    }
+  }
+  if (k.b && p.action == 0.0f) {
+    const int f = static_cast<int>(p.facing);
+    const bool climbOne = Empty(px, py - 1) && Empty(px + f, py - 1) && !Empty(px + f, py);
+    int jump = 0;
+    if (p.held > 0.0f) {
+      if (climbOne) jump = 12;
+    } else if (Empty(px, py - 1) && Empty(px, py - 2) && Empty(px + f, py - 2) && !Empty(px + f, py - 1)) {
+      jump = 11;
+    } else if (climbOne) {
+      jump = 12;
+    } else if (Empty(px + f, py + 1) && Empty(px + f, py) && !Empty(px + 2 * f, py) &&
+               Empty(px + 2 * f, py - 1) && Empty(px + f, py - 1)) {
+      jump = 13;
+    } else if (Empty(px + f, py + 1) && Empty(px + f, py) && Empty(px + 2 * f, py) &&
+               !Empty(px + 2 * f, py + 1)) {
+      jump = 14;
+    }
+    if (jump != 0) {
+      p.action = static_cast<float>(jump);
+      p.actionTimer = 0.0f;
+    }
+  }
+}
+
+void RoomModel::Act() {
+  Player& p = player;
+  float& t = p.actionTimer;
+  const float f = p.facing;
+  const bool holding = p.held > 0.0f;
+  const float step = holding ? 0.15f : 0.25f;
+  ModelCell spare;
+  ModelCell& tc = InRoom(p.targetX, p.targetY) ? C(p.targetX, p.targetY) : spare;
+  auto settle = [&] {
+    p.action = 1.0f;
+    t = 2.0f;
+  };
+  auto arrived = [&](float n) {
+    if (p.offsetX >= n)
+      p.x += n;
+    else if (p.offsetX <= -n)
+      p.x -= n;
+    else
+      return false;
+    p.offsetX = 0.0f;
+    return true;
+  };
+  switch (static_cast<int>(p.action)) {
+    case 1:
+      t += 1.0f;
+      if (t > 8.0f) {
+        t = 0.0f;
+        p.action = 0.0f;
+      }
+      break;
+    case 2:
+      p.offsetX += step * 0.5f * f;
+      if (arrived(1.0f)) p.action = 0.0f;
+      break;
+    case 3:
+      t += 1.0f;
+      tc.holdTimer = 3.0f;
+      if (t < 4.0f) tc.slideY -= 0.05f;
+      if (t > 3.0f) tc.slideX -= 0.07f * f;
+      if (t > 18.0f) {
+        p.held = tc.tile;
+        tc.tile = tc.slideX = tc.slideY = 0.0f;
+        settle();
+      }
+      break;
+    case 4:
+      t += 1.0f;
+      tc.holdTimer = 3.0f;
+      if (t == 12.0f && !holding) {
+        p.held = tc.tile;
+        tc.tile = tc.slideX = tc.slideY = 0.0f;
+      }
+      if (t > 5.0f && t < 12.0f) p.offsetY += 0.16f;
+      if (t > 11.0f) p.offsetY = 1.0f;
+      if (t > 18.0f) {
+        p.y += 1.0f;
+        p.offsetX = p.offsetY = 0.0f;
+        settle();
+      }
+      break;
+    case 5:
+      t -= 1.0f;
+      tc.holdTimer = 3.0f;
+      if (t > 18.0f && holding) {
+        tc.tile = p.held;
+        tc.slideX = -f;
+        tc.slideY = -0.15f;
+        p.held = 0.0f;
+      }
+      if (t < 4.0f) tc.slideY += 0.05f;
+      if (t > 3.0f) tc.slideX += 0.05f * f;
+      if (t < 1.0f) {
+        settle();
+        tc.slideX = tc.slideY = 0.0f;
+      }
+      break;
+    case 6:
+      t -= 1.0f;
+      tc.holdTimer = 3.0f;
+      if (t == 12.0f && holding) {
+        tc.tile = p.held;
+        tc.slideX = tc.slideY = 0.0f;
+        p.held = 0.0f;
+      }
+      if (t > 5.0f && t < 12.0f) p.offsetY -= 0.16f;
+      if (t < 6.0f) p.offsetY = -1.0f;
+      if (t < 1.0f) {
+        p.offsetX = p.offsetY = 0.0f;
+        p.y -= 1.0f;
+        settle();
+      }
+      break;
+    case 11:  // climb two or one cells, then walk onto the step
+    case 12: {
+      const float rise = p.action == 11.0f ? 2.0f : 1.0f;
+      t += 1.0f;
+      if (t < 4.0f) p.offsetX += 0.05f * f;
+      p.offsetY -= 0.15f;
+      if (p.offsetY <= -rise) {
+        p.y -= rise;
+        p.offsetX = p.offsetY = 0.0f;
+        p.action = 2.0f;
+        t = 0.0f;
+      }
+      break;
+    }
+    case 13:  // a hop ends in a climb, a leap two cells on
+    case 14: {
+      const bool hop = p.action == 13.0f;
+      t += 1.0f;
+      p.offsetX += 0.15f * f;
+      if (arrived(hop ? 1.0f : 2.0f)) {
+        p.action = hop ? 12.0f : 0.0f;
+        if (hop) t = 0.0f;
+      }
+      break;
+    }
+    case 15:
+      p.offsetY += holding ? 0.2f : 0.15f;
+      if (p.offsetY >= 1.0f) {
+        p.y += 1.0f;
+        p.offsetY = 0.0f;
+        p.action = 0.0f;
+        if (Empty(Px(), Py() + 1)) p.action = 15.0f;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+bool RoomModel::Settle(int cap) {
+  int still = 0;
+  for (int i = 0; i < cap; ++i) {
+    const bool rest = AtRest();
+    if (rest && ++still >= 3) return true;
+    if (!rest) still = 0;
+    Frame(Keys{});
+    if (cleared) return true;
+  }
+  return false;
+}
+
+bool RoomModel::UntilReady(int cap) {
+  for (int i = 0; i < cap && !Ready(); ++i) {
+    Frame(Keys{});
+    if (cleared) return true;
+  }
+  return Ready();
+}
+
+bool RoomModel::Play(const std::string& move, int cap) {
+  size_t from = 0;
+  for (size_t plus; (plus = move.find('+', from)) != std::string::npos; from = plus + 1) {
+    Frame(KeysOf(move.substr(from, plus - from)));
+    if (cleared) return true;
+    if (!UntilReady(cap)) return false;
+    if (cleared) return true;
+  }
+  Frame(KeysOf(move.substr(from)));
+  if (cleared) return true;
+  return Settle(cap);
+}
+
+}  // namespace solver

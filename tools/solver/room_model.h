@@ -1,0 +1,93 @@
+// A lean stand-in for a play frame, for the search: the room's cells and the player only, without
+// drawing, sound, particles or the pointer, so that a frame costs a few microseconds. It follows the
+// game's block sweeps and player actions step for step (the same float steps, so the same frame
+// counts); every solution it finds is still replayed by RoomPlayer on the real game.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace solver {
+
+// The room with a ring of wall around it, so that every neighbour of a room cell is in the array.
+constexpr int kModelLeft = 19, kModelTop = 19;
+constexpr int kModelW = 27, kModelH = 20;
+constexpr int kModelCells = kModelW * kModelH;
+
+constexpr int ModelIndex(int x, int y) { return (y - kModelTop) * kModelW + (x - kModelLeft); }
+
+struct Keys {
+  bool left = false, right = false, down = false, a = false, b = false;
+};
+
+// Keys of a move part such as "AL" or "J".
+Keys KeysOf(const std::string& part);
+
+struct ModelCell {
+  float tile = 0, slideX = 0, slideY = 0, popTimer = 0, holdTimer = 0;
+  int groupLabel = 0, workLabel = 0;
+};
+
+class RoomModel {
+ public:
+  // The player's slots this frame needs, named as in the player record.
+  struct Player {
+    float x = 0, y = 0, offsetX = 0, offsetY = 0, facing = 1, action = 0, actionTimer = 0, held = 0;
+    int targetX = 0, targetY = 0;
+  };
+
+  std::array<ModelCell, kModelCells> cells{};
+  Player player;
+  bool cleared = false;
+
+  // A room at rest: tiles by model index (walls included), the player standing.
+  void Load(const uint8_t* tiles, int x, int y, int facing, int held);
+
+  bool Empty(int x, int y) const {
+    if (!InRoom(x, y)) return false;
+    const ModelCell& c = C(x, y);
+    return c.tile == 0.0f && c.slideX == 0.0f && c.slideY == 0.0f && c.popTimer == 0.0f;
+  }
+  int At(int x, int y) const;
+  bool Edible(int x, int y) const;
+
+  void Frame(const Keys& keys);
+  bool Ready() const { return player.action == 0.0f && !Empty(Px(), Py() + 1); }
+  bool BlocksResting() const;
+  bool AtRest() const { return Ready() && BlocksResting(); }
+
+  // RoomPlayer's Settle, UntilReady and Play on the model; false when the cap is hit.
+  bool Settle(int cap);
+  bool UntilReady(int cap);
+  bool Play(const std::string& move, int cap);
+  int frames = 0;
+
+  int Px() const { return static_cast<int>(player.x); }
+  int Py() const { return static_cast<int>(player.y); }
+
+ private:
+  ModelCell& C(int x, int y) { return cells[ModelIndex(x, y)]; }
+  const ModelCell& C(int x, int y) const { return cells[ModelIndex(x, y)]; }
+  static bool InRoom(int x, int y) {
+    return x >= kModelLeft && x < kModelLeft + kModelW && y >= kModelTop && y < kModelTop + kModelH;
+  }
+  bool Loose(const ModelCell& c, int x, int y) const;
+  void TakeLabel(ModelCell& c, int nx, int ny, int colour) const;
+  int Sweeps();
+  void Standing(const Keys& k);
+  void Act();
+
+  bool Calm() const;
+  void RunTimers();
+
+  std::array<int, kModelCells + 2> groupCount_{};
+  bool dirty_ = true;         // the player changed a cell since the last sweeps
+  bool labelsClean_ = false;  // the last sweeps changed no cell that the labels read
+  bool popDue_ = false;       // they left a group to pop
+  int blocks_ = 0;            // blocks they met
+  std::vector<int> busy_;     // cells with a timer running or a slide easing
+};
+
+}  // namespace solver

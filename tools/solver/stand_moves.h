@@ -1,0 +1,36 @@
+// Where the walking moves L, R and J take a standing player while every block rests: the
+// player's reach without touching a block, worked out on the tiles alone.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "room_model.h"
+
+namespace solver {
+
+// A standing place: the cell and the facing, as one number (model index * 2, plus 1 facing right).
+inline int StandId(int x, int y, int facing) { return ModelIndex(x, y) * 2 + (facing > 0 ? 1 : 0); }
+inline int StandX(int id) { return id / 2 % kModelW + kModelLeft; }
+inline int StandY(int id) { return id / 2 / kModelW + kModelTop; }
+inline int StandFacing(int id) { return id % 2 ? 1 : -1; }
+constexpr int kStands = kModelCells * 2;
+
+constexpr const char* kWalkMoves[] = {"L", "R", "J"};
+
+// The stand a walking move leads to (the same stand when it does nothing). tiles by model index.
+int WalkStep(const uint8_t* tiles, bool holding, int from, int move);
+
+// Every stand the player reaches from `from` by walking moves, in the order found; with `via`,
+// for each stand reached the stand it was reached from and the move (via[id] = from * 4 + move).
+struct Reach {
+  std::vector<int> stands;
+  std::vector<int> via;    // kStands entries, -1 where not reached
+  std::vector<int> steps;  // walking moves to each stand reached
+  void From(const uint8_t* tiles, bool holding, int start);
+  // The walking moves from the start to `to`.
+  std::vector<int> PathTo(int to) const;
+  int Steps(int to) const { return steps[to]; }
+};
+
+}  // namespace solver

@@ -1,0 +1,88 @@
+#include "state_store.h"
+
+#include <cstring>
+
+namespace solver {
+
+StateStore::StateStore(const uint8_t* base) {
+  std::memcpy(base_, base, sizeof base_);
+  std::memset(paletteOf_, 0, sizeof paletteOf_);
+  values_.push_back(0);
+  for (int i = 0; i < kModelCells; ++i) {
+    const uint8_t t = base[i];
+    if (t != 0 && t < 30) continue;
+    open_.push_back(i);
+    if (t != 0 && paletteOf_[t] == 0) {
+      paletteOf_[t] = static_cast<uint8_t>(values_.size());
+      values_.push_back(t);
+    }
+  }
+  nibbles_ = values_.size() <= 16;
+  packed_ = nibbles_ ? (open_.size() + 1) / 2 : open_.size();
+  table_.assign(1 << 16, 0);
+}
+
+uint64_t StateStore::HashTiles(const uint8_t* tiles) const {
+  uint64_t h = 0x243f6a8885a308d3ull;
+  for (int i : open_) h = (h ^ tiles[i]) * 0x100000001b3ull;
+  return Mix(h);
+}
+
+bool StateStore::Seen(uint64_t key) {
+  if (key == 0) key = 1;
+  if (2 * (used_ + 1) > table_.size()) {
+    std::vector<uint64_t> old(table_.size() * 2, 0);
+    old.swap(table_);
+    for (uint64_t k : old)
+      if (k != 0)
+        for (size_t s = k & (table_.size() - 1);; s = (s + 1) & (table_.size() - 1))
+          if (table_[s] == 0) {
+            table_[s] = k;
+            break;
+          }
+  }
+  for (size_t s = key & (table_.size() - 1);; s = (s + 1) & (table_.size() - 1)) {
+    if (table_[s] == key) return true;
+    if (table_[s] == 0) {
+      table_[s] = key;
+      ++used_;
+      return false;
+    }
+  }
+}
+
+long StateStore::Add(const uint8_t* tiles, int stand, int held, uint64_t key, long parent, int stand2, int act,
+                     int quick, int depth) {
+  if (Seen(key)) return -1;
+  const long id = static_cast<long>(nodes_.size());
+  nodes_.push_back(Node{parent < 0 ? kNone : static_cast<uint32_t>(parent), static_cast<uint16_t>(stand),
+                        static_cast<uint16_t>(stand2), static_cast<uint16_t>(depth), static_cast<uint8_t>(held),
+                        static_cast<uint8_t>(act * 8 + quick)});
+  const size_t at = tiles_.size();
+  tiles_.resize(at + packed_, 0);
+  for (size_t k = 0; k < open_.size(); ++k) {
+    const uint8_t p = paletteOf_[tiles[open_[k]]];
+    if (nibbles_)
+      tiles_[at + k / 2] |= static_cast<uint8_t>(k % 2 ? p << 4 : p);
+    else
+      tiles_[at + k] = p;
+  }
+  return id;
+}
+
+void StateStore::Get(uint32_t id, uint8_t* tiles, int& stand, int& held) const {
+  std::memcpy(tiles, base_, sizeof base_);
+  const uint8_t* p = tiles_.data() + static_cast<size_t>(id) * packed_;
+  for (size_t k = 0; k < open_.size(); ++k)
+    tiles[open_[k]] = values_[nibbles_ ? (k % 2 ? p[k / 2] >> 4 : p[k / 2] & 15) : p[k]];
+  stand = nodes_[id].stand;
+  held = nodes_[id].held;
+}
+
+void StateStore::Macro(uint32_t id, int& q, int& a, int& b) const {
+  q = nodes_[id].macroStand;
+  a = nodes_[id].act / 8;
+  b = nodes_[id].act % 8;
+}
+
+}  // namespace solver

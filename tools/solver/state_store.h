@@ -1,0 +1,61 @@
+// The search's rooms at rest, kept small: the open cells' tiles packed two to a byte (an index
+// into the few tile values the room has), the player's stand, the held block, and how the node
+// was reached. Seen rooms are known by a 64-bit key in an open-addressing table.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "room_model.h"
+
+namespace solver {
+
+inline uint64_t Mix(uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdull;
+  h ^= h >> 33;
+  h *= 0xc4ceb9fe1a85ec53ull;
+  return h ^ (h >> 33);
+}
+
+class StateStore {
+ public:
+  // base: the room as it starts; its walls never change.
+  explicit StateStore(const uint8_t* base);
+
+  uint64_t HashTiles(const uint8_t* tiles) const;
+
+  // Files a room unless its key is known; returns its id, or -1.
+  long Add(const uint8_t* tiles, int stand, int held, uint64_t key, long parent, int stand2, int act, int quick,
+           int depth);
+  void Get(uint32_t id, uint8_t* tiles, int& stand, int& held) const;
+  long Parent(uint32_t id) const { return nodes_[id].parent == kNone ? -1L : static_cast<long>(nodes_[id].parent); }
+  int Depth(uint32_t id) const { return nodes_[id].depth; }
+  int Stand(uint32_t id) const { return nodes_[id].stand; }
+  // How node id was reached from its parent: walk to stand q, act a, then quick move b (0: none).
+  void Macro(uint32_t id, int& q, int& a, int& b) const;
+  size_t Size() const { return nodes_.size(); }
+
+ private:
+  static constexpr uint32_t kNone = 0xffffffffu;
+  struct Node {
+    uint32_t parent;
+    uint16_t stand, macroStand;
+    uint16_t depth;
+    uint8_t held, act;  // act: a * 8 + b
+  };
+  bool Seen(uint64_t key);  // marks it seen
+
+  uint8_t base_[kModelCells];
+  std::vector<int> open_;      // model indices of cells that can hold a block
+  std::vector<uint8_t> values_;  // tile value of each palette index
+  uint8_t paletteOf_[256];
+  bool nibbles_ = true;
+  size_t packed_ = 0;  // bytes per room
+  std::vector<Node> nodes_;
+  std::vector<uint8_t> tiles_;
+  std::vector<uint64_t> table_;
+  size_t used_ = 0;
+};
+
+}  // namespace solver
