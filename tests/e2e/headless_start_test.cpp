@@ -1,6 +1,8 @@
 // The real binary, headless: start-up, ways out, resizing, the debug line, determinism.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -122,6 +124,23 @@ TEST(HeadlessStart, SuspendSavesIntoTheSaveFile) {
   // The next run reads it back and saves the same.
   ASSERT_EQ(run.Run("40 blur\n40 dump e.txt\n"), 0) << run.stderrText;
   EXPECT_EQ(run.Dump("e.txt")["savedState"], saved);
+}
+
+// A stop signal ends even a run with no end in sight, cleanly: status 0, saved as on a focus loss.
+TEST(HeadlessStart, TermAndIntEndTheRunAndSave) {
+  HeadlessRun reference;
+  ASSERT_EQ(reference.Run("40 blur\n40 dump d.txt\n"), 0) << reference.stderrText;
+  const std::string saved = reference.Dump("d.txt")["savedState"];
+  ASSERT_FALSE(saved.empty());
+  for (int signal : {SIGTERM, SIGINT}) {
+    HeadlessRun run;
+    run.signalAfterMs = 1500;
+    run.signalToSend = signal;
+    run.timeoutSeconds = 60;
+    EXPECT_EQ(run.Run("", {"--ticks", "1000000000"}), 0) << signal << ": " << run.stderrText;
+    EXPECT_LT(run.seconds, 30) << signal;
+    EXPECT_EQ(ReadFileBytes(run.saveFile), saved) << signal;
+  }
 }
 
 TEST(HeadlessStart, TicksStopTheRun) {

@@ -100,6 +100,8 @@ class SdlPlatform : public Platform {
   int RunHeadless(App& app);
   int RunWindowed(App& app);
   void PumpEvents(App& app);
+  // After SIGTERM or SIGINT: saves as a focus loss does and ends with status 0.
+  void StopOnSignal(App& app);
   void RunUpdate(App& app);
   void Render(App& app);
   void ApplyScriptInput(App& app, int tick);
