@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "headless_run.h"
@@ -167,6 +168,26 @@ TEST(CommandLineErrors, BadArgumentsAndScriptLinesExit2) {
   EXPECT_NE(run.stderrText.find("/no/such/folder"), std::string::npos) << run.stderrText;
   EXPECT_EQ(run.Run("", {"--audio-out", "/no/such/folder/a.wav"}), 2);
   EXPECT_NE(run.stderrText.find("/no/such/folder/a.wav"), std::string::npos) << run.stderrText;
+}
+
+// A drag on the menu out to positions no device gives, then a resize: refused as a script line;
+// at the farthest positions a script may give, the run ends normally with the row in reach.
+TEST(CommandLineErrors, FarDragsOnTheMenuThenAResize) {
+  const std::string drag =
+      "1 size 480 640\n200 mouse 1 100\n201 down Mouse\n203 mouse 1 FAR\n204 mouse 1 -FAR\n"
+      "205 mouse 1 FAR\n206 up Mouse\n230 size 4000 400\n300 dump h.txt\n";
+  auto with = [&drag](const std::string& far) {
+    std::string s = drag;
+    for (size_t at; (at = s.find("FAR")) != std::string::npos;) s.replace(at, 3, far);
+    return s;
+  };
+  HeadlessRun run;
+  EXPECT_EQ(run.Run(with("1e30")), 2);
+  EXPECT_NE(run.stderrText.find("script.txt:4:"), std::string::npos) << run.stderrText;
+  ASSERT_EQ(run.Run(with("100000")), 0) << run.stderrText;
+  DumpMap d = run.Dump("h.txt");
+  EXPECT_EQ(d["jscrh"], "64");
+  EXPECT_LE(std::fabs(std::stof(d["scrollPos"])), 100000.0f);
 }
 
 TEST(CommandLineErrors, HelpAndVersion) {
