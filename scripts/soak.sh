@@ -12,6 +12,7 @@
 #
 # Prints the updates done, the screens seen at the dumps taken along the way, and the resident
 # memory just after loading and at the end. Exit status: the game's (0 when the whole run passed).
+# The script, output and dumps stay in a temporary folder when the run fails (or SOAK_KEEP is set).
 set -uo pipefail
 
 updates="${1:-100000}"
@@ -41,7 +42,7 @@ BEGIN {
   srand(seed)
   keys = "Left Right Up Down Left Right Up Down Space Enter Space Enter Shift Control Tab "
   keys = keys "A B C D E F G H I J K L M N O P Q R S T U V W X Y Z 0 1 2 3 4 5 6 7 8 9 "
-  keys = keys "F1 F2 F3 F5 F6 F7 F8 F9 F10 F11 N N Z Z X X pad0.A pad0.B pad0.X pad0.Y pad0.LB "
+  keys = keys "F1 F2 F3 F5 F6 F7 F8 F9 F10 N N Z Z X X pad0.A pad0.B pad0.X pad0.Y pad0.LB "
   keys = keys "pad0.RB pad0.Left pad0.Right pad0.Up pad0.Down pad1.A pad2.Left pad3.RB"
   # Drawing costs by the pixel, so most sizes are small (the virtual screen is the same); the
   # large ones, every shape of test-card grid among them, only come for a while.
@@ -76,11 +77,21 @@ BEGIN {
       print t, "touch", f, coord(w), coord(h)
       if (t + 3 < n) print t + 3, "untouch", f
     } else if (r < 0.90) {
-      print t, "axis", int(rand() * 4), stick(), stick()
+      # A stick pushed and let go again: one left pushed would hold every key lock shut.
+      pad = int(rand() * 4); held = 1 + int(rand() * 60)
+      print t, "axis", pad, stick(), stick()
+      if (t + held < n) print t + held, "axis", pad, 0, 0
     } else if (r < 0.94) {
       print t, "type", pick("hello Gobblox 12345 x @#!? zzz")
     } else if (r < 0.97) {
       print t, pick("blur focus focus")
+    } else if (r < 0.985) {  # back to pack 1, the one always open, and start it
+      for (i = 0; i < 9 && t + 3 < n; i++) { print t, "tap Left"; t += 3 }
+      print t, "tap Enter"
+    } else if (r < 0.988) {  # fullscreen (the desktop size), then a small window again
+      print t, "tap F11"
+      if (t + 300 < n) print t + 300, "size", w, h
+      t += 300
     }
     t += 1 + int(rand() * 12)
   }
@@ -135,5 +146,5 @@ if [ "$status" -ne 0 ] || [ "$done" -ne "$updates" ]; then
   tail -n 30 "$work/stderr.txt" >&2
   exit $(( status != 0 ? status : 1 ))
 fi
-rm -rf "$work"
+if [ -n "${SOAK_KEEP:-}" ]; then echo "soak: kept in $work"; else rm -rf "$work"; fi
 exit 0
