@@ -127,7 +127,7 @@ void GraphicsDevice::DrawOval(float x, float y, float w, float h) {
   if (!(w > 0) || !(h > 0)) return;
   const float rx = w * 0.5f, ry = h * 0.5f, cx = x + rx, cy = y + ry;
   // Enough segments that the edge stays smooth at any size, within a fixed bound.
-  const int segments = std::clamp(static_cast<int>((rx + ry) * 0.5f), 16, 128);
+  const int segments = static_cast<int>(std::clamp((rx + ry) * 0.5f, 16.0f, 128.0f));
   const SDL_Color colour{red_, green_, blue_, alpha_};
   std::vector<SDL_Vertex> v(static_cast<size_t>(segments) + 1);
   std::vector<int> indices(static_cast<size_t>(segments) * 3);
