@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -142,6 +143,25 @@ TEST(HeadlessStart, TermAndIntEndTheRunAndSave) {
     EXPECT_LT(run.seconds, 30) << signal;
     EXPECT_EQ(ReadFileBytes(run.saveFile), saved) << signal;
   }
+}
+
+// The harness's time-out ends the launcher and what it started, not the launcher alone.
+TEST(HeadlessRunner, TimeOutEndsTheLauncherAndTheGameBehindIt) {
+  HeadlessRun run;
+  run.launcher = {"sh", "-c", "\"$0\" \"$@\" & echo $! > game.pid; wait"};
+  run.timeoutSeconds = 2;
+  EXPECT_EQ(run.Run("", {"--ticks", "1000000000"}), -1);
+  const int pid = std::atoi(ReadFileBytes(run.File("game.pid")).c_str());
+  ASSERT_GT(pid, 0);
+  // Gone, or a zombie waiting for whoever adopted it.
+  auto alive = [pid] {
+    const std::string stat = ReadFileBytes("/proc/" + std::to_string(pid) + "/stat");
+    const size_t close = stat.rfind(')');
+    return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
+  };
+  for (int i = 0; i < 100 && alive(); ++i) usleep(20000);
+  EXPECT_FALSE(alive());
+  if (alive()) kill(pid, SIGKILL);
 }
 
 TEST(HeadlessStart, TicksStopTheRun) {

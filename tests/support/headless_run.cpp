@@ -98,6 +98,7 @@ int HeadlessRun::RunArgs(const std::vector<std::string>& args) {
       if (r == pid) {
         if (WIFEXITED(ws)) status = WEXITSTATUS(ws);
         peakRssKb = usage.ru_maxrss;
+        kill(-pid, SIGKILL);  // whatever the launcher left behind
         break;
       }
       if (r < 0) break;
