@@ -6,7 +6,7 @@
 # A random script (awk, from SEED) presses and holds keys and pad buttons, taps, drags and touches
 # anywhere on the screen and now and then far off it, moves the sticks, types text, changes the
 # window size (extreme shapes too) and takes and gives back the focus. Only the ways out are left
-# out (Back keys, F4, the close button), so the run lasts: menus, packs, play, the pause panel,
+# out (Back keys and pad buttons, F4, the close button, iCade's Back letters), so the run lasts: menus, packs, play, the pause panel,
 # options, badges and credits are all reached by chance. Run it on a build configured with
 # -DGOBBLOX_SANITIZE=ON to have every memory or undefined-behaviour fault end the run with a report.
 #
@@ -82,7 +82,8 @@ BEGIN {
       print t, "axis", pad, stick(), stick()
       if (t + held < n) print t + held, "axis", pad, 0, 0
     } else if (r < 0.94) {
-      print t, "type", pick("hello Gobblox 12345 x @#!? zzz")
+      # Typed text is what an iCade cabinet sends; none of these has a letter of its Back buttons.
+      print t, "type", pick("hi 12345 x @#!? zzz abc JUMP 9")
     } else if (r < 0.97) {
       print t, pick("blur focus focus")
     } else if (r < 0.985) {  # back to pack 1, the one always open, and start it
