@@ -6,9 +6,10 @@
 # A random script (awk, from SEED) presses and holds keys and pad buttons, taps, drags and touches
 # anywhere on the screen and now and then far off it, moves the sticks, types text, changes the
 # window size (extreme shapes too) and takes and gives back the focus. Only the ways out are left
-# out (Back keys and pad buttons, F4, the close button, iCade's Back letters), so the run lasts: menus, packs, play, the pause panel,
-# options, badges and credits are all reached by chance. Run it on a build configured with
-# -DGOBBLOX_SANITIZE=ON to have every memory or undefined-behaviour fault end the run with a report.
+# out (Back keys and pad buttons, F4, the close button, iCade's Back letters), so the run lasts:
+# menus, packs, play, the pause panel, options, badges and credits are all reached by chance.
+# Run it on a build configured with -DGOBBLOX_SANITIZE=ON to have every memory or
+# undefined-behaviour fault end the run with a report.
 #
 # Prints the updates done, the screens seen at the dumps taken along the way, and the resident
 # memory just after loading and at the end. Exit status: the game's (0 when the whole run passed).
