@@ -1,7 +1,7 @@
 // Pointer capture (mouse and touches in virtual pixels, once per update) and the on-screen
 // buttons that draw themselves and test the pointers in one call.
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "app/my_app.h"
 
@@ -11,14 +11,14 @@ constexpr int kTouches = 10;
 constexpr int kPointerUp = -3717;  // where a pointer that is up sits: far outside every button
 
 // Device pixels to virtual pixels, truncated. Before the first frame the scale is still 0, and
-// the quotient is then no number or unbounded; it is pinned so the conversion stays defined.
+// the quotient is then no number or unbounded. Touch and tablet input come as any float, so
+// positions are held within a reach far beyond every screen, where the difference of two of them
+// is still an exact int.
+constexpr float kPointerReach = 1000000.0f;
+
 int ToVirtual(float device, float border, float scale) {
-  float v = (device - border) / scale;
-  if (std::isnan(v)) return 0;
-  constexpr float kMax = 2147483520.0f;  // the largest float below 2^31
-  if (v >= kMax) return std::numeric_limits<int>::max();
-  if (v <= -kMax) return std::numeric_limits<int>::min();
-  return static_cast<int>(v);
+  const float v = (device - border) / scale;
+  return static_cast<int>(std::isnan(v) ? 0.0f : std::clamp(v, -kPointerReach, kPointerReach));
 }
 
 }  // namespace

@@ -12,10 +12,8 @@ constexpr int kUp = 0, kDown = 8, kA = 10, kB = 11, kR1 = 15;
 constexpr int kLineCount = int(kCreditLines.size());
 constexpr float kLinePitch = 16;
 
-int Channel(float v) {
-  const int c = int(v);
-  return c < 0 ? 0 : (c > 255 ? 255 : c);
-}
+// Clamped before the cut to int, so that no ramp value can be out of the int range.
+int Channel(float v) { return v > 0 ? int(std::fmin(v, 255.0f)) : 0; }
 
 // Ranks of columns and rows from the middle, skipping 0, so that every square flies.
 int Rank(int i, int count) {
@@ -61,7 +59,10 @@ void DrawCell(MyApp& app, const Grid& g, int i, int j, float s, float X, float Y
 
   const bool left = i == 0, right = i == g.cols, top = j == 0, bottom = j == g.rows;
   if ((left || right) && (top || bottom)) return;  // corners stay black
-  const float a = 512.0f / (g.cols - 2), b = 512.0f / (g.rows - 2);
+  // The ramps run over the inner cells; a grid with fewer than three a side has none to run over.
+  if ((top || bottom) ? g.cols < 3 : g.rows < 3) return;
+  const float a = (top || bottom) ? 512.0f / (g.cols - 2) : 0.0f;
+  const float b = (left || right) ? 512.0f / (g.rows - 2) : 0.0f;
   if (top)
     app.SetCol(Channel(a * (i - 1)), Channel(512 - a * (i - 1)), 0);
   else if (left)

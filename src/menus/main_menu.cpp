@@ -12,6 +12,9 @@ namespace {
 constexpr int kButtons = 9;  // eight packs and the options cog
 constexpr int kCog = 9;
 constexpr float kSpacing = 88.0f;
+// However hard and often the row is flung, it stays within this many pixels, from where the edge
+// pull brings it back; unbounded, it would leave the int range the row's positions are cut to.
+constexpr float kScrollReach = 100000.0f;
 
 }  // namespace
 
@@ -170,7 +173,7 @@ int MyApp::Menu() {
   if (menuCursor == kCog) buttonSpin += 0.5f;
 
   if (pointerDown == 0) dragVelocity = 0;
-  scrollTarget += scrollMomentum;
+  scrollTarget = std::clamp(scrollTarget + scrollMomentum, -kScrollReach, kScrollReach);
   scrollPos -= (scrollPos - scrollTarget) * 0.125f;
   if (scrollMomentum != 0) {
     scrollMomentum *= 0.2f;

@@ -1,7 +1,11 @@
 // The real binary, headless: start-up, ways out, resizing, the debug line, determinism.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "headless_run.h"
@@ -153,6 +157,42 @@ TEST(HeadlessStart, SuspendSavesIntoTheSaveFile) {
   EXPECT_EQ(run.Dump("e.txt")["savedState"], saved);
 }
 
+// A stop signal ends even a run with no end in sight, cleanly: status 0, saved as on a focus loss.
+TEST(HeadlessStart, TermAndIntEndTheRunAndSave) {
+  HeadlessRun reference;
+  ASSERT_EQ(reference.Run("40 blur\n40 dump d.txt\n"), 0) << reference.stderrText;
+  const std::string saved = reference.Dump("d.txt")["savedState"];
+  ASSERT_FALSE(saved.empty());
+  for (int signal : {SIGTERM, SIGINT}) {
+    HeadlessRun run;
+    run.signalAfterMs = 1500;
+    run.signalToSend = signal;
+    run.timeoutSeconds = 60;
+    EXPECT_EQ(run.Run("", {"--ticks", "1000000000"}), 0) << signal << ": " << run.stderrText;
+    EXPECT_LT(run.seconds, 30) << signal;
+    EXPECT_EQ(ReadFileBytes(run.saveFile), saved) << signal;
+  }
+}
+
+// The harness's time-out ends the launcher and what it started, not the launcher alone.
+TEST(HeadlessRunner, TimeOutEndsTheLauncherAndTheGameBehindIt) {
+  HeadlessRun run;
+  run.launcher = {"sh", "-c", "\"$0\" \"$@\" & echo $! > game.pid; wait"};
+  run.timeoutSeconds = 2;
+  EXPECT_EQ(run.Run("", {"--ticks", "1000000000"}), -1);
+  const int pid = std::atoi(ReadFileBytes(run.File("game.pid")).c_str());
+  ASSERT_GT(pid, 0);
+  // Gone, or a zombie waiting for whoever adopted it.
+  auto alive = [pid] {
+    const std::string stat = ReadFileBytes("/proc/" + std::to_string(pid) + "/stat");
+    const size_t close = stat.rfind(')');
+    return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
+  };
+  for (int i = 0; i < 100 && alive(); ++i) usleep(20000);
+  EXPECT_FALSE(alive());
+  if (alive()) kill(pid, SIGKILL);
+}
+
 TEST(HeadlessStart, TicksStopTheRun) {
   HeadlessRun run;
   ASSERT_EQ(run.Run("5 dump early.txt\n50 dump late.txt\n", {"--ticks", "10"}), 0);
@@ -177,6 +217,26 @@ TEST(CommandLineErrors, BadArgumentsAndScriptLinesExit2) {
   EXPECT_NE(run.stderrText.find("/no/such/folder"), std::string::npos) << run.stderrText;
   EXPECT_EQ(run.Run("", {"--audio-out", "/no/such/folder/a.wav"}), 2);
   EXPECT_NE(run.stderrText.find("/no/such/folder/a.wav"), std::string::npos) << run.stderrText;
+}
+
+// A drag on the menu out to positions no device gives, then a resize: refused as a script line;
+// at the farthest positions a script may give, the run ends normally with the row in reach.
+TEST(CommandLineErrors, FarDragsOnTheMenuThenAResize) {
+  const std::string drag =
+      "1 size 480 640\n200 mouse 1 100\n201 down Mouse\n203 mouse 1 FAR\n204 mouse 1 -FAR\n"
+      "205 mouse 1 FAR\n206 up Mouse\n230 size 4000 400\n300 dump h.txt\n";
+  auto with = [&drag](const std::string& far) {
+    std::string s = drag;
+    for (size_t at; (at = s.find("FAR")) != std::string::npos;) s.replace(at, 3, far);
+    return s;
+  };
+  HeadlessRun run;
+  EXPECT_EQ(run.Run(with("1e30")), 2);
+  EXPECT_NE(run.stderrText.find("script.txt:4:"), std::string::npos) << run.stderrText;
+  ASSERT_EQ(run.Run(with("100000")), 0) << run.stderrText;
+  DumpMap d = run.Dump("h.txt");
+  EXPECT_EQ(d["jscrh"], "64");
+  EXPECT_LE(std::fabs(std::stof(d["scrollPos"])), 100000.0f);
 }
 
 TEST(CommandLineErrors, HelpAndVersion) {

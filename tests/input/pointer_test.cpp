@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app_on_fake.h"
 
 namespace {
@@ -79,7 +81,26 @@ TEST_F(PointerTest, CaptureBeforeTheFirstFrameStaysDefined) {
   TouchAt(0, 0, 100);
   app->CapturePointer();  // scale still 0: 0/0 and 100/0
   EXPECT_EQ(app->touchX[0], 0);
-  EXPECT_EQ(app->touchY[0], 2147483647);
+  EXPECT_EQ(app->touchY[0], 1000000);
+}
+
+// Touch and tablet input come as any float: far positions are held where two of them still
+// subtract without overflow, as the drags do.
+TEST_F(PointerTest, FarPositionsAreHeldWithinReach) {
+  Device(640, 480);
+  const float big = std::numeric_limits<float>::max();
+  const struct {
+    float device;
+    int seen;
+  } cases[] = {{1e30f, 1000000}, {-1e30f, -1000000}, {big, 1000000}, {-big, -1000000},
+               {999999.5f, 999999}, {-3e9f, -1000000}};
+  for (const auto& c : cases) {
+    TouchAt(0, c.device, -c.device);
+    app->CapturePointer();
+    EXPECT_EQ(app->mouseX, c.seen) << c.device;
+    EXPECT_EQ(app->touchY[0], -c.seen) << c.device;
+    EXPECT_EQ(app->mouseX - app->mouseY, 2 * c.seen) << c.device;
+  }
 }
 
 TEST_F(PointerTest, ButtonHitBoxHasStrictEdges) {

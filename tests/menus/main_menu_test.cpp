@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "menu_fixture.h"
@@ -183,6 +185,34 @@ TEST_F(MainMenuTest, DraggingPastTheFirstButtonPullsTheRowBack) {
   Update(120);
   EXPECT_EQ(app->menuCursor, 1);
   EXPECT_LE(app->scrollPos, 168.0f);  // button 1 back within three quarters of the width
+}
+
+// Touch and tablet input come as any float: flings from one far end to the other, again and
+// again, then a new screen shape, must leave every position of the row a finite number in reach.
+TEST_F(MainMenuTest, FlingsWithFarPointersKeepTheRowInReach) {
+  SlideIn();
+  const float far[] = {100,   1e30f, -1e30f, 1e30f, 200, std::numeric_limits<float>::max(),
+                       -std::numeric_limits<float>::max(), 300, -3e9f, 3e9f};
+  for (int round = 0; round < 100; ++round) {
+    for (float x : far) {
+      PointerAt(x, x);
+      Update();
+    }
+    PointerUp();
+    Update();
+  }
+  const auto buttons = ImagesOf(95);
+  EXPECT_GE(buttons.size(), 9u);
+  for (const Glyph& b : buttons) EXPECT_LT(std::fabs(b.x) + std::fabs(b.y), 2e5f) << b.x << "," << b.y;
+  for (const auto& [w, h] : {std::pair{4000, 400}, std::pair{400, 4000}}) {
+    Resize(w, h);
+    app->OnRender();
+    Update(3);
+    for (float v : {app->scrollPos, app->scrollTarget}) EXPECT_LE(std::fabs(v), 1e5f) << v;
+    EXPECT_LT(std::fabs(app->scrollMomentum), 1e8f);
+    EXPECT_GE(app->menuCursor, 1);
+    EXPECT_LE(app->menuCursor, 9);
+  }
 }
 
 TEST_F(MainMenuTest, BackEndsTheProgramUnlessABoxIsOpen) {

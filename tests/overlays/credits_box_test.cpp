@@ -100,6 +100,29 @@ TEST_F(CreditBoxTest, TheBorderRampsAndTheBarOfTheLastInnerRow) {
   EXPECT_NEAR(barEnd->sx, c + 4, 0.01f);
 }
 
+// A side of two cells has no inner cell for its ramp to run over: its edge cells stay black,
+// and every colour stays a channel value (a 2000 x 400 window gives 640 x 128).
+TEST_F(CreditBoxTest, AGridTooSmallForARampDrawsItsEdgesBlack) {
+  const struct {
+    float w, h;
+    size_t rects;  // two a cell, less the corners' insets and the ramps that are left out
+  } cases[] = {{640, 128, 13 * 3 * 2 - 4 - 2}, {128, 640, 3 * 13 * 2 - 4 - 2},
+               {640, 100, 13 * 2 * 2 - 4}};
+  for (const auto& c : cases) {
+    jscrw = c.w;
+    jscrh = c.h;
+    OpenCredits();
+    Draw();
+    const auto rects = RecordsOf(-3717);
+    EXPECT_EQ(rects.size(), c.rects) << c.w << "x" << c.h;
+    for (const Record& r : rects)
+      for (float channel : {r.r, r.g, r.b}) {
+        EXPECT_GE(channel, 0) << c.w << "x" << c.h;
+        EXPECT_LE(channel, 255) << c.w << "x" << c.h;
+      }
+  }
+}
+
 TEST_F(CreditBoxTest, SquaresFlyInFromFarOutAndGrow) {
   OpenCredits();
   app->creditsTimer = 10;  // D = 20, squares half grown

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/sdl/command_line.h"
+#include "platform/sdl/number_text.h"
 
 namespace {
 
@@ -79,5 +80,23 @@ TEST(CommandLine, WrongArgumentsAreNamed) {
     EXPECT_FALSE(Parse(c.args, out, error)) << c.named;
     EXPECT_NE(error.find(c.named), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
+  }
+}
+
+// The whole text must be the number: a NUL byte inside does not end it early.
+TEST(NumberText, TheWholeTextIsTheNumber) {
+  using namespace std::string_literals;
+  const struct {
+    std::string text;
+    bool isInt, isFloat;
+  } cases[] = {{"12", true, true},        {"-7", true, true},       {"1\0"s "2", false, false},
+               {"12\0"s, false, false},   {"3.5", false, true},     {"1e30", false, true},
+               {"1e39", false, false},     {"nan", false, false},    {"inf", false, false},
+               {"2147483648", false, true}, {" 1", false, false},    {"", false, false}};
+  for (const auto& c : cases) {
+    int i = 0;
+    float f = 0;
+    EXPECT_EQ(ParseWholeInt(c.text, i), c.isInt) << c.text;
+    EXPECT_EQ(ParseFiniteFloat(c.text, f), c.isFloat) << c.text;
   }
 }

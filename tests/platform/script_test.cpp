@@ -106,7 +106,8 @@ TEST(Script, EmptyScriptHasNoLastTick) {
 }
 
 TEST(Script, WrongLinesNameFileAndLine) {
-  const char* bad[] = {
+  using namespace std::string_literals;
+  const std::string bad[] = {
       "jump",            "0 tap A",          "-3 tap A",        "+x tap A",
       "10",              "10 hop",           "10 tap",          "10 tap Q1",
       "10 down A B",     "10 axis 4 0 0",    "10 axis 0 2 0",   "10 axis 0 x 0",
@@ -115,12 +116,34 @@ TEST(Script, WrongLinesNameFileAndLine) {
       "10 shot",         "10 dump",          "10 type",         "10 quit 3",
       "99999999999 quit", "10 clock",        "10 clock -5",     "10 clock 1.5",
       "10 norender 3",
+      // Updates stay far enough from the int range that a tap's release still fits.
+      "2147483647 tap A", "1000000001 quit", "+1000000000 quit",
+      // Positions no device gives; sticks and sizes past their ends.
+      "10 mouse 1 1e30",  "10 mouse -100001 0", "10 touch 0 0 1e+6", "10 mouse nan 0",
+      "10 mouse 0 inf",   "10 axis 0 0 -1.01",  "10 size 16385 10",
+      // Control bytes other than a tab, wherever they stand.
+      "10 dump\vd.txt",  "10 type a\fb",       "1\0" "0 tap A"s,  "10 mouse 1\0 2"s,
+      "10 tap A\x01",     "10 quit # \x1b",
   };
-  for (const char* line : bad) {
+  for (const std::string& line : bad) {
     Script s;
     std::string error;
     EXPECT_FALSE(ParseScript(std::string("# ok\n1 tap A\n") + line + "\n", "run.txt", s, error))
         << line;
     EXPECT_EQ(error.rfind("run.txt:3: ", 0), 0u) << line << " -> " << error;
   }
+}
+
+TEST(Script, TabsSeparateWordsAndLineEndsMayBeCrLf) {
+  Script s = MustParse(
+      "1\ttype\ta  b\t \r\n"
+      "+1 dump\td.txt\r\n"
+      "1000000000 mouse -100000 100000  # the far ends\r\n");
+  ASSERT_EQ(s.events.size(), 3u);
+  EXPECT_EQ(s.events[0].text, "a  b");
+  EXPECT_EQ(s.events[1].tick, 2);
+  EXPECT_EQ(s.events[1].text, "d.txt");
+  EXPECT_EQ(s.events[2].tick, 1000000000);
+  EXPECT_FLOAT_EQ(s.events[2].x, -100000);
+  EXPECT_EQ(s.lastTick, 1000000000);
 }

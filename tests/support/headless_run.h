@@ -47,7 +47,10 @@ class HeadlessRun {
   std::string program;
   long peakRssKb = 0;     // the last run's peak resident memory
   double seconds = 0;     // and its wall-clock time
-  int timeoutSeconds = 120;
+  int timeoutSeconds = 120;  // then the run's whole process group is killed
+  // When not negative: signalToSend goes to the binary (or the launcher) this long after the start.
+  int signalAfterMs = -1;
+  int signalToSend = 15;  // SIGTERM
 };
 
 // "name=value" lines into a map; lines without '=' are ignored. Empty map when unreadable.

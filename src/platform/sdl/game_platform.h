@@ -116,6 +116,8 @@ class SdlPlatform : public Platform {
   // The window's size and mode into the window file, for the next run (windowed runs only).
   void RememberWindow();
   void PumpEvents(App& app);
+  // After SIGTERM or SIGINT: saves as a focus loss does and ends with status 0.
+  void StopOnSignal(App& app);
   void RunUpdate(App& app);
   void Render(App& app);
   void ApplyScriptInput(App& app, int tick);

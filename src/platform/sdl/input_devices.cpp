@@ -88,7 +88,7 @@ void InputDevices::ReleaseKeyboard() {
   for (int s = 0; s < SDL_NUM_SCANCODES; ++s) {
     if (!scancodeDown_[s]) continue;
     scancodeDown_[s] = false;
-    const int code = KeyCodeForScancode(static_cast<SDL_Scancode>(s));
+    const int code = KeyCodeForScancode(s);
     if (code != 0) keys_.Release(code);
   }
 }

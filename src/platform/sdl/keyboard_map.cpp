@@ -29,7 +29,8 @@ constexpr ScancodeKey kKeys[] = {
 }  // namespace
 
 int KeyCodeForScancode(int scancode) {
-  const auto s = static_cast<SDL_Scancode>(scancode);
+  // Compared as a number: not every int the caller may pass is a value of SDL_Scancode.
+  const int s = scancode;
   if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) return Key::LetterA + (s - SDL_SCANCODE_A);
   if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_9) return Key::Digit0 + 1 + (s - SDL_SCANCODE_1);
   if (s == SDL_SCANCODE_0) return Key::Digit0;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/sdl/game_platform.h"
+#include "platform/sdl/stop_signals.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ int SdlPlatform::Run(App& app, const Script& script) {
 int SdlPlatform::RunHeadless(App& app) {
   const int last = options_.ticks >= 0 ? options_.ticks : script_->lastTick;
   while (update_ < last && !quitRequested_) {
+    StopOnSignal(app);
     RunUpdate(app);
     // The game renders every update as in a window; only a picture a shot reads becomes pixels.
     // Each frame starts from a clear, so that picture is the same either way.
@@ -49,6 +51,7 @@ int SdlPlatform::RunWindowed(App& app) {
   double next = Now();
   for (;;) {
     PumpEvents(app);
+    StopOnSignal(app);
     const double period = updateRate_ > 0 ? 1.0 / updateRate_ : 0.0;
     const double t = Now();
     int ran = 0;
@@ -102,6 +105,14 @@ void SdlPlatform::PumpEvents(App& app) {
     }
     input_.HandleEvent(e, graphics_.PixelsPerPoint(), DeviceWidth(), DeviceHeight());
   }
+}
+
+void SdlPlatform::StopOnSignal(App& app) {
+  if (!StopSignalled()) return;
+  // Saved as on a focus loss, even when the window had already lost it: the settings may have
+  // changed since.
+  app.OnSuspend();
+  Exit(0);
 }
 
 void SdlPlatform::RunUpdate(App& app) {

@@ -11,7 +11,7 @@ bool ParseWholeInt(const std::string& text, int& out) {
   errno = 0;
   char* end = nullptr;
   const long v = std::strtol(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || v < INT_MIN || v > INT_MAX) return false;
+  if (errno != 0 || end != text.c_str() + text.size() || v < INT_MIN || v > INT_MAX) return false;
   out = static_cast<int>(v);
   return true;
 }
@@ -21,5 +21,5 @@ bool ParseFiniteFloat(const std::string& text, float& out) {
   errno = 0;
   char* end = nullptr;
   out = std::strtof(text.c_str(), &end);
-  return errno == 0 && *end == '\0' && std::isfinite(out);
+  return errno == 0 && end == text.c_str() + text.size() && std::isfinite(out);
 }

@@ -191,7 +191,7 @@ void GraphicsDevice::DrawOval(float x, float y, float w, float h) {
   FlushClear();
   const float rx = w * 0.5f, ry = h * 0.5f, cx = x + rx, cy = y + ry;
   // Enough segments that the edge stays smooth at any size, within a fixed bound.
-  const int segments = std::clamp(static_cast<int>((rx + ry) * 0.5f), 16, 128);
+  const int segments = static_cast<int>(std::clamp((rx + ry) * 0.5f, 16.0f, 128.0f));
   const SDL_Color colour{red_, green_, blue_, alpha_};
   // Scratch buffers kept between calls: replaying a frame allocates nothing.
   std::vector<SDL_Vertex>& v = ovalVertices_;

@@ -9,6 +9,7 @@
 #include "platform/sdl/game_platform.h"
 #include "platform/sdl/script.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/stop_signals.h"
 
 #ifndef GOBBLOX_VERSION
 #define GOBBLOX_VERSION "0"
@@ -69,6 +70,7 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp) {
     std::printf("gobblox %s\n", GOBBLOX_VERSION);
     return 0;
   }
+  CatchStopSignals();
   Script script;
   if (!options.scriptFile.empty()) {
     std::string text;

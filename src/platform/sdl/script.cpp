@@ -37,27 +37,40 @@ constexpr int kMaxKeyCode = 511;
 constexpr int kMaxTouch = 31;
 constexpr int kMaxSize = 16384;
 
-// Whitespace-separated words, and the rest of the line after the first `skip` words.
-std::vector<std::string> Words(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> out;
-  std::string w;
-  while (in >> w) out.push_back(w);
-  return out;
+constexpr int kMaxTick = 1'000'000'000;  // with room for a tap's release on the next update
+constexpr float kMaxCoordinate = 100000;  // beyond any screen a device reports
+
+// A line's words, split on spaces and tabs (the only blanks a line may hold), with where each ends
+// so that a command can take the rest of the line as written.
+struct Word {
+  std::string text;
+  size_t begin, end;
+};
+
+std::vector<Word> SplitWords(const std::string& line) {
+  std::vector<Word> out;
+  size_t pos = 0;
+  for (;;) {
+    const size_t begin = line.find_first_not_of(" \t", pos);
+    if (begin == std::string::npos) return out;
+    size_t end = line.find_first_of(" \t", begin);
+    if (end == std::string::npos) end = line.size();
+    out.push_back({line.substr(begin, end - begin), begin, end});
+    pos = end;
+  }
 }
 
-std::string RestAfterWords(const std::string& line, int skip) {
-  size_t pos = 0;
-  for (int i = 0; i < skip; ++i) {
-    pos = line.find_first_not_of(" \t", pos);
-    pos = line.find_first_of(" \t", pos);
-    if (pos == std::string::npos) return {};
-  }
-  pos = line.find_first_not_of(" \t", pos);
-  if (pos == std::string::npos) return {};
-  std::string rest = line.substr(pos);
-  rest.erase(rest.find_last_not_of(" \t") + 1);
-  return rest;
+// The first byte below 32 other than a tab, or -1.
+int ControlByte(const std::string& line) {
+  for (unsigned char c : line)
+    if (c < 32 && c != '\t') return c;
+  return -1;
+}
+
+constexpr const char* kCoordinateRule = "positions must be two numbers from -100000 to 100000";
+
+bool ParseCoordinate(const std::string& text, float& out) {
+  return ParseFiniteFloat(text, out) && std::fabs(out) <= kMaxCoordinate;
 }
 
 struct Command {
@@ -87,7 +100,7 @@ int KeyCodeFromName(const std::string& name) {
       name[1] != '0' && name[1] != '+' && name[1] != '-')
     return Key::F1 + n - 1;
   if (name.rfind("key:", 0) == 0) {
-    if (ParseWholeInt(name.substr(4), n) && n >= 0 && n <= kMaxKeyCode && std::isdigit(name[4]))
+    if (ParseWholeInt(name.substr(4), n) && n >= 0 && n <= kMaxKeyCode && std::isdigit(static_cast<unsigned char>(name[4])))
       return n;
     return -1;
   }
@@ -126,22 +139,27 @@ bool ParseScript(const std::string& text, const std::string& fileName, Script& o
       error = fileName + ":" + std::to_string(lineNo) + ": " + message;
       return false;
     };
-    std::string line = raw.substr(0, raw.find('#'));
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::vector<std::string> w = Words(line);
-    if (w.empty()) continue;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    if (const int c = ControlByte(raw); c >= 0)
+      return fail("control character " + std::to_string(c) + " in the line");
+    const std::string line = raw.substr(0, raw.find('#'));
+    const std::vector<Word> words = SplitWords(line);
+    if (words.empty()) continue;
+    std::vector<std::string> w;
+    for (const Word& word : words) w.push_back(word.text);
 
     int tick = 0;
-    if (w[0][0] == '+') {
-      int n = 0;
-      if (!ParseWholeInt(w[0].substr(1), n) || n < 0 || !std::isdigit(w[0][1]))
-        return fail("'" + w[0] + "' is not an update number or +N");
-      if (n > INT_MAX - previousTick) return fail("update number too large");
-      tick = previousTick + n;
-    } else if (!ParseWholeInt(w[0], tick) || !std::isdigit(w[0][0])) {
+    const bool relative = w[0][0] == '+';
+    const std::string digits = relative ? w[0].substr(1) : w[0];
+    if (digits.empty() || !std::isdigit(static_cast<unsigned char>(digits[0])) ||
+        !ParseWholeInt(digits, tick))
       return fail("'" + w[0] + "' is not an update number or +N");
+    if (relative) {
+      if (tick > kMaxTick - previousTick) return fail("update number too large");
+      tick += previousTick;
     }
     if (tick < 1) return fail("update numbers start at 1");
+    if (tick > kMaxTick) return fail("update numbers end at " + std::to_string(kMaxTick));
     if (w.size() < 2) return fail("missing command after the update number");
 
     const Command* cmd = nullptr;
@@ -172,15 +190,15 @@ bool ParseScript(const std::string& text, const std::string& fileName, Script& o
           return fail("stick values must be numbers from -1 to 1");
         break;
       case ScriptOp::Mouse:
-        if (!ParseFiniteFloat(w[2], e.x) || !ParseFiniteFloat(w[3], e.y))
-          return fail("mouse position must be two numbers");
+        if (!ParseCoordinate(w[2], e.x) || !ParseCoordinate(w[3], e.y))
+          return fail(kCoordinateRule);
         break;
       case ScriptOp::Touch:
       case ScriptOp::Untouch:
         if (!ParseWholeInt(w[2], e.index) || e.index < 0 || e.index > kMaxTouch)
           return fail("touch '" + w[2] + "' is not 0 to " + std::to_string(kMaxTouch));
-        if (cmd->op == ScriptOp::Touch && (!ParseFiniteFloat(w[3], e.x) || !ParseFiniteFloat(w[4], e.y)))
-          return fail("touch position must be two numbers");
+        if (cmd->op == ScriptOp::Touch && (!ParseCoordinate(w[3], e.x) || !ParseCoordinate(w[4], e.y)))
+          return fail(kCoordinateRule);
         break;
       case ScriptOp::Size: {
         int width = 0, height = 0;
@@ -198,7 +216,7 @@ bool ParseScript(const std::string& text, const std::string& fileName, Script& o
       case ScriptOp::Type:
       case ScriptOp::Shot:
       case ScriptOp::Dump:
-        e.text = RestAfterWords(line, 2);
+        e.text = line.substr(words[2].begin, words.back().end - words[2].begin);
         break;
       default:
         break;
