@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/my_app.h"
+
 namespace solver {
 
 namespace {
@@ -18,15 +20,8 @@ int LabelOf(int x, int y) { return ModelIndex(x, y) + 1; }
 }  // namespace
 
 Keys KeysOf(const std::string& part) {
-  Keys k;
-  for (char c : part) {
-    if (c == 'L') k.left = true;
-    if (c == 'R') k.right = true;
-    if (c == 'D') k.down = true;
-    if (c == 'A') k.a = true;
-    if (c == 'J') k.b = true;
-  }
-  return k;
+  const MyApp::PlayerKeys k = MyApp::PartKeys(part);  // the letters as the game's demonstration reads them
+  return {k.left, k.right, k.down, k.a, k.b};
 }
 
 void RoomModel::Load(const uint8_t* tiles, int x, int y, int facing, int held) {
