@@ -100,9 +100,10 @@ void SessionRecorder::Touches(int tick, const InputDevices& input) {
   for (int i = 1; i < InputDevices::kTouches; ++i) {
     const int key = Key::Touch0 + i;
     const bool now = input.KeyDown(key) != 0;
-    const bool moved = input.TouchX(i) != touchX_[i] || input.TouchY(i) != touchY_[i];
-    touchX_[i] = input.TouchX(i);
-    touchY_[i] = input.TouchY(i);
+    const float x = input.TouchX(i), y = input.TouchY(i);
+    const bool moved = x != touchX_[i] || y != touchY_[i];
+    touchX_[i] = x;
+    touchY_[i] = y;
     const std::string at = "touch " + std::to_string(i) + " " + Number(touchX_[i]) + " " + Number(touchY_[i]);
     if (moved && down_[key]) Write(tick, at);  // a finger that moves, or lifts somewhere else
     Changes(down_[key], now, input.KeyHit(key),
