@@ -166,6 +166,8 @@ TEST_F(WindowRun, ARecordedSessionReplaysHeadlessToTheSameState) {
   const std::set<std::string> clocks = {"updateLastMs", "updateRateNow", "updateRateAvg",
                                         "renderLastMs", "renderFpsNow",  "renderFps"};
   for (const auto& [field, value] : window)
-    if (clocks.count(field) == 0) EXPECT_EQ(headless.at(field), value) << field;
+    if (clocks.count(field) == 0) {
+      EXPECT_EQ(headless.at(field), value) << field;
+    }
   EXPECT_NE(window.at("player.x"), "28");  // the keys reached the creature
 }

@@ -132,7 +132,9 @@ TEST_F(LevelFlow, ARestartRequestRebuildsTheRoom) {
   for (int c = 0; c < 25; ++c)
     for (int r = 0; r < 18; ++r) {
       const char ch = room[c + 25 * r];
-      if (ch >= 'A' && ch <= 'J') EXPECT_EQ(Tile(20 + c, 20 + r), 30 + (ch - 'A'));
+      if (ch >= 'A' && ch <= 'J') {
+        EXPECT_EQ(Tile(20 + c, 20 + r), 30 + (ch - 'A'));
+      }
     }
 }
 

@@ -29,12 +29,16 @@ struct Game {
 
 void ExpectSame(const MyApp& a, const MyApp& b, int frame) {
   ASSERT_EQ(std::memcmp(a.levelMap, b.levelMap, sizeof a.levelMap), 0) << "map, frame " << frame;
-  if (std::memcmp(a.groupCount, b.groupCount, sizeof a.groupCount) != 0)
-    for (int i = 0; i < 100000; ++i)
+  if (std::memcmp(a.groupCount, b.groupCount, sizeof a.groupCount) != 0) {
+    for (int i = 0; i < 100000; ++i) {
       ASSERT_EQ(a.groupCount[i], b.groupCount[i]) << "group " << i << ", frame " << frame;
-  if (std::memcmp(a.player, b.player, sizeof a.player) != 0)
-    for (int i = 0; i < 512; ++i)
+    }
+  }
+  if (std::memcmp(a.player, b.player, sizeof a.player) != 0) {
+    for (int i = 0; i < 512; ++i) {
       ASSERT_EQ(a.player[i], b.player[i]) << "player slot " << i << ", frame " << frame;
+    }
+  }
   ASSERT_EQ(std::memcmp(a.particles, b.particles, sizeof a.particles), 0) << "sparks " << frame;
   ASSERT_EQ(a.drawCount, b.drawCount) << "frame " << frame;
   ASSERT_EQ(std::memcmp(a.drawList, b.drawList, sizeof(float) * a.drawCount), 0) << frame;

@@ -23,7 +23,9 @@ TEST(LevelTable, EveryRoomIs450CellsWithAWalledFrameAndAtMostOneStart) {
       for (int i = 0; i < 450; ++i) {
         const int c = i % 25, r = i / 25;
         const char ch = grid[i];
-        if (c == 0 || c == 24 || r == 0 || r == 17) EXPECT_TRUE(IsWall(ch)) << "cell " << i;
+        if (c == 0 || c == 24 || r == 0 || r == 17) {
+          EXPECT_TRUE(IsWall(ch)) << "cell " << i;
+        }
         starts += ch == 'S';
         // The table uses edible colours A..J, fixed colours a..f, and plain walls.
         EXPECT_TRUE(ch == '0' || ch == '1' || ch == 'S' || (ch >= 'A' && ch <= 'J') ||

@@ -43,7 +43,9 @@ TEST(RendererChoice, TheOverrideIsAutoGlOrSoftware) {
     std::string problem;
     EXPECT_EQ(ParseRendererChoice(c.value, problem), c.choice) << (c.value ? c.value : "unset");
     EXPECT_EQ(!problem.empty(), c.complains) << problem;
-    if (c.complains) EXPECT_NE(problem.find(c.value), std::string::npos) << problem;
+    if (c.complains) {
+      EXPECT_NE(problem.find(c.value), std::string::npos) << problem;
+    }
   }
 }
 
