@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 
+#include "platform/sdl/bounded_read.h"
 #include "platform/sdl/data_paths.h"
 #include "platform/sdl/headless_clock.h"
 
@@ -139,13 +139,10 @@ void SdlPlatform::PlayMusic(const std::string& path, int flags) {
 
 std::string SdlPlatform::LoadText(const std::string& path) {
   constexpr size_t kMaxText = 1 << 20;  // data texts are small; a huge file is not one
-  std::ifstream in(ResolveAssetPath(dataDir_, path), std::ios::binary);
-  std::string text;
-  char chunk[4096];
-  while (in && text.size() < kMaxText) {
-    in.read(chunk, sizeof chunk);
-    text.append(chunk, static_cast<size_t>(in.gcount()));
-  }
+  const std::string file = ResolveAssetPath(dataDir_, path);
+  std::string text, error;
+  if (ReadBoundedFile(file, kMaxText, text, error) == ReadResult::kUnreadable)
+    std::fprintf(stderr, "gobblox: cannot read %s: %s\n", file.c_str(), error.c_str());
   return text;
 }
 
