@@ -4,7 +4,8 @@
 #include <sstream>
 
 #include "platform/sdl/number_text.h"
-#include "platform/sdl/state_file.h"
+#include "platform/sdl/atomic_file.h"
+#include "platform/sdl/bounded_read.h"
 
 namespace {
 
@@ -53,9 +54,12 @@ std::string WindowStatePath(const std::string& statePath) {
 WindowState LoadWindowState(const std::string& path, std::string& problem) {
   problem.clear();
   WindowState state;
-  const std::string text = StateFile(path).Load();
-  if (text.empty()) return state;
-  if (!ParseWindowState(text, state)) {
+  RemoveStaleTempFiles(path);
+  std::string text, error;
+  constexpr size_t kMaxBytes = 4096;  // three short lines
+  const ReadResult read = ReadBoundedFile(path, kMaxBytes, text, error);
+  if (read == ReadResult::kMissing || (read == ReadResult::kRead && text.empty())) return state;
+  if (read == ReadResult::kUnreadable || !ParseWindowState(text, state)) {
     problem = "gobblox: ignoring the damaged window file " + path;
     return WindowState{};
   }
@@ -63,5 +67,5 @@ WindowState LoadWindowState(const std::string& path, std::string& problem) {
 }
 
 bool SaveWindowState(const std::string& path, const WindowState& state, std::string& error) {
-  return StateFile(path).Save(WindowStateText(state), error);
+  return WriteFileAtomically(path, WindowStateText(state), error);
 }
