@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/run/sdl_platform.h"
 
 namespace {
 

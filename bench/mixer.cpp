@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/sdl/limiter.h"
-#include "platform/sdl/mixer.h"
+#include "platform/shared/limiter.h"
+#include "platform/shared/mixer.h"
 
 namespace {
 

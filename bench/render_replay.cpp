@@ -9,7 +9,7 @@
 
 #include "app/my_app.h"
 #include "app/settings.h"
-#include "platform/sdl/game_platform.h"
+#include "platform/sdl/run/game_platform.h"
 
 // Every C++ allocation of the process is counted, so the replay's own can be reported per frame.
 std::atomic<long> allocations{0};

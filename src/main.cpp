@@ -3,7 +3,7 @@
 
 #include "app/my_app.h"
 #include "app/settings.h"
-#include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/run/sdl_platform.h"
 
 int main(int argc, char** argv) {
   ResetSettings();

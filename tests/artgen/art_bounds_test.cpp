@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/sdl/image_file.h"
+#include "platform/sdl/video/image_file.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/image_file.h"
+#include "platform/sdl/video/image_file.h"
 
 namespace fs = std::filesystem;
 

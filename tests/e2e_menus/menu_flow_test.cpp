@@ -11,7 +11,7 @@
 #include "app/my_app.h"
 #include "fake_platform.h"
 #include "headless_run.h"
-#include "platform/sdl/image_file.h"
+#include "platform/sdl/video/image_file.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "app/my_app.h"
 #include "headless_run.h"
-#include "platform/sdl/image_file.h"
-#include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/video/image_file.h"
+#include "platform/sdl/run/sdl_platform.h"
 
 namespace {
 

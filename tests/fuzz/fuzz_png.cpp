@@ -1,6 +1,6 @@
 // Sheets from PNG bytes: decoded within the size bound, or refused with a reason.
 #include "fuzz_input.h"
-#include "platform/sdl/png_surface.h"
+#include "platform/sdl/video/png_surface.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;

@@ -1,7 +1,7 @@
 // The headless script reader: any text is either read into ordered events or refused with a
 // message.
 #include "fuzz_input.h"
-#include "platform/sdl/script.h"
+#include "platform/shared/script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Script script;

@@ -1,6 +1,6 @@
 // Effects from WAV bytes: decoded at the mixer's rate in stereo, or refused with a reason.
 #include "fuzz_input.h"
-#include "platform/sdl/wav_sample.h"
+#include "platform/sdl/audio/wav_sample.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   MixerSample sample;

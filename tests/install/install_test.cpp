@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "headless_run.h"
-#include "platform/sdl/image_file.h"
+#include "platform/sdl/video/image_file.h"
 
 namespace fs = std::filesystem;
 

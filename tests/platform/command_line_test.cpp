@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/sdl/command_line.h"
-#include "platform/sdl/number_text.h"
+#include "platform/shared/command_line.h"
+#include "platform/shared/number_text.h"
 
 namespace {
 

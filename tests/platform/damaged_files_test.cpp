@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "headless_run.h"
-#include "platform/sdl/audio_output.h"
-#include "platform/sdl/ogg_music.h"
-#include "platform/sdl/png_surface.h"
-#include "platform/sdl/wav_sample.h"
+#include "platform/sdl/audio/audio_output.h"
+#include "platform/shared/ogg_music.h"
+#include "platform/sdl/video/png_surface.h"
+#include "platform/sdl/audio/wav_sample.h"
 
 namespace {
 

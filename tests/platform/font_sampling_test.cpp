@@ -12,8 +12,8 @@
 #include <string>
 
 #include "glyph_pieces.h"
-#include "platform/sdl/graphics_device.h"
-#include "platform/sdl/image_file.h"
+#include "platform/sdl/video/graphics_device.h"
+#include "platform/sdl/video/image_file.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <set>
 
-#include "platform/sdl/headless_clock.h"
-#include "platform/sdl/key_state.h"
-#include "platform/sdl/random_generator.h"
+#include "platform/shared/headless_clock.h"
+#include "platform/shared/key_state.h"
+#include "platform/shared/random_generator.h"
 
 TEST(KeyState, HitsCountPressesSinceThePreviousUpdate) {
   KeyState keys;

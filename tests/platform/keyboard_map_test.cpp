@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/sdl/keyboard_map.h"
+#include "platform/sdl/input/keyboard_map.h"
 
 // Scancodes are the USB keyboard usage numbers, the same on every layout.
 TEST(KeyboardMap, PhysicalKeysToKeyCodes) {

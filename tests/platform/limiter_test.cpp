@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/sdl/limiter.h"
+#include "platform/shared/limiter.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sdl/mixer.h"
+#include "platform/shared/mixer.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/sdl/renderer_choice.h"
+#include "platform/sdl/video/renderer_choice.h"
 
 namespace {
 

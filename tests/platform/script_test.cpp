@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
-#include "platform/sdl/script.h"
+#include "platform/shared/script.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "headless_run.h"
-#include "platform/sdl/data_paths.h"
-#include "platform/sdl/state_file.h"
-#include "platform/sdl/window_state.h"
+#include "platform/sdl/files/data_paths.h"
+#include "platform/sdl/files/state_file.h"
+#include "platform/sdl/files/window_state.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "platform/sdl/input_devices.h"
+#include "platform/sdl/input/input_devices.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/sdl/command_line.h"
+#include "platform/shared/command_line.h"
 
 namespace {
 

@@ -1,0 +1,46 @@
+#include "platform/sdl/files/data_paths.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+namespace {
+
+std::string Join(const std::string& dir, const std::string& name) {
+  if (dir.empty() || dir.back() == '/') return dir + name;
+  return dir + "/" + name;
+}
+
+}  // namespace
+
+bool IsDirectory(const std::string& path) {
+  struct stat st;
+  return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string ChooseDataDir(const std::string& requested, const std::string& exeDir,
+                          const std::string& shareDir) {
+  if (!requested.empty()) return requested;
+  const std::string beside = Join(exeDir, "data");
+  if (!exeDir.empty()) {
+    // An installed tree (any prefix, DESTDIR or unpacked package) carries its data with it.
+    const std::string installed =
+        std::filesystem::path(Join(exeDir, "../share/gobblox")).lexically_normal().string();
+    if (IsDirectory(installed)) return installed;
+    if (IsDirectory(beside)) return beside;
+  }
+  if (IsDirectory(shareDir)) return shareDir;
+  return beside;
+}
+
+std::string ResolveAssetPath(const std::string& dataDir, const std::string& path) {
+  if (path.empty() || path[0] == '/' || path[0] == '\\') return {};
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find_first_of("/\\", start);
+    if (end == std::string::npos) end = path.size();
+    if (path.compare(start, end - start, "..") == 0 && end - start == 2) return {};
+    start = end + 1;
+  }
+  return Join(dataDir, path);
+}

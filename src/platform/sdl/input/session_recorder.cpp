@@ -1,0 +1,138 @@
+#include "platform/sdl/input/session_recorder.h"
+
+#include <algorithm>
+
+#include "platform/platform.h"
+#include "platform/shared/script.h"
+
+namespace {
+
+std::string Number(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
+  return buf;
+}
+
+// The keys whose state a script sets through other commands: the touches (touch 0 follows the
+// mouse button) and the close button.
+bool KeyOfItsOwn(int key) {
+  const bool touch = key >= Key::Touch0 && key < Key::Touch0 + InputDevices::kTouches;
+  return !touch && key != Key::Close;
+}
+
+// A key's presses and releases since the last update, rebuilt from its state then and now and
+// the presses counted: a key tapped within one update comes out as a down and an up at the same
+// update, and a replay feeds them through the same key state in the same order.
+template <class Emit>
+void Changes(bool was, bool now, int presses, Emit emit) {
+  while (presses > 0 || was != now) {
+    emit(!was);
+    if (!was) --presses;
+    was = !was;
+  }
+}
+
+// The characters a `type` line can carry: no spaces, control characters or '#' (the game only
+// acts on letters, which the cabinet types).
+std::string Typable(const std::string& utf8) {
+  std::string out;
+  for (unsigned char c : utf8)
+    if (c > ' ' && c != '#' && c != 127) out.push_back(static_cast<char>(c));
+  return out;
+}
+
+}  // namespace
+
+SessionRecorder::~SessionRecorder() {
+  if (file_) std::fclose(file_);
+}
+
+bool SessionRecorder::Open(const std::string& path, const std::string& header, std::string& error) {
+  file_ = std::fopen(path.c_str(), "w");
+  if (file_ == nullptr) {
+    error = "--record: cannot write '" + path + "'";
+    return false;
+  }
+  path_ = path;
+  std::fputs(header.c_str(), file_);
+  Flush();
+  return true;
+}
+
+void SessionRecorder::Write(int tick, const std::string& command) {
+  if (file_ == nullptr) return;
+  std::fprintf(file_, "%d %s\n", tick, command.c_str());
+}
+
+void SessionRecorder::Flush() {
+  if (file_ == nullptr) return;
+  if (std::fflush(file_) != 0 || std::ferror(file_)) {
+    std::fprintf(stderr, "gobblox: --record: writing '%s' failed; the recording stops here\n",
+                 path_.c_str());
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+}
+
+void SessionRecorder::Line(int tick, const std::string& command) {
+  Write(tick, command);
+  Flush();
+}
+
+void SessionRecorder::Keys(int tick, const InputDevices& input) {
+  for (int key = 0; key < KeyState::kKeys; ++key) {
+    if (!KeyOfItsOwn(key)) continue;
+    const bool now = input.KeyDown(key) != 0;
+    const int presses = input.KeyHit(key);
+    if (down_[key] == now && presses == 0) continue;
+    const std::string name = KeyNameFromCode(key);
+    Changes(down_[key], now, presses, [&](bool down) { Write(tick, (down ? "down " : "up ") + name); });
+    down_[key] = now;
+  }
+}
+
+void SessionRecorder::Touches(int tick, const InputDevices& input) {
+  if (input.TouchX(0) != touchX_[0] || input.TouchY(0) != touchY_[0]) {
+    touchX_[0] = input.TouchX(0);
+    touchY_[0] = input.TouchY(0);
+    Write(tick, "mouse " + Number(touchX_[0]) + " " + Number(touchY_[0]));
+  }
+  for (int i = 1; i < InputDevices::kTouches; ++i) {
+    const int key = Key::Touch0 + i;
+    const bool now = input.KeyDown(key) != 0;
+    const float x = input.TouchX(i), y = input.TouchY(i);
+    const bool moved = x != touchX_[i] || y != touchY_[i];
+    touchX_[i] = x;
+    touchY_[i] = y;
+    const std::string at = "touch " + std::to_string(i) + " " + Number(touchX_[i]) + " " + Number(touchY_[i]);
+    if (moved && down_[key]) Write(tick, at);  // a finger that moves, or lifts somewhere else
+    Changes(down_[key], now, input.KeyHit(key),
+            [&](bool down) { Write(tick, down ? at : "untouch " + std::to_string(i)); });
+    down_[key] = now;
+  }
+}
+
+void SessionRecorder::Sample(int tick, const InputDevices& input, int deviceWidth, int deviceHeight) {
+  if (file_ == nullptr) return;
+  if (deviceWidth != width_ || deviceHeight != height_) {
+    width_ = deviceWidth;
+    height_ = deviceHeight;
+    if (width_ > 0 && height_ > 0)
+      Write(tick, "size " + std::to_string(width_) + " " + std::to_string(height_));
+  }
+  Touches(tick, input);
+  Keys(tick, input);
+  if (input.KeyHit(Key::Close) > 0) Write(tick, "close");
+  for (int port = 0; port < InputDevices::kPorts; ++port) {
+    const float x = std::clamp(input.JoyX(0, port), -1.0f, 1.0f);
+    const float y = std::clamp(input.JoyY(0, port), -1.0f, 1.0f);
+    if (x == stick_[port][0] && y == stick_[port][1]) continue;
+    stick_[port][0] = x;
+    stick_[port][1] = y;
+    Write(tick, "axis " + std::to_string(port) + " " + Number(x) + " " + Number(y));
+  }
+  const std::string text = Typable(typed_);
+  typed_.clear();
+  if (!text.empty()) Write(tick, "type " + text);
+  Flush();
+}

@@ -1,0 +1,176 @@
+// SdlPlatform: start-up, clock, storage, logging and the way out.
+#include "platform/sdl/run/game_platform.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "platform/shared/bounded_read.h"
+#include "platform/sdl/files/data_paths.h"
+#include "platform/shared/headless_clock.h"
+
+SdlPlatform::SdlSession::~SdlSession() {
+  if (started) SDL_Quit();
+}
+
+SdlPlatform::SdlPlatform(const CommandLine& options, std::string dataDir)
+    : options_(options), dataDir_(std::move(dataDir)), headless_(options.headless) {
+  random_.SetSeed(kStartSeed);
+}
+
+SdlPlatform::~SdlPlatform() = default;
+
+bool SdlPlatform::Open(std::string& error) {
+  // Headless runs draw offscreen with no devices at all, so they are the same on every machine.
+  if (headless_) {
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // The software renderer writes straight into memory; no GL behind the window's surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // SIGTERM and SIGINT are ours (stop_signals.h): SDL would turn them into a close, which
+  // does not save, and a headless run reads no events at all.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot start SDL: ") + SDL_GetError();
+    return false;
+  }
+  session_.started = true;
+
+  std::string statePath = options_.saveFile;
+  if (statePath.empty()) {
+    if (char* pref = SDL_GetPrefPath("Gobblox", "Gobblox")) {
+      prefDir_ = pref;
+      SDL_free(pref);
+      statePath = prefDir_ + "state.txt";
+    }
+  }
+  stateFile_ = StateFile(statePath);
+
+  const WindowState window = StartWindow(statePath);
+  if (!graphics_.Open(headless_, window.width, window.height, error)) return false;
+  if (!headless_) {
+    graphics_.SetIcon(ResolveAssetPath(dataDir_, "icons/gobblox-64.png"));
+  }
+  input_.SetKeyboardEnabled(false);
+  startTicks_ = SDL_GetTicks64();
+  return true;
+}
+
+WindowState SdlPlatform::StartWindow(const std::string& statePath) {
+  WindowState window;
+  // Headless pictures start at the first-run size unless asked, whatever a window did before.
+  if (!headless_) {
+    windowFile_ = WindowStatePath(statePath);
+    std::string problem;
+    if (!windowFile_.empty()) window = LoadWindowState(windowFile_, problem);
+    if (!problem.empty()) std::fprintf(stderr, "%s\n", problem.c_str());
+  }
+  if (options_.windowWidth > 0) {
+    window.width = options_.windowWidth;
+    window.height = options_.windowHeight;
+    window.fullscreen = false;
+  }
+  if (options_.fullscreen) window.fullscreen = true;
+  startFullscreen_ = window.fullscreen && !headless_;
+  SDL_DisplayMode desktop{};
+  if (headless_ || SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop.w = desktop.h = 0;
+  return ClampWindowState(window, desktop.w, desktop.h);
+}
+
+void SdlPlatform::RememberWindow() {
+  if (windowFile_.empty()) return;
+  WindowState window;
+  graphics_.NoteResize();  // a resize whose event was never pumped
+  graphics_.WindowedSize(window.width, window.height);
+  window.fullscreen = graphics_.IsFullscreen();
+  std::string error;
+  if (!SaveWindowState(windowFile_, window, error))
+    std::fprintf(stderr, "gobblox: the window size cannot be kept: %s\n", error.c_str());
+}
+
+void SdlPlatform::OpenDevices() {
+  audio_.OpenDevice();
+  const std::string mappings = ResolveAssetPath(dataDir_, "gamecontrollerdb.txt");
+  input_.OpenPads(access(mappings.c_str(), R_OK) == 0 ? mappings : std::string());
+}
+
+int SdlPlatform::Millisecs() {
+  if (update_ == clockTick_) return clockMs_;
+  if (headless_) return HeadlessMillisecs(update_);
+  return clockNow_;
+}
+
+void SdlPlatform::ReadClock() {
+  if (!headless_) clockNow_ = static_cast<int>(SDL_GetTicks64() - startTicks_);
+}
+
+// The game seeds its random numbers from the clock as it builds a room; a replay needs the
+// milliseconds the window's clock gave then.
+void SdlPlatform::SetSeed(int seed) {
+  random_.SetSeed(seed);
+  if (recorder_.active() && update_ > 0 && clockRecorded_ != update_) {
+    clockRecorded_ = update_;
+    recorder_.Line(update_, "clock " + std::to_string(Millisecs()));
+  }
+}
+
+bool SdlPlatform::OpenRecording(const std::string& path, const std::string& header,
+                                std::string& error) {
+  if (!recorder_.Open(path, header, error)) return false;
+  input_.LogTyped(recorder_.typed());
+  return true;
+}
+
+PlatformImage* SdlPlatform::LoadImage(const std::string& path, int frameWidth, int frameHeight,
+                                      int frameCount, int flags) {
+  return graphics_.LoadImage(ResolveAssetPath(dataDir_, path), frameWidth, frameHeight,
+                             frameCount, flags);
+}
+
+PlatformSound* SdlPlatform::LoadSound(const std::string& path) {
+  return audio_.LoadSound(ResolveAssetPath(dataDir_, path));
+}
+
+void SdlPlatform::PlayMusic(const std::string& path, int flags) {
+  audio_.PlayMusic(ResolveAssetPath(dataDir_, path), flags);
+}
+
+std::string SdlPlatform::LoadText(const std::string& path) {
+  constexpr size_t kMaxText = 1 << 20;  // data texts are small; a huge file is not one
+  const std::string file = ResolveAssetPath(dataDir_, path);
+  std::string text, error;
+  if (ReadBoundedFile(file, kMaxText, text, error) == ReadResult::kUnreadable)
+    std::fprintf(stderr, "gobblox: cannot read %s: %s\n", file.c_str(), error.c_str());
+  return text;
+}
+
+void SdlPlatform::SetWindowMode(int width, int height, int, int, int, int, int, int,
+                                bool fullscreen) {
+  graphics_.SetWindowMode(width, height, fullscreen && !headless_);
+}
+
+void SdlPlatform::SaveState(const std::string& state) {
+  lastSaved_ = state;
+  std::string error;
+  if (!stateFile_.Save(state, error) && !saveFailureShown_) {
+    std::fprintf(stderr, "gobblox: the game cannot be saved: %s\n", error.c_str());
+    saveFailureShown_ = true;
+  }
+}
+
+void SdlPlatform::Print(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+
+void SdlPlatform::Error(const std::string& message) {
+  if (message.empty()) Exit(0);
+  std::fprintf(stderr, "gobblox: %s\n", message.c_str());
+  Exit(1);
+}
+
+void SdlPlatform::Exit(int status) {
+  RememberWindow();
+  audio_.CloseFile();
+  std::fflush(nullptr);
+  _exit(status);
+}

@@ -1,0 +1,169 @@
+// SdlPlatform: the Platform the game runs on, and the main loop that drives the App.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/app.h"
+#include "platform/platform.h"
+#include "platform/sdl/audio/audio_output.h"
+#include "platform/shared/command_line.h"
+#include "platform/sdl/video/graphics_device.h"
+#include "platform/sdl/input/input_devices.h"
+#include "platform/shared/random_generator.h"
+#include "platform/shared/script.h"
+#include "platform/sdl/input/session_recorder.h"
+#include "platform/sdl/files/state_file.h"
+#include "platform/sdl/files/window_state.h"
+
+class SdlPlatform : public Platform {
+ public:
+  // The fixed seed of headless runs (and the start seed of windowed ones).
+  static constexpr int kStartSeed = 1234;
+
+  SdlPlatform(const CommandLine& options, std::string dataDir);
+  ~SdlPlatform() override;
+
+  // SDL, the window or the headless picture, sound, pads and storage. False with a message when
+  // the program cannot run at all.
+  bool Open(std::string& error);
+  // Headless --audio-out: false when the file cannot be written.
+  bool OpenAudioOut(const std::string& path) { return audio_.OpenFile(path); }
+  // --record: false with a message when the file cannot be written.
+  bool OpenRecording(const std::string& path, const std::string& header, std::string& error);
+
+  // Runs the app from OnCreate to the end and returns the exit status.
+  int Run(App& app, const Script& script);
+
+  // True when the run should begin fullscreen: --fullscreen, or the window was left that way
+  // (and --window does not ask for a window).
+  bool StartsFullscreen() const { return startFullscreen_; }
+
+  // Ends the process at once: closes the audio file, flushes output, exits with status.
+  [[noreturn]] void Exit(int status);
+
+  // Platform
+  void SetUpdateRate(int updatesPerSecond) override { updateRate_ = updatesPerSecond; }
+  int UpdateRate() const override { return updateRate_; }
+  int Millisecs() override;
+  int DeviceWidth() override { return graphics_.Width(); }
+  int DeviceHeight() override { return graphics_.Height(); }
+  void UpdateAsyncEvents() override {}
+
+  PlatformImage* LoadImage(const std::string& path, int frameWidth, int frameHeight,
+                           int frameCount, int flags) override;
+  void DrawImage(PlatformImage* image, float x, float y, float rotation, float scaleX,
+                 float scaleY, int frame) override {
+    graphics_.DrawImage(image, x, y, rotation, scaleX, scaleY, frame);
+  }
+  void FreeImage(PlatformImage* image) override { graphics_.FreeImage(image); }
+  void DrawRect(float x, float y, float w, float h) override { graphics_.DrawRect(x, y, w, h); }
+  void DrawOval(float x, float y, float w, float h) override { graphics_.DrawOval(x, y, w, h); }
+  void SetColor(float r, float g, float b) override { graphics_.SetColor(r, g, b); }
+  void SetAlpha(float a) override { graphics_.SetAlpha(a); }
+  void SetBlend(int blend) override { graphics_.SetBlend(blend); }
+
+  PlatformSound* LoadSound(const std::string& path) override;
+  void PlaySound(PlatformSound* sound, int channel, int flags) override {
+    audio_.PlaySound(sound, channel, flags);
+  }
+  void StopChannel(int channel) override { audio_.StopChannel(channel); }
+  void SetChannelRate(int channel, float rate) override { audio_.SetChannelRate(channel, rate); }
+  void SetChannelVolume(int channel, float v) override { audio_.SetChannelVolume(channel, v); }
+  void SetChannelPan(int channel, float pan) override { audio_.SetChannelPan(channel, pan); }
+  void PlayMusic(const std::string& path, int flags) override;
+  void StopMusic() override { audio_.StopMusic(); }
+  void PauseMusic() override { audio_.PauseMusic(); }
+  void ResumeMusic() override { audio_.ResumeMusic(); }
+
+  int KeyDown(int key) override { return input_.KeyDown(key); }
+  int KeyHit(int key) override { return input_.KeyHit(key); }
+  float JoyX(int stick, int port) override { return input_.JoyX(stick, port); }
+  float JoyY(int stick, int port) override { return input_.JoyY(stick, port); }
+  float MouseX() override { return input_.TouchX(0); }
+  float MouseY() override { return input_.TouchY(0); }
+  float TouchX(int index) override { return input_.TouchX(index); }
+  float TouchY(int index) override { return input_.TouchY(index); }
+  int GetChar() override { return input_.GetChar(); }
+  void SetKeyboardEnabled(bool enabled) override { input_.SetKeyboardEnabled(enabled); }
+
+  DisplayMode DesktopMode() override { return graphics_.DesktopMode(); }
+  void SetWindowMode(int width, int height, int redBits, int greenBits, int blueBits,
+                     int alphaBits, int depthBits, int stencilBits, bool fullscreen) override;
+
+  void SaveState(const std::string& state) override;
+  std::string LoadState() override { return stateFile_.Load(); }
+  std::string LoadText(const std::string& path) override;
+
+  float Rnd() override { return random_.Next(); }
+  void SetSeed(int seed) override;
+  int Seed() const override { return random_.Seed(); }
+
+  void Print(const std::string& line) override;
+  void Error(const std::string& message) override;
+
+  // For benchmarks and tests: the drawing side without a loop.
+  GraphicsDevice& graphics() { return graphics_; }
+
+ private:
+  // Sound and pads, opened once the first frame is up (nothing plays or reads them before).
+  void OpenDevices();
+  // The loop's steps (main_loop.cpp).
+  int RunHeadless(App& app);
+  int RunWindowed(App& app);
+  // The size and mode the window opens in: remembered, then overridden by the command line.
+  WindowState StartWindow(const std::string& statePath);
+  // The window's size and mode into the window file, for the next run (windowed runs only).
+  void RememberWindow();
+  void PumpEvents(App& app);
+  // After SIGTERM or SIGINT: saves as a focus loss does and ends with status 0.
+  void StopOnSignal(App& app);
+  void RunUpdate(App& app);
+  void Render(App& app);
+  void ApplyScriptInput(App& app, int tick);
+  // Script outputs due after `tick` (shots, dumps, quit).
+  void TakeScriptOutputs(App& app, int tick);
+  bool ShotDue(int tick) const;  // a script shot reads the picture of this update
+  void Suspend(App& app, bool suspended);
+  void ReadClock();
+  void WriteDump(App& app, const std::string& path, int line);
+  bool SaveScreenshotFile(const std::string& path);
+  std::string NextScreenshotPath() const;
+
+  // Declared first so that SDL shuts down after every member that holds SDL objects.
+  struct SdlSession {
+    bool started = false;
+    ~SdlSession();
+  } session_;
+  CommandLine options_;
+  std::string dataDir_;
+  std::string prefDir_;
+  bool headless_;
+  GraphicsDevice graphics_;
+  InputDevices input_;
+  AudioOutput audio_;
+  RandomGenerator random_;
+  StateFile stateFile_;
+  std::string windowFile_;  // empty: the window is not remembered (headless, or nowhere to keep it)
+  bool startFullscreen_ = false;
+  std::string lastSaved_;
+  bool saveFailureShown_ = false;
+  int updateRate_ = 60;
+  int update_ = 0;  // updates run so far
+  // In a window the clock is read once an update (and once a render), so that a recording can
+  // carry the one value an update saw; a recording's `clock` line sets it for its update.
+  int clockNow_ = 0;
+  int clockTick_ = -1, clockMs_ = 0;
+  SessionRecorder recorder_;
+  int clockRecorded_ = -1;         // the update whose clock the recording holds
+  bool renderedSinceUpdate_ = true;
+  int skipRenderAt_ = -1;          // a replayed `norender`
+  Uint64 startTicks_ = 0;
+  bool suspended_ = false;
+  bool closeRequested_ = false;
+  bool quitRequested_ = false;
+  bool screenshotRequested_ = false;
+  bool devicesOpen_ = false;
+  const Script* script_ = nullptr;
+  size_t inputCursor_ = 0, outputCursor_ = 0;
+};

@@ -1,0 +1,125 @@
+// The entry into the platform: command line, script, data folder, then the game's run.
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/shared/command_line.h"
+#include "platform/sdl/files/data_paths.h"
+#include "platform/sdl/run/game_platform.h"
+#include "platform/shared/script.h"
+#include "platform/sdl/run/sdl_platform.h"
+#include "platform/sdl/run/stop_signals.h"
+
+#ifndef GOBBLOX_VERSION
+#define GOBBLOX_VERSION "0"
+#endif
+#ifndef GOBBLOX_SHARE_DIR
+#define GOBBLOX_SHARE_DIR "/usr/local/share/gobblox"
+#endif
+
+namespace {
+
+bool ReadText(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  out = s.str();
+  return !in.bad();
+}
+
+std::string ExecutableDir() {
+  std::string dir;
+  if (char* base = SDL_GetBasePath()) {
+    dir = base;
+    SDL_free(base);
+  }
+  return dir;
+}
+
+// The first lines of a recording: what recorded it, and how to play it again. The arguments that
+// shape the session (--warp, --fullscreen) go with the replay; the state the session started from
+// is the one of its save file.
+std::string RecordingHeader(int argc, char** argv) {
+  std::string line = "#";
+  for (int i = 0; i < argc; ++i) {
+    line += " ";
+    for (const char* c = argv[i]; *c != '\0'; ++c) line += (*c == '\n' || *c == '\r') ? ' ' : *c;
+  }
+  return "# Gobblox " GOBBLOX_VERSION " session, every input by update number (--record).\n"
+         "# Recorded by:\n" + line + "\n"
+         "# Play it again with: gobblox --headless --script THIS-FILE, the same --warp and a copy\n"
+         "# of the save file the session started from.\n";
+}
+
+}  // namespace
+
+int RunGame(int argc, char** argv, const AppFactory& makeApp) {
+  CommandLine options;
+  std::string error;
+  if (!ParseCommandLine(argc, argv, options, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("gobblox %s\n", GOBBLOX_VERSION);
+    return 0;
+  }
+  CatchStopSignals();
+  Script script;
+  if (!options.scriptFile.empty()) {
+    std::string text;
+    if (!ReadText(options.scriptFile, text)) {
+      std::fprintf(stderr, "gobblox: cannot read the script '%s'\n", options.scriptFile.c_str());
+      return 2;
+    }
+    if (!ParseScript(text, options.scriptFile, script, error)) {
+      std::fprintf(stderr, "gobblox: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  if (!options.dataDir.empty() && !IsDirectory(options.dataDir)) {
+    std::fprintf(stderr, "gobblox: --data: '%s' is not a folder\n", options.dataDir.c_str());
+    return 2;
+  }
+  const std::string dataDir = ChooseDataDir(options.dataDir, ExecutableDir(), GOBBLOX_SHARE_DIR);
+
+  auto platform = std::make_unique<SdlPlatform>(options, dataDir);
+  if (!options.audioOut.empty() && !platform->OpenAudioOut(options.audioOut)) {
+    std::fprintf(stderr, "gobblox: --audio-out: cannot write '%s'\n", options.audioOut.c_str());
+    return 2;
+  }
+  if (!options.recordFile.empty() &&
+      !platform->OpenRecording(options.recordFile, RecordingHeader(argc, argv), error)) {
+    std::fprintf(stderr, "gobblox: %s\n", error.c_str());
+    return 2;
+  }
+  if (!platform->Open(error)) {
+    std::fprintf(stderr, "gobblox: %s\n", error.c_str());
+    return 1;
+  }
+  if (platform->StartsFullscreen()) {
+    // The game keeps its own fullscreen flag and starts windowed; a press of F11 on the first
+    // update lets it switch through its own toggle, so F11 afterwards goes back to a window.
+    ScriptEvent press;
+    press.tick = 1;
+    press.op = ScriptOp::Down;
+    press.key = Key::F11;
+    ScriptEvent release = press;
+    release.tick = 2;
+    release.op = ScriptOp::Up;
+    script.events.insert(script.events.begin(), {press, release});
+    std::stable_sort(script.events.begin(), script.events.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.tick < b.tick; });
+  }
+  std::unique_ptr<App> app = makeApp(*platform);
+  if (options.warpPack > 0) app->Warp(options.warpPack, options.warpLevel);
+  const int status = platform->Run(*app, script);
+  app.reset();
+  return status;
+}

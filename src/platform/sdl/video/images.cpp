@@ -1,0 +1,199 @@
+// Image sheets: one texture per file, cut into frames left to right, top to bottom.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string_view>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "platform/sdl/video/graphics_device.h"
+#include "platform/sdl/video/png_surface.h"
+
+namespace {
+
+// A bitmap font lies in the data folder's fonts/ folder; its density is the file's suffix
+// (-hd twice the pixels, -hd2 four times). 0 for any other sheet.
+int PixelArtDensity(const std::string& path) {
+  const std::filesystem::path file(path);
+  if (file.parent_path().filename() != "fonts") return 0;
+  const std::string stem = file.stem().string();
+  const auto EndsWith = [&stem](std::string_view tail) {
+    return stem.size() >= tail.size() && stem.compare(stem.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  return EndsWith("-hd2") ? 4 : EndsWith("-hd") ? 2 : 1;
+}
+
+// Font pixels keep hard edges while each covers at least one device pixel: nearest texels, so
+// a stroke is a whole number of pixels wide and diagonals stay stairs. Smaller than that, the
+// filtered texels keep thin strokes from dropping out.
+SDL_ScaleMode FontSampling(const SheetImage& s, float scaleX, float scaleY) {
+  const float fontPixel = std::min(std::fabs(scaleX), std::fabs(scaleY)) * s.pixelArtDensity;
+  return fontPixel >= 1.0f ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
+}  // namespace
+
+namespace {
+
+// How opaque each frame of the sheet is, cut left to right and top to bottom. Stops at the first
+// see-through texel of each frame.
+std::vector<Uint8> FrameOpacity(SDL_Surface* s, int frameWidth, int frameHeight, int frameCount) {
+  std::vector<Uint8> out(static_cast<size_t>(frameCount), SheetImage::kSeeThrough);
+  const SDL_PixelFormat* f = s->format;
+  if (f->Amask == 0 && f->BytesPerPixel >= 2) {  // no alpha at all (the PNG reader sets no colour key here)
+    out.assign(out.size(), SheetImage::kSealed);
+    return out;
+  }
+  if (f->BytesPerPixel != 4 || SDL_MUSTLOCK(s) || SDL_HasColorKey(s)) return out;
+  // Every texel of [x0, x1) x [y0, y1), clipped to the sheet, has full alpha.
+  auto solid = [s, f](int x0, int y0, int x1, int y1) {
+    for (int y = std::max(0, y0); y < std::min(s->h, y1); ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                        static_cast<size_t>(y) * s->pitch);
+      for (int x = std::max(0, x0); x < std::min(s->w, x1); ++x)
+        if ((row[x] & f->Amask) != f->Amask) return false;
+    }
+    return true;
+  };
+  const int columns = std::max(1, s->w / frameWidth);
+  for (int i = 0; i < frameCount; ++i) {
+    const int x0 = (i % columns) * frameWidth, y0 = (i / columns) * frameHeight;
+    const int x1 = x0 + frameWidth, y1 = y0 + frameHeight;
+    if (x1 > s->w || y1 > s->h) break;
+    if (!solid(x0, y0, x1, y1)) continue;
+    const bool ring = solid(x0 - 1, y0 - 1, x1 + 1, y0) && solid(x0 - 1, y1, x1 + 1, y1 + 1) &&
+                      solid(x0 - 1, y0, x0, y1) && solid(x1, y0, x1 + 1, y1);
+    out[static_cast<size_t>(i)] = ring ? SheetImage::kSealed : SheetImage::kSolid;
+  }
+  return out;
+}
+
+}  // namespace
+
+PlatformImage* GraphicsDevice::LoadImage(const std::string& resolvedPath, int frameWidth,
+                                         int frameHeight, int frameCount, int flags) {
+  if (resolvedPath.empty() || frameWidth < 1 || frameHeight < 1 || frameCount < 1) return nullptr;
+  auto key = std::make_tuple(resolvedPath, frameWidth, frameHeight, frameCount, flags);
+  auto found = sheets_.find(key);
+  if (found != sheets_.end()) return reinterpret_cast<PlatformImage*>(found->second.get());
+
+  SDL_Texture*& texture = textures_[resolvedPath];
+  std::vector<Uint8> opacity;
+  if (texture == nullptr) {
+    SDL_Surface* surface = LoadPngSurface(resolvedPath);
+    if (surface == nullptr) {
+      textures_.erase(resolvedPath);
+      return nullptr;
+    }
+    opacity = FrameOpacity(surface, frameWidth, frameHeight, frameCount);
+    texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (texture == nullptr) {
+      textures_.erase(resolvedPath);
+      return nullptr;
+    }
+  }
+  auto sheet = std::make_unique<SheetImage>();
+  sheet->texture = texture;
+  SDL_QueryTexture(texture, nullptr, nullptr, &sheet->width, &sheet->height);
+  sheet->frameWidth = frameWidth;
+  sheet->frameHeight = frameHeight;
+  sheet->frameCount = frameCount;
+  sheet->columns = std::max(1, sheet->width / frameWidth);
+  sheet->pixelArtDensity = PixelArtDensity(resolvedPath);
+  // A second cut of a texture already loaded has no pixels at hand: it blends everywhere.
+  sheet->opacity = opacity;
+  sheet->opacity.resize(static_cast<size_t>(frameCount), SheetImage::kSeeThrough);
+  if (flags & 1) {
+    sheet->handleX = frameWidth * 0.5f;
+    sheet->handleY = frameHeight * 0.5f;
+  }
+  auto* handle = reinterpret_cast<PlatformImage*>(sheet.get());
+  sheets_[key] = std::move(sheet);
+  return handle;
+}
+
+void GraphicsDevice::FreeImage(PlatformImage* image) {
+  auto* sheet = reinterpret_cast<SheetImage*>(image);
+  auto found = std::find_if(sheets_.begin(), sheets_.end(),
+                            [sheet](const auto& entry) { return entry.second.get() == sheet; });
+  if (found == sheets_.end()) return;
+  SDL_Texture* texture = sheet->texture;
+  sheets_.erase(found);
+  for (const auto& [key, other] : sheets_)
+    if (other->texture == texture) return;
+  for (auto t = textures_.begin(); t != textures_.end(); ++t) {
+    if (t->second != texture) continue;
+    SDL_DestroyTexture(texture);
+    textures_.erase(t);
+#ifdef __GLIBC__
+    // glibc keeps big blocks in its heap once one has been freed: hand the pages back now.
+    malloc_trim(0);
+#endif
+    return;
+  }
+}
+
+void GraphicsDevice::DrawImage(PlatformImage* image, float x, float y, float rotation,
+                               float scaleX, float scaleY, int frame) {
+  if (!drawing_ || image == nullptr) return;
+  const SheetImage& s = *reinterpret_cast<SheetImage*>(image);
+  if (frame < 0 || frame >= s.frameCount) return;
+  const SDL_Rect src{(frame % s.columns) * s.frameWidth, (frame / s.columns) * s.frameHeight,
+                     s.frameWidth, s.frameHeight};
+  if (src.x + src.w > s.width || src.y + src.h > s.height) return;
+  // Local point u of the frame lands at x + (u - handle) * scale before rotation; a negative
+  // scale mirrors the frame about its handle.
+  const float w = s.frameWidth * std::fabs(scaleX), h = s.frameHeight * std::fabs(scaleY);
+  const float left = scaleX >= 0 ? x - s.handleX * scaleX : x + (s.frameWidth - s.handleX) * scaleX;
+  const float top = scaleY >= 0 ? y - s.handleY * scaleY : y + (s.frameHeight - s.handleY) * scaleY;
+  const SDL_FRect dst{left, top, w, h};
+  const SDL_FPoint centre{x - left, y - top};
+  int flip = SDL_FLIP_NONE;
+  if (scaleX < 0) flip |= SDL_FLIP_HORIZONTAL;
+  if (scaleY < 0) flip |= SDL_FLIP_VERTICAL;
+  FlushClear();
+  SDL_SetTextureColorMod(s.texture, red_, green_, blue_);
+  SDL_SetTextureAlphaMod(s.texture, alpha_);
+  // An opaque frame at full alpha needs no blending. Filtering can reach the texels around a
+  // frame, so they must be opaque too, or the frame's edges must lie off the screen.
+  const Uint8 opacity = s.opacity[static_cast<size_t>(frame)];
+  const float margin = std::max({1.0f, w / s.frameWidth, h / s.frameHeight}) + 1.0f;
+  const bool edgesOff = rotation == 0 && left <= -margin && top <= -margin &&
+                        left + w >= static_cast<float>(Width()) + margin &&
+                        top + h >= static_cast<float>(Height()) + margin;
+  const bool solid = alpha_ == 255 && blend_ == SDL_BLENDMODE_BLEND &&
+                     (opacity == SheetImage::kSealed || (opacity == SheetImage::kSolid && edgesOff));
+  SDL_SetTextureBlendMode(s.texture, solid ? SDL_BLENDMODE_NONE : blend_);
+  // Filtering is for turned and scaled frames; a copy of texels onto whole pixels takes them as
+  // they are (the same picture, less work). Font pixels keep their own rule.
+  const bool copy = rotation == 0 && w == s.frameWidth && h == s.frameHeight &&
+                    left == std::floor(left) && top == std::floor(top);
+  SetScaleMode(s.texture, s.pixelArtDensity > 0 ? FontSampling(s, scaleX, scaleY)
+                          : copy                ? SDL_ScaleModeNearest
+                                                : SDL_ScaleModeLinear);
+  if (rotation == 0 && flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(renderer_, s.texture, &src, &dst);  // the common case, and cheaper
+    return;
+  }
+  // The game turns counter-clockwise for positive angles; SDL turns clockwise.
+  SDL_RenderCopyExF(renderer_, s.texture, &src, &dst, -rotation, &centre,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+void GraphicsDevice::SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode) {
+  SDL_ScaleMode now = SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(texture, &now) != 0 || now == mode) return;
+  // The renderer applies a texture's filter at once, also to its drawing still queued.
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(texture, mode);
+}
+
+void GraphicsDevice::SetIcon(const std::string& pngPath) {
+  if (window_ == nullptr || pngPath.empty()) return;
+  SDL_Surface* icon = LoadPngSurface(pngPath);
+  if (icon == nullptr) return;
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
