@@ -44,5 +44,7 @@ class BackdropApp : public App {
 int main(int argc, char** argv) {
   const char* layers = std::getenv("GOBBLOX_BENCH_LAYERS");
   const bool layer = layers == nullptr || std::atoi(layers) != 0;
-  return RunGame(argc, argv, [layer](Platform& platform) { return std::make_unique<BackdropApp>(platform, layer); });
+  return RunGame(argc, argv, [layer](Platform& platform) {
+    return std::make_unique<BackdropApp>(platform, layer);
+  });
 }

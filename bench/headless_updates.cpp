@@ -21,7 +21,8 @@ std::string RandomPlay() {
   return script;
 }
 
-void Updates(benchmark::State& state, const std::string& script, const std::vector<std::string>& args) {
+void Updates(benchmark::State& state, const std::string& script,
+             const std::vector<std::string>& args) {
   HeadlessRun run;
   std::vector<std::string> all = args;
   all.insert(all.end(), {"--ticks", std::to_string(kTicks)});
@@ -38,7 +39,9 @@ void Updates(benchmark::State& state, const std::string& script, const std::vect
 }
 
 void BM_HeadlessIdleRoom84(benchmark::State& state) { Updates(state, "", {"--warp", "8", "4"}); }
-void BM_HeadlessRandomPlayPack1(benchmark::State& state) { Updates(state, RandomPlay(), {"--warp", "1"}); }
+void BM_HeadlessRandomPlayPack1(benchmark::State& state) {
+  Updates(state, RandomPlay(), {"--warp", "1"});
+}
 BENCHMARK(BM_HeadlessIdleRoom84)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeadlessRandomPlayPack1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

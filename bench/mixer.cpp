@@ -26,7 +26,8 @@ MixerSample Tone(int frames, float hz, float peak) {
 class EndlessMusic : public MusicSource {
  public:
   int Read(int16_t* out, int frames) override {
-    for (int i = 0; i < 2 * frames; ++i) out[i] = static_cast<int16_t>((phase_++ % 200) * 100 - 10000);
+    for (int i = 0; i < 2 * frames; ++i)
+      out[i] = static_cast<int16_t>((phase_++ % 200) * 100 - 10000);
     return frames;
   }
 

@@ -53,11 +53,21 @@ struct Replay {
       app->SetCol(255, static_cast<float>(i % 256), 128, 0.5f + (i % 2) * 0.5f);
       app->drawBlend = (i % 7 == 0) ? 3 : 1;
       switch (i % 5) {
-        case 0: app->DrawImg(1, x, y, static_cast<float>(i % 100)); break;
-        case 1: app->DrawImg(app->fontSlot, x, y, static_cast<float>(33 + i % 90)); break;
-        case 2: app->Rect(x, y, 24, 16); break;
-        case 3: app->Oval(x, y, 12, 8); break;
-        default: app->DrawImg(96, x, y, static_cast<float>(i % 256)); break;
+        case 0:
+          app->DrawImg(1, x, y, static_cast<float>(i % 100));
+          break;
+        case 1:
+          app->DrawImg(app->fontSlot, x, y, static_cast<float>(33 + i % 90));
+          break;
+        case 2:
+          app->Rect(x, y, 24, 16);
+          break;
+        case 3:
+          app->Oval(x, y, 12, 8);
+          break;
+        default:
+          app->DrawImg(96, x, y, static_cast<float>(i % 256));
+          break;
       }
     }
   }

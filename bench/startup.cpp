@@ -33,13 +33,17 @@ void BM_WindowLaunchToFirstMenuUpdateAndOut(benchmark::State& state) {
   HeadlessRun run;
   std::ofstream(run.File("quit.txt")) << "29 quit\n";
   for (auto _ : state) {
-    if (run.RunArgs({"--data", GOBBLOX_DATA, "--save-file", run.saveFile, "--script", run.File("quit.txt")}) != 0) {
+    if (run.RunArgs({"--data", GOBBLOX_DATA, "--save-file", run.saveFile, "--script",
+                     run.File("quit.txt")}) != 0) {
       state.SkipWithError(run.stderrText.c_str());
       return;
     }
     state.SetIterationTime(run.seconds);
   }
 }
-BENCHMARK(BM_WindowLaunchToFirstMenuUpdateAndOut)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WindowLaunchToFirstMenuUpdateAndOut)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace

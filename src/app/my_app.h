@@ -16,37 +16,37 @@
 #include "platform/platform.h"
 
 // --- Application core: screen flow, draw list, virtual screen ---
-#define MYAPP_CORE_SCALARS(X)  \
-  X(int, screenMode, 0)        \
-  X(int, hudHidden, 0)         \
-  X(int, creditsOpen, 0)       \
-  X(int, creditsTimer, 0)      \
-  X(int, optionsOpen, 0)       \
-  X(int, optionsTimer, 0)      \
-  X(int, badgesOpen, 0)        \
-  X(int, updateLastMs, 0)      \
-  X(int, updateRateNow, 0)     \
-  X(int, updateRateAvg, 0)     \
-  X(int, lastDevWidth, 0)      \
-  X(int, lastDevHeight, 0)     \
-  X(float, clsRed, 0.0f)       \
-  X(float, clsGreen, 0.0f)     \
-  X(float, clsBlue, 0.0f)      \
-  X(float, clsAlpha, 0.0f)     \
-  X(int, renderLastMs, 0)      \
-  X(int, renderFpsNow, 0)      \
-  X(int, renderFps, 0)         \
-  X(float, scaleX, 0.0f)       \
-  X(float, scaleY, 0.0f)       \
-  X(int, landscape, 0)         \
-  X(int, drawCount, 0)         \
-  X(float, drawScaleX, 1.0f)   \
-  X(float, drawScaleY, 1.0f)   \
-  X(float, drawRot, 0.0f)      \
-  X(float, drawRed, 255.0f)    \
-  X(float, drawGreen, 255.0f)  \
-  X(float, drawBlue, 255.0f)   \
-  X(float, drawAlpha, 1.0f)    \
+#define MYAPP_CORE_SCALARS(X) \
+  X(int, screenMode, 0)       \
+  X(int, hudHidden, 0)        \
+  X(int, creditsOpen, 0)      \
+  X(int, creditsTimer, 0)     \
+  X(int, optionsOpen, 0)      \
+  X(int, optionsTimer, 0)     \
+  X(int, badgesOpen, 0)       \
+  X(int, updateLastMs, 0)     \
+  X(int, updateRateNow, 0)    \
+  X(int, updateRateAvg, 0)    \
+  X(int, lastDevWidth, 0)     \
+  X(int, lastDevHeight, 0)    \
+  X(float, clsRed, 0.0f)      \
+  X(float, clsGreen, 0.0f)    \
+  X(float, clsBlue, 0.0f)     \
+  X(float, clsAlpha, 0.0f)    \
+  X(int, renderLastMs, 0)     \
+  X(int, renderFpsNow, 0)     \
+  X(int, renderFps, 0)        \
+  X(float, scaleX, 0.0f)      \
+  X(float, scaleY, 0.0f)      \
+  X(int, landscape, 0)        \
+  X(int, drawCount, 0)        \
+  X(float, drawScaleX, 1.0f)  \
+  X(float, drawScaleY, 1.0f)  \
+  X(float, drawRot, 0.0f)     \
+  X(float, drawRed, 255.0f)   \
+  X(float, drawGreen, 255.0f) \
+  X(float, drawBlue, 255.0f)  \
+  X(float, drawAlpha, 1.0f)   \
   X(int, drawBlend, 1)
 
 // --- Input: virtual controls, pointer, iCade, fullscreen, on-screen pad ---
@@ -74,35 +74,35 @@
 #define MYAPP_LEVELS_SCALARS(X)
 
 // --- Gameplay: actions, blocks, level flow, end-of-run banner ---
-#define MYAPP_GAME_SCALARS(X) \
-  X(int, gameOver, 0)         \
-  X(int, blockCount, 0)       \
-  X(int, warpPack, 0)         \
-  X(int, warpLevel, 0)        \
-  X(int, gameOverTimer, 0)    \
-  X(int, levelReached, 0)     \
-  X(int, retries, 0)          \
-  X(int, packNumber, 0)       \
-  X(int, levelNumber, 0)      \
-  X(int, tutorialStep, 0)     \
-  X(float, cameraX, 0.0f)     \
-  X(float, cameraY, 0.0f)     \
+#define MYAPP_GAME_SCALARS(X)   \
+  X(int, gameOver, 0)           \
+  X(int, blockCount, 0)         \
+  X(int, warpPack, 0)           \
+  X(int, warpLevel, 0)          \
+  X(int, gameOverTimer, 0)      \
+  X(int, levelReached, 0)       \
+  X(int, retries, 0)            \
+  X(int, packNumber, 0)         \
+  X(int, levelNumber, 0)        \
+  X(int, tutorialStep, 0)       \
+  X(float, cameraX, 0.0f)       \
+  X(float, cameraY, 0.0f)       \
   X(float, cameraTargetX, 0.0f) \
   X(float, cameraTargetY, 0.0f) \
-  X(int, popPending, 0)       \
-  X(int, eatRequest, 0)       \
-  X(int, pointerHover, 0)     \
-  X(int, pointerCommand, 0)   \
-  X(int, eatTargetX, 0)       \
-  X(int, eatTargetY, 0)       \
-  X(int, demoActive, 0)       \
-  X(int, demoMove, 0)         \
-  X(int, demoMoves, 0)        \
+  X(int, popPending, 0)         \
+  X(int, eatRequest, 0)         \
+  X(int, pointerHover, 0)       \
+  X(int, pointerCommand, 0)     \
+  X(int, eatTargetX, 0)         \
+  X(int, eatTargetY, 0)         \
+  X(int, demoActive, 0)         \
+  X(int, demoMove, 0)           \
+  X(int, demoMoves, 0)          \
   X(int, demoHold, 0)
 
 // --- Effects: particles and stars ---
-#define MYAPP_FX_SCALARS(X)   \
-  X(int, particleCount, 250)  \
+#define MYAPP_FX_SCALARS(X)  \
+  X(int, particleCount, 250) \
   X(int, starCount, 100)
 
 // --- Audio ---
@@ -120,29 +120,29 @@
   X(int, loaderSpin, 0)
 
 // --- Menus: main menu, pause panel, options, credits, quit box ---
-#define MYAPP_MENUS_SCALARS(X) \
-  X(int, selectedPack, 0)      \
-  X(int, optionsCursor, 0)     \
-  X(int, optionsKeyLatch, 0)   \
+#define MYAPP_MENUS_SCALARS(X)   \
+  X(int, selectedPack, 0)        \
+  X(int, optionsCursor, 0)       \
+  X(int, optionsKeyLatch, 0)     \
   X(int, optionsPointerLatch, 0) \
-  X(float, creditsScroll, 0.0f) \
-  X(int, creditsLine, 0)       \
-  X(int, menuSlide, 0)         \
-  X(int, pauseOpen, 0)         \
-  X(int, pauseDir, 0)          \
-  X(int, pauseY, 0)            \
-  X(int, pauseCursor, 0)       \
-  X(int, menuCursor, 0)        \
-  X(float, scrollPos, 0.0f)    \
-  X(float, scrollTarget, 0.0f) \
+  X(float, creditsScroll, 0.0f)  \
+  X(int, creditsLine, 0)         \
+  X(int, menuSlide, 0)           \
+  X(int, pauseOpen, 0)           \
+  X(int, pauseDir, 0)            \
+  X(int, pauseY, 0)              \
+  X(int, pauseCursor, 0)         \
+  X(int, menuCursor, 0)          \
+  X(float, scrollPos, 0.0f)      \
+  X(float, scrollTarget, 0.0f)   \
   X(float, scrollMomentum, 0.0f) \
-  X(float, dragVelocity, 0.0f) \
-  X(int, scrollSettle, 0)      \
+  X(float, dragVelocity, 0.0f)   \
+  X(int, scrollSettle, 0)        \
   X(float, buttonSpin, 0.0f)
 
 // --- Saved data and badges ---
-#define MYAPP_SAVE_SCALARS(X)    \
-  X(float, badgeScroll, 0.0f)      \
+#define MYAPP_SAVE_SCALARS(X) \
+  X(float, badgeScroll, 0.0f) \
   X(float, badgeScrollTarget, 0.0f)
 
 #define MYAPP_ALL_SCALARS(X) \
@@ -263,12 +263,12 @@ class MyApp : public App {
   SolutionTable solutions;
   MoveSteps demoSteps;
   const std::vector<std::string>* demoList = nullptr;  // the moves being shown
-  PlayerKeys demoKeys{};  // what the demonstration holds this frame
+  PlayerKeys demoKeys{};                               // what the demonstration holds this frame
   void LoadSolutions();
-  void DemoKey();    // H starts or stops it
-  void DemoStep();   // before a frame's sweeps: the keys of the frame
+  void DemoKey();   // H starts or stops it
+  void DemoStep();  // before a frame's sweeps: the keys of the frame
   void DemoCleared();
-  void DemoEnd();    // the room as it starts again, and play goes on
+  void DemoEnd();  // the room as it starts again, and play goes on
   void DemoLine();
   bool PlayerReady() const;    // the player stands on something and can act
   bool BlocksResting() const;  // no block of the room slides, falls, pops or is held

@@ -109,10 +109,10 @@ int MyApp::Text(float x, float y, std::string_view text, float alignX, float ali
   }
 
   const float w = static_cast<float>(width);
-  const float x0 = x + DegSin(rot - 90.0f) * w * alignX / 2.0f +
-                   DegSin(rot) * h * sy * (alignY - 1.0f) / 2.0f;
-  const float y0 = y - DegCos(rot - 90.0f) * w * alignX / 2.0f -
-                   DegCos(rot) * h * sy * (alignY - 1.0f) / 2.0f;
+  const float x0 =
+      x + DegSin(rot - 90.0f) * w * alignX / 2.0f + DegSin(rot) * h * sy * (alignY - 1.0f) / 2.0f;
+  const float y0 =
+      y - DegCos(rot - 90.0f) * w * alignX / 2.0f - DegCos(rot) * h * sy * (alignY - 1.0f) / 2.0f;
   const float alongX = DegSin(90.0f + rot), alongY = -DegCos(90.0f + rot);
   const float downX = DegSin(180.0f + rot), downY = -DegCos(180.0f + rot);
 

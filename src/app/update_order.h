@@ -48,16 +48,26 @@ void DispatchScreens(MyApp& app, Screens& s) {
   int m = app.screenMode;
   bool menuSteps = true;  // the game-over and credits steps of the menu modes
   switch (m) {
-    case kMenu: s.Menu(); break;
+    case kMenu:
+      s.Menu();
+      break;
     case kReturnToMenu:
       s.LoadMenu();
       app.PlaySFX(96, 1.0f, 1.0f, 0.0f);
       app.screenMode = kMenu;
       break;
-    case kQuitBox: s.OuyaQuit(); break;
-    case kPlaying: s.Game(); s.InGame(); break;
-    case kStartPack: s.LoadGame(); break;
-    default: break;
+    case kQuitBox:
+      s.OuyaQuit();
+      break;
+    case kPlaying:
+      s.Game();
+      s.InGame();
+      break;
+    case kStartPack:
+      s.LoadGame();
+      break;
+    default:
+      break;
   }
   if (m != kReturnToMenu) {
     m = app.screenMode;

@@ -9,7 +9,7 @@ namespace {
 struct Sheet {
   int slot;
   const char* name;
-  int frameWidth;  // the font: glyph advance
+  int frameWidth;   // the font: glyph advance
   int frameHeight;  // the font: line height
   int frames;
   bool font;

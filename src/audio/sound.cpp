@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kSoundOption = 5;  // 0 off, 1 effects and music, 2 effects, 3 music
+constexpr int kSoundOption = 5;      // 0 off, 1 effects and music, 2 effects, 3 music
 constexpr int kEffectChannels = 24;  // effects never reach channel 32, the music's
 
 bool EffectsOn(const MyApp& app) {

@@ -78,8 +78,8 @@ void MyApp::SweepFallAndDraw(const SweepArea& a) {
       c[workLabel] = Label(x, y);
 
       const float g = c[groupLabel];
-      if (g > 0.0f && g < static_cast<float>(kNoGroup) && c[popTimer] == 0.0f &&
-          c[tile] > 0.0f && groupCount[static_cast<int>(g)] >= 3) {
+      if (g > 0.0f && g < static_cast<float>(kNoGroup) && c[popTimer] == 0.0f && c[tile] > 0.0f &&
+          groupCount[static_cast<int>(g)] >= 3) {
         c[popTimer] = 1.0f;
         popPending = 1;
         player[PlayerSlot::starDrift] += 3.0f;
@@ -135,8 +135,8 @@ void MyApp::SweepFallAndDraw(const SweepArea& a) {
         if (t > 0.0f && !(t > 14.0f && t < 20.0f)) DrawImg(2, sx, sy, t);
         if (t > 20.0f && t < 40.0f) {
           const bool near = std::fabs(sx - mx) < 24.0f && std::fabs(sy - my) < 24.0f;
-          const bool beside = (x == px + 1 && y == py) || (x == px - 1 && y == py) ||
-                              (x == px && y == py + 1);
+          const bool beside =
+              (x == px + 1 && y == py) || (x == px - 1 && y == py) || (x == px && y == py + 1);
           if (eatRequest == 0 && pointerDown > 0 && near && mouthEmpty && beside) {
             eatRequest = 2;
             eatTargetX = x;

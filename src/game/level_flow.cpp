@@ -29,7 +29,8 @@ int MyApp::Game() {
   using namespace PlayerSlot;
   DemoKey();
   if (demoActive != 0) DemoStep();
-  for (int c = 0; c < 3; ++c) backColour[c] = backColour[c] - (backColour[c] - backTarget[c]) / 60.0f;
+  for (int c = 0; c < 3; ++c)
+    backColour[c] = backColour[c] - (backColour[c] - backTarget[c]) / 60.0f;
   CLS2D(backColour[0], backColour[1], backColour[2], 1.0f);
 
   // The camera closes an eighth of the way each frame; the stars move against it.

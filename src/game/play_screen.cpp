@@ -16,11 +16,30 @@ struct Hint {
 
 // "\xC2\xAC" is the button-glyph marker.
 constexpr Hint kHints[] = {
-    {"Jump", "\xC2\xAC" "K", 928.0f, 952.0f, 29, 30, 11},
-    {"Eat", "\xC2\xAC" "J & \xC2\xAC" "A", 936.0f, 824.0f, 29, 26, 3},
-    {"Spit", "\xC2\xAC" "J & \xC2\xAC" "A", 936.0f, 952.0f, 29, 30, 5},
-    {"Eat", "\xC2\xAC" "J & \xC2\xAC" "D", 1016.0f, 952.0f, 32, 30, 3},
-    {"Spit", "\xC2\xAC" "J & \xC2\xAC" "A", 904.0f, 920.0f, 28, 29, 5},
+    {"Jump",
+     "\xC2\xAC"
+     "K",
+     928.0f, 952.0f, 29, 30, 11},
+    {"Eat",
+     "\xC2\xAC"
+     "J & \xC2\xAC"
+     "A",
+     936.0f, 824.0f, 29, 26, 3},
+    {"Spit",
+     "\xC2\xAC"
+     "J & \xC2\xAC"
+     "A",
+     936.0f, 952.0f, 29, 30, 5},
+    {"Eat",
+     "\xC2\xAC"
+     "J & \xC2\xAC"
+     "D",
+     1016.0f, 952.0f, 32, 30, 3},
+    {"Spit",
+     "\xC2\xAC"
+     "J & \xC2\xAC"
+     "A",
+     904.0f, 920.0f, 28, 29, 5},
 };
 constexpr int kHintCount = sizeof kHints / sizeof kHints[0];
 

@@ -32,10 +32,9 @@ void MyApp::PlayerSection() {
   }
 
   const PlayerKeys keys =
-      demoActive != 0
-          ? demoKeys
-          : PlayerKeys{PlayKey(0, 1, 0) != 0,  PlayKey(3, 1, 0) != 0, PlayKey(5, 1, 0) != 0,
-                       PlayKey(8, 1, 0) != 0,  PlayKey(10, 1, 0) != 0, PlayKey(11, 1, 0) != 0};
+      demoActive != 0 ? demoKeys : PlayerKeys{PlayKey(0, 1, 0) != 0,  PlayKey(3, 1, 0) != 0,
+                                              PlayKey(5, 1, 0) != 0,  PlayKey(8, 1, 0) != 0,
+                                              PlayKey(10, 1, 0) != 0, PlayKey(11, 1, 0) != 0};
   if (keys.a) {
     const int px = static_cast<int>(pl[x]), py = static_cast<int>(pl[y]);
     if (keys.left) eatTargetX = px - 1, eatTargetY = py;

@@ -98,8 +98,7 @@ void MyApp::StandingChecks(const PlayerKeys& k, float sx, float sy) {
 
   if ((k.b || (k.up && inputMethod == 0) || cmd == 3 || cmd == 4) && chose(0)) {
     const int f = static_cast<int>(pl[facing]);
-    const bool climbOne =
-        isEmpty(px, py - 1) && isEmpty(px + f, py - 1) && !isEmpty(px + f, py);
+    const bool climbOne = isEmpty(px, py - 1) && isEmpty(px + f, py - 1) && !isEmpty(px + f, py);
     int jump = 0;
     if (pl[held] > 0.0f) {
       if (climbOne) jump = 12;

@@ -27,15 +27,22 @@ constexpr Binding kBindings[] = {
     {3, {Key::Left, 'A'}, {Key::Left}, {P::Left, _, _}, Stick::Left, {3, _, _}},
     {5, {Key::Right, 'D'}, {Key::Right}, {P::Right, _, _}, Stick::Right, {5, _, _}},
     {8, {Key::Down, 'S'}, {Key::Down}, {P::Down, _, _}, Stick::Down, {8, _, _}},
-    {10, {'Z', 'J', Key::Space, Key::Enter}, {Key::Space, Key::Enter}, {P::A, _, _}, Stick::None,
+    {10,
+     {'Z', 'J', Key::Space, Key::Enter},
+     {Key::Space, Key::Enter},
+     {P::A, _, _},
+     Stick::None,
      {10, _, _}},
     {11, {'X', 'K', Key::Control}, {Key::Control}, {P::B, _, _}, Stick::None, {11, _, _}},
     {12, {'C', 'L', Key::Shift}, {Key::Shift}, {P::X, _, _}, Stick::None, {12, _, _}},
     {13, {'V', 'I'}, {}, {P::Y, _, _}, Stick::None, {13, _, _}},
     {14, {'B', 'U'}, {}, {P::LB, _, _}, Stick::None, {14, _, _}},
     {15, {'N', 'O'}, {}, {P::RB, _, _}, Stick::None, {15, _, _}},
-    {99, {Key::Escape, Key::Backquote, Key::Delete, Key::Backspace},
-     {Key::Escape, Key::Delete, Key::Backspace}, {P::Back, P::Start, P::Menu}, Stick::None,
+    {99,
+     {Key::Escape, Key::Backquote, Key::Delete, Key::Backspace},
+     {Key::Escape, Key::Delete, Key::Backspace},
+     {P::Back, P::Start, P::Menu},
+     Stick::None,
      {16, 17, 19}},
 };
 
@@ -87,11 +94,20 @@ int MyApp::PlayKey(int code, int useStick, int port) {
   }
   if (padPort && iCadeControls == 0 && useStick == 1) {
     switch (b->stick) {
-      case Stick::Up: if (StickY(0, port) < -kStickThreshold) return 1; break;
-      case Stick::Down: if (StickY(0, port) > kStickThreshold) return 1; break;
-      case Stick::Left: if (pf.JoyX(0, port) < -kStickThreshold) return 1; break;
-      case Stick::Right: if (pf.JoyX(0, port) > kStickThreshold) return 1; break;
-      case Stick::None: break;
+      case Stick::Up:
+        if (StickY(0, port) < -kStickThreshold) return 1;
+        break;
+      case Stick::Down:
+        if (StickY(0, port) > kStickThreshold) return 1;
+        break;
+      case Stick::Left:
+        if (pf.JoyX(0, port) < -kStickThreshold) return 1;
+        break;
+      case Stick::Right:
+        if (pf.JoyX(0, port) > kStickThreshold) return 1;
+        break;
+      case Stick::None:
+        break;
     }
   }
   for (int slot : b->slots)

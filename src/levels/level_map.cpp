@@ -1,7 +1,7 @@
 // Building the live level map from a room of the table, and the cell queries.
+#include "levels/level_map.h"
 #include "app/my_app.h"
 #include "levels/cell_queries.h"
-#include "levels/level_map.h"
 #include "levels/level_table.h"
 #include "levels/player_record.h"
 

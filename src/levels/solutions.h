@@ -21,9 +21,9 @@ class SolutionTable {
     std::vector<std::string> moves;
   };
   struct Note {
-    std::string word;  // "open", "proof", ...
+    std::string word;         // "open", "proof", ...
     int pack = 0, level = 0;  // 0 when the line names no room
-    std::string text;  // the rest of the line
+    std::string text;         // the rest of the line
   };
 
   // Reads the text over what was there. A damaged room line is left out; the first one is

@@ -218,8 +218,7 @@ int MyApp::Menu() {
   SetRot(0);
   SetCol(255, 255, 255, 1);
   drawBlend = 1;
-  if (Button(93, jscrw - 70, 32 + 4.0f * float(menuSlide), 0) && pointerLatch == 0 &&
-      boxesClosed) {
+  if (Button(93, jscrw - 70, 32 + 4.0f * float(menuSlide), 0) && pointerLatch == 0 && boxesClosed) {
     pointerLatch = 1;
     PlaySFX(99);
     creditsOpen = 1;

@@ -87,10 +87,14 @@ void Choose(MyApp& app, OptionEntry entry) {
 
 std::string_view Label(MyApp& app, OptionEntry entry) {
   switch (entry) {
-    case OptionEntry::Sound: return SoundLabel(app.options[kSoundMode]);
-    case OptionEntry::ICade: return iCadeControls ? "iCade : On" : "iCade : Off";
-    case OptionEntry::Display: return app.fullscreen ? "Windowed" : "Fullscreen";
-    case OptionEntry::Credits: return "Credits";
+    case OptionEntry::Sound:
+      return SoundLabel(app.options[kSoundMode]);
+    case OptionEntry::ICade:
+      return iCadeControls ? "iCade : On" : "iCade : Off";
+    case OptionEntry::Display:
+      return app.fullscreen ? "Windowed" : "Fullscreen";
+    case OptionEntry::Credits:
+      return "Credits";
   }
   return {};
 }

@@ -14,14 +14,10 @@ struct QuitLine {
 };
 
 constexpr QuitLine kQuitLines[] = {
-    {"It looks like you're", 3, 0},
-    {"trying to QUIT!", 3, 32},
-    {"Are you absolutely sure", 2, 68},
-    {"you want to quit the game?", 2, 88},
-    {"Isn't this fun?", 2, 116},
-    {"It'll be a shame to see you go.", 2, 154},
-    {"Press \xC2\xACK to Quit", 2, 192},
-    {"or \xC2\xACJ to return to the fun!", 2, 212},
+    {"It looks like you're", 3, 0},      {"trying to QUIT!", 3, 32},
+    {"Are you absolutely sure", 2, 68},  {"you want to quit the game?", 2, 88},
+    {"Isn't this fun?", 2, 116},         {"It'll be a shame to see you go.", 2, 154},
+    {"Press \xC2\xACK to Quit", 2, 192}, {"or \xC2\xACJ to return to the fun!", 2, 212},
 };
 
 }  // namespace

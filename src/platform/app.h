@@ -20,7 +20,10 @@ class App {
 
   // Asked by the command line before OnCreate: start a run of this pack at this level as soon as
   // loading has ended (for testing and level work).
-  virtual void Warp(int pack, int level) { (void)pack; (void)level; }
+  virtual void Warp(int pack, int level) {
+    (void)pack;
+    (void)level;
+  }
 
   // The application's state as "name=value" lines, for test dumps. The platform adds its own lines.
   virtual std::string DumpState() const { return {}; }

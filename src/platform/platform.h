@@ -23,7 +23,7 @@ constexpr int Up = 38;
 constexpr int Right = 39;
 constexpr int Down = 40;
 constexpr int Delete = 46;
-constexpr int Digit0 = 48;  // '0'..'9' are 48..57
+constexpr int Digit0 = 48;   // '0'..'9' are 48..57
 constexpr int LetterA = 65;  // 'A'..'Z' are 65..90
 constexpr int F1 = 112;      // F1..F12 are 112..123
 constexpr int F2 = 113;
@@ -31,11 +31,11 @@ constexpr int F4 = 115;
 constexpr int F11 = 122;
 constexpr int F12 = 123;
 constexpr int Backquote = 192;
-constexpr int Joy0 = 256;     // pad button b of port p is Joy0 + 32 * p + b
+constexpr int Joy0 = 256;  // pad button b of port p is Joy0 + 32 * p + b
 constexpr int JoyStride = 32;
-constexpr int Touch0 = 384;   // touch i is Touch0 + i
-constexpr int Back = 416;     // the system back key
-constexpr int Close = 432;    // the window's close button
+constexpr int Touch0 = 384;  // touch i is Touch0 + i
+constexpr int Back = 416;    // the system back key
+constexpr int Close = 432;   // the window's close button
 
 // Pad button numbers within a port.
 namespace Pad {
@@ -116,7 +116,10 @@ class Platform {
   virtual std::string LoadState() = 0;
 
   // A text file of the data folder, such as the recorded solutions; empty when it cannot be read.
-  virtual std::string LoadText(const std::string& path) { (void)path; return {}; }
+  virtual std::string LoadText(const std::string& path) {
+    (void)path;
+    return {};
+  }
 
   // Random numbers: uniform in [0, 1), from a generator whose state is the seed.
   virtual float Rnd() = 0;

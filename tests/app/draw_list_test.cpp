@@ -82,9 +82,9 @@ struct ScreenCase {
 
 TEST_F(DrawListTest, VirtualScreenFollowsTheDevice) {
   const ScreenCase cases[] = {
-      {640, 480, 0, 1, 640, 480, 1, 0, 0},       {800, 600, 0, 1.25f, 640, 480, 1, 0, 0},
-      {1280, 720, 0, 2, 640, 360, 1, 0, 0},      {1920, 1080, 0, 3, 640, 360, 1, 0, 0},
-      {480, 640, 0, 4.0f / 3, 360, 480, 0, 0, 0}, {1280, 720, 32, 1.9f, 640, 360, 1, 32, 18},
+      {640, 480, 0, 1, 640, 480, 1, 0, 0},         {800, 600, 0, 1.25f, 640, 480, 1, 0, 0},
+      {1280, 720, 0, 2, 640, 360, 1, 0, 0},        {1920, 1080, 0, 3, 640, 360, 1, 0, 0},
+      {480, 640, 0, 4.0f / 3, 360, 480, 0, 0, 0},  {1280, 720, 32, 1.9f, 640, 360, 1, 32, 18},
       {1024, 768, 16, 1.55f, 640, 480, 1, 16, 12},
   };
   for (const auto& c : cases) {
@@ -126,9 +126,9 @@ TEST_F(DrawListTest, ClearsThenReplaysEachRecordsColourAndBlend) {
   std::vector<std::string> names;
   for (const auto& c : fake.calls) names.push_back(c.name);
   const std::vector<std::string> expected = {
-      "SetColor", "SetAlpha", "DrawRect", "SetColor", "SetAlpha",              // clearing
-      "SetAlpha", "SetColor", "SetBlend", "DrawRect",                          // alpha blended
-      "SetAlpha", "SetColor", "SetBlend", "SetBlend", "DrawRect"};             // additive
+      "SetColor", "SetAlpha", "DrawRect", "SetColor", "SetAlpha",   // clearing
+      "SetAlpha", "SetColor", "SetBlend", "DrawRect",               // alpha blended
+      "SetAlpha", "SetColor", "SetBlend", "SetBlend", "DrawRect"};  // additive
   EXPECT_EQ(names, expected);
   EXPECT_EQ(fake.calls[0].args, (std::vector<float>{1, 2, 3}));
   EXPECT_EQ(fake.calls[1].args[0], 0.5f);

@@ -67,10 +67,30 @@ TEST_F(TextTest, ButtonGlyphsFollowTheInputMethod) {
     float frame, nextX;
   };
   const Case cases[] = {
-      {"\xC2\xAC" "KA", 0, 113, 118}, {"\xC2\xAC" "KA", 1, 97, 118},
-      {"\xC2\xAC" "KA", 2, 97, 118},  {"\xC2\xAC" "UA", 0, 116, 120},
-      {"\xC2\xAC" "DA", 1, 108, 118}, {"\xC2\xAC" "BA", 0, 82, 113},  // frame of r: -1
-      {"\xC2\xAC" "BA", 1, 66, 118},  {"\xC2\xAC" "MA", 1, 77, 116},  // frame of m: +2
+      {"\xC2\xAC"
+       "KA",
+       0, 113, 118},
+      {"\xC2\xAC"
+       "KA",
+       1, 97, 118},
+      {"\xC2\xAC"
+       "KA",
+       2, 97, 118},
+      {"\xC2\xAC"
+       "UA",
+       0, 116, 120},
+      {"\xC2\xAC"
+       "DA",
+       1, 108, 118},
+      {"\xC2\xAC"
+       "BA",
+       0, 82, 113},  // frame of r: -1
+      {"\xC2\xAC"
+       "BA",
+       1, 66, 118},
+      {"\xC2\xAC"
+       "MA",
+       1, 77, 116},  // frame of m: +2
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text + std::string(" method ") + std::to_string(c.method));
@@ -82,7 +102,10 @@ TEST_F(TextTest, ButtonGlyphsFollowTheInputMethod) {
     EXPECT_FLOAT_EQ(g[1].x, c.nextX);
   }
   // A button glyph measures 9: the space and it give 16 before the unmeasured last letter.
-  auto g = Layout("\xC2\xAC" "Kx", 100, 50, 2, 1);
+  auto g = Layout(
+      "\xC2\xAC"
+      "Kx",
+      100, 50, 2, 1);
   EXPECT_FLOAT_EQ(g[0].x, 100 - 16 + 7);
 }
 
@@ -138,12 +161,16 @@ TEST_F(TextTest, OddCharactersNeverReadPastTheEnd) {
     std::vector<AppOnFake::Glyph> glyphs;
   };
   const Case cases[] = {
-      {"A\xC2\xAC", {{107, 50, 33}}},             // marker with nothing after it
-      {"A\\", {{107, 50, 33}, {114, 50, 60}}},    // backslash with nothing after it
-      {"A\xC2", {{107, 50, 33}}},                 // cut-off sequence: skipped, advances
+      {"A\xC2\xAC", {{107, 50, 33}}},           // marker with nothing after it
+      {"A\\", {{107, 50, 33}, {114, 50, 60}}},  // backslash with nothing after it
+      {"A\xC2", {{107, 50, 33}}},               // cut-off sequence: skipped, advances
       {std::string("A\0B", 3), {{107, 50, 33}, {114, 50, 34}}},  // code 0: no advance
-      {"\xC3\xA9" "B", {{114, 50, 34}}},          // above 159: advances without drawing
-      {"\x01" "B", {{114, 50, 34}}},              // control character: likewise
+      {"\xC3\xA9"
+       "B",
+       {{114, 50, 34}}},  // above 159: advances without drawing
+      {"\x01"
+       "B",
+       {{114, 50, 34}}},  // control character: likewise
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.text));

@@ -81,10 +81,12 @@ TEST_F(UpdateOrderTest, StepsOfOneUpdateInOrder) {
         n == "Millisecs")
       names.push_back(n);
   }
-  const Names expected = {"KeyHit416", "KeyHit112", "KeyHit113", "KeyHit122", "KeyHit115",
-                          "KeyHit432", "UpdateAsyncEvents", "ResumeMusic", "Millisecs",
-                          "Millisecs", "Millisecs", "KeyHit1", "screen:Menu",
-                          "screen:GameOver", "screen:iCadeTranslation", "screen:ShowBadges"};
+  const Names expected = {"KeyHit416",         "KeyHit112",       "KeyHit113",
+                          "KeyHit122",         "KeyHit115",       "KeyHit432",
+                          "UpdateAsyncEvents", "ResumeMusic",     "Millisecs",
+                          "Millisecs",         "Millisecs",       "KeyHit1",
+                          "screen:Menu",       "screen:GameOver", "screen:iCadeTranslation",
+                          "screen:ShowBadges"};
   EXPECT_EQ(names, expected);
 }
 
@@ -205,8 +207,8 @@ TEST_F(UpdateOrderTest, BoxesOutsideTheMenu) {
   EXPECT_EQ(app->creditsTimer, 1);  // the timer moves in every mode
   EXPECT_EQ(app->optionsTimer, 1);
   app->screenMode = 1;
-  EXPECT_EQ(Run(), (Names{"Menu", "GameOver", "CreditBox", "BadgesBox", "OptionBox",
-                          "ShowBadges"}));
+  EXPECT_EQ(Run(),
+            (Names{"Menu", "GameOver", "CreditBox", "BadgesBox", "OptionBox", "ShowBadges"}));
   app->optionsOpen = 0;
   screens.hooks["OptionBox"] = [&] { EXPECT_EQ(app->optionsTimer, 2); };
   Run();

@@ -20,7 +20,7 @@ bool Visible(const ImagePixels& image, int x, int y) { return (image.At(x, y) & 
 
 struct Extent {
   int top = -1, bottom = -1, left = -1, right = -1;  // rows and columns holding visible pixels
-  double farthest = 0;                                // from the picture's centre, in its pixels
+  double farthest = 0;                               // from the picture's centre, in its pixels
 };
 
 Extent Measure(const ImagePixels& image) {
@@ -32,7 +32,8 @@ Extent Measure(const ImagePixels& image) {
       e.bottom = y;
       e.left = e.left < 0 ? x : std::min(e.left, x);
       e.right = std::max(e.right, x);
-      e.farthest = std::max(e.farthest, std::hypot(x + 0.5 - image.width / 2.0, y + 0.5 - image.height / 2.0));
+      e.farthest = std::max(e.farthest,
+                            std::hypot(x + 0.5 - image.width / 2.0, y + 0.5 - image.height / 2.0));
     }
   return e;
 }

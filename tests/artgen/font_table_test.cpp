@@ -32,7 +32,8 @@ TEST(FontTable, EveryPrintableCharacterHasOneWellFormedGlyph) {
         inked |= *p == '#';
       }
       if (row >= 7) {
-        EXPECT_NE(kDescending.find(c), std::string_view::npos) << "only descenders go below the baseline";
+        EXPECT_NE(kDescending.find(c), std::string_view::npos)
+            << "only descenders go below the baseline";
       }
     }
     EXPECT_TRUE(inked);

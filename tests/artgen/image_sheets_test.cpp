@@ -88,12 +88,15 @@ std::string RunCommand(const std::string& command, int* status = nullptr) {
 
 class ImageSheets : public ::testing::Test {
  protected:
-  static fs::path Root() { return fs::temp_directory_path() / ("gobblox_artgen_" + std::to_string(getpid())); }
+  static fs::path Root() {
+    return fs::temp_directory_path() / ("gobblox_artgen_" + std::to_string(getpid()));
+  }
   // A fresh run of the generator into Root()/name, made once per test process.
   static fs::path Generated(const char* name) {
     const fs::path dir = Root() / name;
     if (!fs::exists(dir))
-      std::system((std::string("\"") + GOBBLOX_ARTGEN + "\" \"" + dir.string() + "\" >/dev/null").c_str());
+      std::system(
+          (std::string("\"") + GOBBLOX_ARTGEN + "\" \"" + dir.string() + "\" >/dev/null").c_str());
     return dir;
   }
   static void TearDownTestSuite() { fs::remove_all(Root()); }
@@ -106,8 +109,9 @@ class ImageSheets : public ::testing::Test {
   // Every frame cell of the file, row by row over the whole image, as the generator's frame-stats
   // tool reads it (the tests read no PNG themselves).
   static std::vector<Cell> FrameCoverage(const fs::path& file, int fw, int fh, int* w, int* h) {
-    std::istringstream in(RunCommand("\"" + std::string(GOBBLOX_ARTGEN) + "\" --frame-stats \"" + file.string() +
-                              "\" " + std::to_string(fw) + " " + std::to_string(fh)));
+    std::istringstream in(RunCommand("\"" + std::string(GOBBLOX_ARTGEN) + "\" --frame-stats \"" +
+                                     file.string() + "\" " + std::to_string(fw) + " " +
+                                     std::to_string(fh)));
     std::vector<Cell> cells;
     in >> *w >> *h;
     for (Cell c; in >> c.visible >> c.coloured >> c.centreX >> c.light;) cells.push_back(c);
@@ -137,17 +141,22 @@ TEST_F(ImageSheets, EveryDensityCutsIntoTheFramesTheGameLoads) {
         EXPECT_EQ(w, baseW * d.factor);
         EXPECT_EQ(h, baseH * d.factor);
       }
-      if (std::string(s.name) == "gobbo")  // 50-99 are the mirror images of 0-49 (up to edge rounding)
+      if (std::string(s.name) ==
+          "gobbo")  // 50-99 are the mirror images of 0-49 (up to edge rounding)
         for (int f = 0; f < 50; ++f) {
-          EXPECT_NEAR(cover[f].visible, cover[f + 50].visible, 2 + cover[f].visible / 100) << "frame " << f;
-          EXPECT_NEAR(cover[f].centreX + cover[f + 50].centreX, cover[f].visible ? fw : 0, 0.1) << "frame " << f;
+          EXPECT_NEAR(cover[f].visible, cover[f + 50].visible, 2 + cover[f].visible / 100)
+              << "frame " << f;
+          EXPECT_NEAR(cover[f].centreX + cover[f + 50].centreX, cover[f].visible ? fw : 0, 0.1)
+              << "frame " << f;
         }
       for (int f = 0; f < static_cast<int>(cover.size()); ++f) {
-        const int least = (s.minPixels ? s.minPixels : s.frameW * s.frameH / 64) * d.factor * d.factor;
+        const int least =
+            (s.minPixels ? s.minPixels : s.frameW * s.frameH / 64) * d.factor * d.factor;
         if (f < s.frames && Drawn(s, f))
           EXPECT_GE(cover[f].visible, least) << "frame " << f << " is (nearly) empty";
         else
-          EXPECT_EQ(cover[f].visible, 0) << "frame " << f << " is never drawn and should be transparent";
+          EXPECT_EQ(cover[f].visible, 0)
+              << "frame " << f << " is never drawn and should be transparent";
       }
     }
   }
@@ -188,21 +197,25 @@ TEST_F(ImageSheets, TintedPiecesAreGrey) {
 }
 
 TEST_F(ImageSheets, TestCardIsDarkWhereTheCreditsRoll) {
-  // The credits roll white lines within 56 pixels of the card's centre, and the quit question writes
-  // over the same middle at three times the size: those rows must be dark; the colour bars above and
-  // the grey steps below keep it a test card.
+  // The credits roll white lines within 56 pixels of the card's centre, and the quit question
+  // writes over the same middle at three times the size: those rows must be dark; the colour bars
+  // above and the grey steps below keep it a test card.
   const fs::path first = Generated("a");
   for (const auto& d : kDensities) {
     SCOPED_TRACE(d.suffix);
     const int strip = 8 * d.factor;  // cut the card into full-width strips 8 virtual pixels high
     int w = 0, h = 0;
-    const auto strips = FrameCoverage(first / (std::string("common/Testcard_Circle") + d.suffix + ".png"),
-                                      256 * d.factor, strip, &w, &h);
+    const auto strips =
+        FrameCoverage(first / (std::string("common/Testcard_Circle") + d.suffix + ".png"),
+                      256 * d.factor, strip, &w, &h);
     ASSERT_EQ(static_cast<int>(strips.size()), 32);
-    for (int i = 72 / 8; i < 184 / 8; ++i) EXPECT_LT(strips[i].light, 40) << "strip at y = " << i * 8;
-    EXPECT_GT(strips[64 / 8].coloured, strips[64 / 8].visible / 2) << "colour bars just above the band";
+    for (int i = 72 / 8; i < 184 / 8; ++i)
+      EXPECT_LT(strips[i].light, 40) << "strip at y = " << i * 8;
+    EXPECT_GT(strips[64 / 8].coloured, strips[64 / 8].visible / 2)
+        << "colour bars just above the band";
     EXPECT_GT(strips[184 / 8].light, 80) << "grey steps just below the band";
-    EXPECT_LT(strips[184 / 8].coloured, strips[184 / 8].visible / 50) << "grey, up to the circle's rim";
+    EXPECT_LT(strips[184 / 8].coloured, strips[184 / 8].visible / 50)
+        << "grey, up to the circle's rim";
   }
 }
 
@@ -236,7 +249,8 @@ TEST_F(ImageSheets, IconsAreRoundFacesAndTheSmallestIsSharp) {
 
 TEST(ArtgenCommandLine, UnwritableFolderIsReported) {
   int status = 0;
-  const std::string err = RunCommand("\"" + std::string(GOBBLOX_ARTGEN) + "\" /dev/null/art 2>&1", &status);
+  const std::string err =
+      RunCommand("\"" + std::string(GOBBLOX_ARTGEN) + "\" /dev/null/art 2>&1", &status);
   EXPECT_NE(status, 0);
   EXPECT_NE(err.find("cannot"), std::string::npos) << err;
 }
@@ -256,16 +270,18 @@ TEST(ArtgenCommandLine, OptionsAreNeverTakenForTheDataFolder) {
       {"", 2, "err"},
       {"one two", 2, "err"},
   };
-  const fs::path dir = fs::temp_directory_path() / ("gobblox_artgen_args_" + std::to_string(getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("gobblox_artgen_args_" + std::to_string(getpid()));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
     fs::remove_all(dir);
     fs::create_directories(dir);
     const bool toOut = std::string(c.stream) == "out";
     int status = 0;
-    const std::string text = RunCommand("cd \"" + dir.string() + "\" && \"" + GOBBLOX_ARTGEN + "\" " + c.args +
-                                            (toOut ? " 2>/dev/null" : " 2>&1 >/dev/null"),
-                                        &status);
+    const std::string text =
+        RunCommand("cd \"" + dir.string() + "\" && \"" + GOBBLOX_ARTGEN + "\" " + c.args +
+                       (toOut ? " 2>/dev/null" : " 2>&1 >/dev/null"),
+                   &status);
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.status);
     EXPECT_NE(text.find("usage: artgen DATA_DIR"), std::string::npos) << text;
     EXPECT_TRUE(fs::is_empty(dir)) << "nothing is written for a mistaken command line";

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <set>
-#include <tuple>
 #include <string>
+#include <tuple>
 
 #include "app_on_fake.h"
 
@@ -25,9 +25,9 @@ TEST_F(AssetsTest, ArtFactorFromTheDeviceSize) {
     int w, h, factor;
     float scale;
   };
-  const Case cases[] = {{630, 630, 1, 1.0f},   {631, 400, 2, 0.5f}, {400, 631, 2, 0.5f},
+  const Case cases[] = {{630, 630, 1, 1.0f},   {631, 400, 2, 0.5f},  {400, 631, 2, 0.5f},
                         {1230, 1230, 2, 0.5f}, {1231, 10, 4, 0.25f}, {10, 1231, 4, 0.25f},
-                        {640, 480, 2, 0.5f},   {600, 400, 1, 1.0f}, {1920, 1080, 4, 0.25f}};
+                        {640, 480, 2, 0.5f},   {600, 400, 1, 1.0f},  {1920, 1080, 4, 0.25f}};
   for (const auto& c : cases) {
     Resize(c.w, c.h);
     app->ChooseArtFactor();
@@ -38,10 +38,9 @@ TEST_F(AssetsTest, ArtFactorFromTheDeviceSize) {
 
 TEST_F(AssetsTest, SheetFileNamesAndFrameSizes) {
   // factor -> file and frame size asked for slot 97 (32 x 32 virtual)
-  const std::tuple<int, const char*, int> cases[] = {
-      {1, "common/icons.png", 32},
-      {2, "common/icons-hd.png", 64},
-      {4, "common/icons-hd2.png", 128}};
+  const std::tuple<int, const char*, int> cases[] = {{1, "common/icons.png", 32},
+                                                     {2, "common/icons-hd.png", 64},
+                                                     {4, "common/icons-hd2.png", 128}};
   for (auto [factor, path, px] : cases) {
     app->artFactor = factor;
     fake.ClearCalls();
@@ -111,8 +110,16 @@ const std::vector<std::vector<std::string>> kSteps = {
     {"BadgesA-hd.png"},
     {"gobbo-hd.png"},
     {"gfx-hd.png"},
-    {"sfx/002.wav"}, {"sfx/003.wav"}, {"sfx/004.wav"}, {"sfx/005.wav"}, {"sfx/006.wav"},
-    {"sfx/007.wav"}, {"sfx/008.wav"}, {"sfx/009.wav"}, {"sfx/010.wav"}, {"sfx/011.wav"},
+    {"sfx/002.wav"},
+    {"sfx/003.wav"},
+    {"sfx/004.wav"},
+    {"sfx/005.wav"},
+    {"sfx/006.wav"},
+    {"sfx/007.wav"},
+    {"sfx/008.wav"},
+    {"sfx/009.wav"},
+    {"sfx/010.wav"},
+    {"sfx/011.wav"},
     {"sfx/012.wav"},
     {},  // the update that ends the run
 };
@@ -175,7 +182,8 @@ TEST_F(AssetsTest, ATripToAnotherDensityFreesEverySheetItReplaced) {
     fake.ClearCalls();
     app->OnRender();
     for (const auto& c : fake.CallsNamed("DrawImage"))
-      EXPECT_EQ(fake.freedImages.count(static_cast<PlatformImage*>(const_cast<void*>(c.handle))), 0u)
+      EXPECT_EQ(fake.freedImages.count(static_cast<PlatformImage*>(const_cast<void*>(c.handle))),
+                0u)
           << "drawn after it was freed: " << c.text;
   };
   auto runLoader = [&] {

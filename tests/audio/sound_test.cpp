@@ -33,7 +33,7 @@ TEST_F(SoundTest, EffectsTakeTheChannelsInTurn) {
   fake.ClearCalls();
   app->PlaySFX(9, 1.5f, 0.5f, -1);
   EXPECT_EQ(Names(), (std::vector<std::string>{"StopChannel", "PlaySound", "SetChannelRate",
-                                                "SetChannelVolume", "SetChannelPan"}));
+                                               "SetChannelVolume", "SetChannelPan"}));
   EXPECT_EQ(fake.calls[0].args[0], 1);  // the first effect after start-up uses channel 1
   EXPECT_EQ(fake.calls[1].args, (std::vector<float>{1, 0}));
   EXPECT_EQ(fake.calls[2].args, (std::vector<float>{1, 1.5f}));
@@ -48,8 +48,8 @@ TEST_F(SoundTest, EffectsTakeTheChannelsInTurn) {
 
 TEST_F(SoundTest, EmptySlotStillTakesAChannel) {
   app->PlaySFX(50);
-  EXPECT_EQ(Names(), (std::vector<std::string>{"StopChannel", "SetChannelRate",
-                                                "SetChannelVolume", "SetChannelPan"}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"StopChannel", "SetChannelRate", "SetChannelVolume",
+                                               "SetChannelPan"}));
   EXPECT_EQ(app->sfxChannel, 1);
 }
 

@@ -44,7 +44,8 @@ TEST(HeadlessStart, LoadsToTheMainMenu) {
 TEST(HeadlessStart, F4AndTheCloseButtonEndAtOnce) {
   for (const char* how : {"40 tap F4\n", "40 close\n"}) {
     HeadlessRun run;
-    EXPECT_EQ(run.Run(std::string("39 dump before.txt\n") + how + "40 dump after.txt\n90 quit\n"), 0)
+    EXPECT_EQ(run.Run(std::string("39 dump before.txt\n") + how + "40 dump after.txt\n90 quit\n"),
+              0)
         << how << run.stderrText;
     EXPECT_TRUE(FileExists(run.File("before.txt"))) << how;
     EXPECT_FALSE(FileExists(run.File("after.txt"))) << how;
@@ -104,7 +105,8 @@ TEST(HeadlessStart, ALoneShotIsTheSameAsInARunThatShootsEveryUpdate) {
   const int kLast = 110;
   const int lone[] = {1, 13, 29, 57, 70, 71, 95, kLast};
   std::string every = input, sparse = input;
-  for (int t = 1; t <= kLast; ++t) every += std::to_string(t) + " shot " + std::to_string(t) + ".png\n";
+  for (int t = 1; t <= kLast; ++t)
+    every += std::to_string(t) + " shot " + std::to_string(t) + ".png\n";
   for (int t : lone) sparse += std::to_string(t) + " shot " + std::to_string(t) + ".png\n";
   every += std::to_string(kLast) + " dump d.txt\n";
   sparse += std::to_string(kLast) + " dump d.txt\n";
@@ -123,7 +125,8 @@ TEST(HeadlessStart, ALoneShotIsTheSameAsInARunThatShootsEveryUpdate) {
     EXPECT_EQ(DifferingPixels(a, b, 0, 0, a.width, a.height), 0);
   }
   // The game's side does not know how many pictures were taken.
-  for (const char* f : {"d.txt", "a.wav"}) EXPECT_TRUE(ReadFileBytes(all.File(f)) == ReadFileBytes(few.File(f))) << f;
+  for (const char* f : {"d.txt", "a.wav"})
+    EXPECT_TRUE(ReadFileBytes(all.File(f)) == ReadFileBytes(few.File(f))) << f;
   EXPECT_EQ(few.Dump("d.txt")["screenMode"], "10");
 }
 
@@ -265,8 +268,8 @@ int Peak(const std::string& wav, int from, int to) {
 
 TEST(HeadlessStart, MusicStreamsAndPausesWithThePausePanel) {
   HeadlessRun run;
-  ASSERT_EQ(run.Run("150 blur\n151 focus\n200 dump d.txt\n", {"--warp", "1", "--audio-out", "a.wav"}),
-            0)
+  ASSERT_EQ(
+      run.Run("150 blur\n151 focus\n200 dump d.txt\n", {"--warp", "1", "--audio-out", "a.wav"}), 0)
       << run.stderrText;
   DumpMap d = run.Dump("d.txt");
   EXPECT_EQ(d["screenMode"], "10");

@@ -95,7 +95,7 @@ TEST(KillWhileSaving, EveryKillLeavesAWholeSaveAndTheNextStartNoTempFile) {
     std::fputs(script.c_str(), f);
     std::fclose(f);
   }
-  const std::vector<std::string> args = {GOBBLOX_BIN,   "--headless", "--data",  GOBBLOX_DATA,
+  const std::vector<std::string> args = {GOBBLOX_BIN,   "--headless", "--data",   GOBBLOX_DATA,
                                          "--save-file", run.saveFile, "--script", scriptPath};
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));

@@ -28,10 +28,10 @@ TEST(Recording, AReplayedHeadlessSessionReachesTheSameState) {
       << session.stderrText;
   const std::string recording = ReadFileBytes(session.File("rec.txt"));
   // A tap within one update is held for that update, and the recording says so.
-  for (const char* line : {"100 down Right\n101 up Right\n", "142 up Left\n142 down Left\n",
-                           "161 down Mouse\n", "172 touch 1 120 110\n", "175 untouch 1\n",
-                           "180 axis 0 0.800000012 0.25\n", "230 size 800 600\n", "300 blur\n",
-                           "310 focus\n", "400 close\n"})
+  for (const char* line :
+       {"100 down Right\n101 up Right\n", "142 up Left\n142 down Left\n", "161 down Mouse\n",
+        "172 touch 1 120 110\n", "175 untouch 1\n", "180 axis 0 0.800000012 0.25\n",
+        "230 size 800 600\n", "300 blur\n", "310 focus\n", "400 close\n"})
     EXPECT_NE(recording.find(line), std::string::npos) << line << "\nnot in\n" << recording;
 
   HeadlessRun replay;
@@ -41,7 +41,8 @@ TEST(Recording, AReplayedHeadlessSessionReachesTheSameState) {
     const DumpMap a = session.Dump(std::string("a") + t + ".txt");
     const DumpMap b = replay.Dump(std::string("b") + t + ".txt");
     ASSERT_FALSE(a.empty());
-    for (const auto& [field, value] : a) EXPECT_EQ(b.at(field), value) << "update " << t << ": " << field;
+    for (const auto& [field, value] : a)
+      EXPECT_EQ(b.at(field), value) << "update " << t << ": " << field;
   }
 }
 

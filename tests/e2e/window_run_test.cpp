@@ -13,7 +13,9 @@ namespace {
 
 // xvfb-run needs the server and xauth beside it.
 bool HaveVirtualDisplay() {
-  return std::system("{ command -v xvfb-run && command -v Xvfb && command -v xauth; } >/dev/null 2>&1") == 0;
+  return std::system(
+             "{ command -v xvfb-run && command -v Xvfb && command -v xauth; } >/dev/null 2>&1") ==
+         0;
 }
 
 // Sets an environment variable for the runs of one test.
@@ -101,8 +103,8 @@ TEST_F(WindowRun, SizeAndFullscreenAreRememberedBesideTheSave) {
     SCOPED_TRACE(s.script);
     if (s.stored) std::ofstream(windowFile) << s.stored;
     std::remove(run.File("d.txt").c_str());
-    std::vector<std::string> args = {"--data", GOBBLOX_DATA, "--save-file", run.saveFile,
-                                     "--script", Script(s.script)};
+    std::vector<std::string> args = {"--data",     GOBBLOX_DATA, "--save-file",
+                                     run.saveFile, "--script",   Script(s.script)};
     args.insert(args.end(), s.extra.begin(), s.extra.end());
     EXPECT_EQ(run.RunArgs(args), 0) << run.stderrText;
     DumpMap d = run.Dump("d.txt");
@@ -120,7 +122,8 @@ TEST_F(WindowRun, SizeAndFullscreenAreRememberedBesideTheSave) {
 // differ by nature: a window's updates and frames come at real times, a replay's at the virtual
 // clock's, so the rate meters and the times they keep are the window's own.
 TEST_F(WindowRun, ARecordedSessionReplaysHeadlessToTheSameState) {
-  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool on this machine";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "no xdotool on this machine";
   const std::string driver = run.File("drive.sh");
   const std::string script = run.File("events.txt");
   {

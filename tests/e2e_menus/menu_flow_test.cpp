@@ -246,8 +246,8 @@ TEST(MenuFlow, ADamagedBlockResetsOnlyItself) {
 }
 
 TEST(MenuFlow, GarbageOrAHugeSaveFileStartsCleanly) {
-  for (const std::string& junk : {std::string(1 << 20, '9'), std::string("|||-|abc|\xff\xfe|"),
-                                  std::string(100000, '|')}) {
+  for (const std::string& junk :
+       {std::string(1 << 20, '9'), std::string("|||-|abc|\xff\xfe|"), std::string(100000, '|')}) {
     HeadlessRun run;
     WriteFile(run.saveFile, junk);
     ASSERT_EQ(run.Run("40 dump d.txt\n"), 0) << run.stderrText;

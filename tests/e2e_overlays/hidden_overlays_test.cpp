@@ -9,8 +9,8 @@
 
 #include "app/my_app.h"
 #include "headless_run.h"
-#include "platform/sdl/video/image_file.h"
 #include "platform/sdl/run/sdl_platform.h"
+#include "platform/sdl/video/image_file.h"
 
 namespace {
 
@@ -49,9 +49,7 @@ int Differing(const ImagePixels& a, const ImagePixels& b, int x0, int y0, int x1
 
 TEST(HiddenOverlays, BadgePopUpsSlideInAndOutAndTheListAndQuitQuestionDraw) {
   HeadlessRun run;  // only for its temporary folder
-  auto at = [&](int t, const std::string& what) {
-    return std::to_string(t) + " " + what + "\n";
-  };
+  auto at = [&](int t, const std::string& what) { return std::to_string(t) + " " + what + "\n"; };
   std::string script = at(kAnnounce - 1, "shot " + run.File("before.png")) +
                        at(kAnnounce + 4, "shot " + run.File("sliding.png")) +
                        at(kAnnounce + 20, "shot " + run.File("rest.png")) +
@@ -65,7 +63,7 @@ TEST(HiddenOverlays, BadgePopUpsSlideInAndOutAndTheListAndQuitQuestionDraw) {
     std::fputs(script.c_str(), f);
     std::fclose(f);
   }
-  std::vector<std::string> args = {"gobblox",    "--headless", "--data",   GOBBLOX_DATA,
+  std::vector<std::string> args = {"gobblox",     "--headless", "--data",   GOBBLOX_DATA,
                                    "--save-file", run.saveFile, "--script", scriptPath};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());

@@ -53,7 +53,8 @@ void ExpectRoomBuilt(const DumpMap& dump, int pack, int level) {
 int RunStartUpdate() {
   static int start = [] {
     std::string probe;
-    for (int t = 1; t <= 60; ++t) probe += std::to_string(t) + " dump d" + std::to_string(t) + ".txt\n";
+    for (int t = 1; t <= 60; ++t)
+      probe += std::to_string(t) + " dump d" + std::to_string(t) + ".txt\n";
     HeadlessRun run;
     if (run.Run(probe, {"--warp", "1", "1"}) != 0) return -1;
     for (int t = 1; t <= 60; ++t)
@@ -70,7 +71,8 @@ std::string Shifted(const std::string& script, int delta) {
   while (std::getline(in, line)) {
     size_t digits = 0;
     while (digits < line.size() && std::isdigit(static_cast<unsigned char>(line[digits]))) ++digits;
-    if (digits > 0) line = std::to_string(std::stoi(line.substr(0, digits)) + delta) + line.substr(digits);
+    if (digits > 0)
+      line = std::to_string(std::stoi(line.substr(0, digits)) + delta) + line.substr(digits);
     out += line + "\n";
   }
   return out;
@@ -82,7 +84,8 @@ int LoudestSample(const std::string& wav) {
   if (data == std::string::npos) return -1;
   int loudest = 0;
   for (size_t i = data + 8; i + 1 < wav.size(); i += 2) {
-    const auto v = static_cast<int16_t>(static_cast<uint8_t>(wav[i]) | static_cast<uint8_t>(wav[i + 1]) << 8);
+    const auto v =
+        static_cast<int16_t>(static_cast<uint8_t>(wav[i]) | static_cast<uint8_t>(wav[i + 1]) << 8);
     loudest = std::max(loudest, std::abs(static_cast<int>(v)));
   }
   return loudest;

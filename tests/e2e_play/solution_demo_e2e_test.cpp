@@ -34,9 +34,9 @@ int FramesToClear(int pack, int level) {
 TEST(SolutionDemoE2e, HInRoom43ClearsItThenTheRoomIsBackAsItStarted) {
   const int frames = FramesToClear(4, 3);
   ASSERT_GT(frames, 0);
-  constexpr int kH = 150;           // well after the warp has built the room and the player landed
+  constexpr int kH = 150;  // well after the warp has built the room and the player landed
   const int cleared = kH + frames - 1;  // the update of H builds the room and is its first frame
-  constexpr int kHold = 90;         // the cleared room stays in view this long
+  constexpr int kHold = 90;             // the cleared room stays in view this long
   std::ostringstream script;
   script << kH - 1 << " dump before.txt\n"
          << kH << " tap H\n"
@@ -59,8 +59,9 @@ TEST(SolutionDemoE2e, HInRoom43ClearsItThenTheRoomIsBackAsItStarted) {
   EXPECT_TRUE(FileExists(run.File("cleared.png")));
 
   EXPECT_EQ(after["demoActive"], "0");
-  for (const char* field : {"levelNumber", "levelReached", "retries", "gameOver", "blockCount",
-                            "player.x", "player.y", "player.held", "player.clearTimer", "savedState"})
+  for (const char* field :
+       {"levelNumber", "levelReached", "retries", "gameOver", "blockCount", "player.x", "player.y",
+        "player.held", "player.clearTimer", "savedState"})
     EXPECT_EQ(after[field], before[field]) << field;
   EXPECT_EQ(after["retries"], "3");
   for (int y = 0; y < 66; ++y) {

@@ -11,10 +11,10 @@ inline std::string FuzzBytes(const uint8_t* data, size_t size) {
 }
 
 // Stops the run with a message when a property of the reader does not hold.
-#define FUZZ_CHECK(condition)                                                       \
-  do {                                                                             \
-    if (!(condition)) {                                                            \
+#define FUZZ_CHECK(condition)                                                             \
+  do {                                                                                    \
+    if (!(condition)) {                                                                   \
       std::fprintf(stderr, "check failed: %s (%s:%d)\n", #condition, __FILE__, __LINE__); \
-      __builtin_trap();                                                            \
-    }                                                                              \
+      __builtin_trap();                                                                   \
+    }                                                                                     \
   } while (0)

@@ -135,7 +135,15 @@ TEST_F(ParticlesTest, SparksAreDrawnWithTheirLifeAsAlphaAndNumbersAsText) {
   app->cameraX = 100;
   app->cameraY = 50;
   float* s = Record(3);
-  s[0] = 1; s[1] = 300; s[2] = 200; s[3] = 2; s[5] = 10; s[6] = 5; s[7] = 1.2f; s[8] = 4; s[9] = 17;
+  s[0] = 1;
+  s[1] = 300;
+  s[2] = 200;
+  s[3] = 2;
+  s[5] = 10;
+  s[6] = 5;
+  s[7] = 1.2f;
+  s[8] = 4;
+  s[9] = 17;
   app->CLS2D();
   app->DoParticles();
   ASSERT_EQ(app->drawCount, 15);
@@ -145,7 +153,7 @@ TEST_F(ParticlesTest, SparksAreDrawnWithTheirLifeAsAlphaAndNumbersAsText) {
   EXPECT_EQ(r[2], 150.0f);
   EXPECT_EQ(r[3], -15.0f);  // rotation as SetRot stores it
   EXPECT_EQ(r[6], 17.0f);
-  EXPECT_EQ(r[7], 1.0f);    // alpha capped at 1
+  EXPECT_EQ(r[7], 1.0f);  // alpha capped at 1
   EXPECT_FLOAT_EQ(s[7], 1.19f);
   EXPECT_EQ(app->drawAlpha, 1.0f);  // the draw state is reset afterwards
 

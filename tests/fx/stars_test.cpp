@@ -44,7 +44,7 @@ TEST_F(StarsTest, DriftMovesByDepthAndWrapsAtTheBottomWithAFreshDepth) {
   EXPECT_NEAR(Star(0)[2] - 200.0f, 0.16f, 1e-4f);  // four times as far as the shallow one
   EXPECT_NEAR(Star(1)[2] - 200.0f, 0.04f, 1e-4f);
   ASSERT_EQ(app->drawCount, 30);
-  EXPECT_FLOAT_EQ(app->drawList[7], 0.8f);   // alpha is the depth
+  EXPECT_FLOAT_EQ(app->drawList[7], 0.8f);  // alpha is the depth
   EXPECT_FLOAT_EQ(app->drawList[22], 0.2f);
 
   const float m = 16.0f;  // no overscan
@@ -85,12 +85,12 @@ TEST_F(StarsTest, ScatteringAndWrappingTakeTheirDrawsInOrder) {
   fake.rnds = {0.5f, 0.25f, 0.75f, 0.5f, 0.125f, 0.875f};
   app->ResetStars(-1);
   const float* s = Star(0);
-  EXPECT_EQ(s[0], 127.0f);          // frame
-  EXPECT_FLOAT_EQ(s[1], 156.0f);    // x = 0.25 x 656 - 8
-  EXPECT_FLOAT_EQ(s[2], 364.0f);    // y = 0.75 x 496 - 8
-  EXPECT_FLOAT_EQ(s[3], 0.5f);      // depth
-  EXPECT_FLOAT_EQ(s[5], 45.0f);     // rotation
-  EXPECT_FLOAT_EQ(s[6], 0.375f);    // spin
+  EXPECT_EQ(s[0], 127.0f);        // frame
+  EXPECT_FLOAT_EQ(s[1], 156.0f);  // x = 0.25 x 656 - 8
+  EXPECT_FLOAT_EQ(s[2], 364.0f);  // y = 0.75 x 496 - 8
+  EXPECT_FLOAT_EQ(s[3], 0.5f);    // depth
+  EXPECT_FLOAT_EQ(s[5], 45.0f);   // rotation
+  EXPECT_FLOAT_EQ(s[6], 0.375f);  // spin
 
   struct Case {
     const char* name;

@@ -72,8 +72,8 @@ TEST_F(BlockRules, ThreeOfAColourOnTheFloorPopButTwoDoNot) {
   struct Case {
     std::vector<int> tiles;
     int pops;
-  } cases[] = {{{33, 33, 33}, 3}, {{33, 33}, 0}, {{33, 43, 33}, 3}, {{33, 34, 33}, 0},
-               {{43, 43, 43}, 3}};
+  } cases[] = {
+      {{33, 33, 33}, 3}, {{33, 33}, 0}, {{33, 43, 33}, 3}, {{33, 34, 33}, 0}, {{43, 43, 43}, 3}};
   for (const Case& c : cases) {
     EmptyRoom();
     PlacePlayer(22, 35);
@@ -124,7 +124,7 @@ TEST_F(BlockRules, AFadingBlockIsDrawnWithItsPopAlpha) {
 
 TEST_F(BlockRules, AStackFallsTogetherOneCellEveryFourFrames) {
   for (int y = 30; y <= 32; ++y) Put(30, y, 3 + y);  // three colours: no group
-  Put(30, 33, 10);  // the shelf they stand on
+  Put(30, 33, 10);                                   // the shelf they stand on
   Frame(3);
   Put(30, 33, 0);
   // Rows of the three blocks as drawn (row + slideY), bottom block first.
@@ -278,14 +278,14 @@ TEST_F(BlockRules, APoppingCellsSparkTakesItsDrawsInOrder) {
   fake.rnds = {0.5f, 0.25f, 0.75f, 0.5f, 0.75f, 0.5f, 0.5f, 0.25f, 0.5f, 0.0f};
   Frame();
   EXPECT_TRUE(fake.rnds.empty());
-  const float* s = app->particles + 10 * app->particleCount;  // the highest free record
-  EXPECT_EQ(s[0], 2.0f);                        // kind 1 + trunc(1.99 x 0.75)
-  EXPECT_EQ(s[8], 4.0f);                        // colour 1 + trunc(7.99 x 0.5)
-  EXPECT_EQ(s[9], 0.0f);                        // frame
-  EXPECT_FLOAT_EQ(s[6], -4.0f);                 // spin
-  EXPECT_FLOAT_EQ(s[5], 180.0f - 4.0f);         // rotation, turned once already
-  EXPECT_FLOAT_EQ(s[7], 1.0f - 0.01f);          // life, one frame older
-  const float speed = 5.5f, angle = 2.0f * 3.14159265f / 180.0f;  // 8 x 0.75 - 4 degrees
-  EXPECT_NEAR(s[1], 30 * 32 + speed * std::sin(angle), 1e-3f);  // 32 x 0.5 - 16 = 0 off
+  const float* s = app->particles + 10 * app->particleCount;        // the highest free record
+  EXPECT_EQ(s[0], 2.0f);                                            // kind 1 + trunc(1.99 x 0.75)
+  EXPECT_EQ(s[8], 4.0f);                                            // colour 1 + trunc(7.99 x 0.5)
+  EXPECT_EQ(s[9], 0.0f);                                            // frame
+  EXPECT_FLOAT_EQ(s[6], -4.0f);                                     // spin
+  EXPECT_FLOAT_EQ(s[5], 180.0f - 4.0f);                             // rotation, turned once already
+  EXPECT_FLOAT_EQ(s[7], 1.0f - 0.01f);                              // life, one frame older
+  const float speed = 5.5f, angle = 2.0f * 3.14159265f / 180.0f;    // 8 x 0.75 - 4 degrees
+  EXPECT_NEAR(s[1], 30 * 32 + speed * std::sin(angle), 1e-3f);      // 32 x 0.5 - 16 = 0 off
   EXPECT_NEAR(s[2], 35 * 32 - 8 - speed * std::cos(angle), 1e-3f);  // 32 x 0.25 - 16 = -8
 }

@@ -10,7 +10,11 @@ using Runs = std::vector<std::pair<int, int>>;
 
 class PlayerActions : public PlayTest {
  protected:
-  void SetUp() override { EmptyRoom(); Frame(); fake.ClearCalls(); }
+  void SetUp() override {
+    EmptyRoom();
+    Frame();
+    fake.ClearCalls();
+  }
 };
 
 }  // namespace
@@ -26,32 +30,92 @@ TEST_F(PlayerActions, EachActionTakesItsFramesAndEndsInItsCell) {
     float held;
   } cases[] = {
       {"walk", [](PlayerActions&) {}, {Key::Right}, {{2, 8}}, 26, 35, 0},
-      {"walk with a block", [](PlayerActions& t) { t.P(PlayerSlot::held) = 31; },
-       {Key::Right}, {{2, 14}}, 26, 35, 31},
+      {"walk with a block",
+       [](PlayerActions& t) { t.P(PlayerSlot::held) = 31; },
+       {Key::Right},
+       {{2, 14}},
+       26,
+       35,
+       31},
       {"turn", [](PlayerActions&) {}, {Key::Left}, {{1, 8}}, 25, 35, 0},
-      {"eat sideways", [](PlayerActions& t) { t.Put(26, 35, 33); }, {kA, Key::Right},
-       {{3, 19}, {1, 7}}, 25, 35, 33},
-      {"eat downward", [](PlayerActions& t) { t.Put(25, 36, 34); }, {kA, Key::Down},
-       {{4, 19}, {1, 7}}, 25, 36, 34},
-      {"spit sideways", [](PlayerActions& t) { t.P(PlayerSlot::held) = 31; }, {kA, Key::Right},
-       {{5, 20}, {1, 7}}, 25, 35, 0},
-      {"spit downward", [](PlayerActions& t) { t.P(PlayerSlot::held) = 31; }, {kA, Key::Down},
-       {{6, 20}, {1, 7}}, 25, 34, 0},
-      {"climb one", [](PlayerActions& t) { t.Put(26, 35, 10); }, {kB}, {{12, 7}, {2, 8}}, 26,
-       34, 0},
+      {"eat sideways",
+       [](PlayerActions& t) { t.Put(26, 35, 33); },
+       {kA, Key::Right},
+       {{3, 19}, {1, 7}},
+       25,
+       35,
+       33},
+      {"eat downward",
+       [](PlayerActions& t) { t.Put(25, 36, 34); },
+       {kA, Key::Down},
+       {{4, 19}, {1, 7}},
+       25,
+       36,
+       34},
+      {"spit sideways",
+       [](PlayerActions& t) { t.P(PlayerSlot::held) = 31; },
+       {kA, Key::Right},
+       {{5, 20}, {1, 7}},
+       25,
+       35,
+       0},
+      {"spit downward",
+       [](PlayerActions& t) { t.P(PlayerSlot::held) = 31; },
+       {kA, Key::Down},
+       {{6, 20}, {1, 7}},
+       25,
+       34,
+       0},
+      {"climb one",
+       [](PlayerActions& t) { t.Put(26, 35, 10); },
+       {kB},
+       {{12, 7}, {2, 8}},
+       26,
+       34,
+       0},
       {"climb one with a block",
-       [](PlayerActions& t) { t.Put(26, 35, 10); t.P(PlayerSlot::held) = 31; }, {kB},
-       {{12, 7}, {2, 14}}, 26, 34, 31},
-      {"climb two", [](PlayerActions& t) { t.Put(26, 35, 10); t.Put(26, 34, 10); }, {kB},
-       {{11, 14}, {2, 8}}, 26, 33, 0},
-      {"hop and climb", [](PlayerActions& t) { t.Put(26, 36, 0); t.Put(27, 35, 10); }, {kB},
-       {{13, 7}, {12, 7}, {2, 8}}, 27, 34, 0},
+       [](PlayerActions& t) {
+         t.Put(26, 35, 10);
+         t.P(PlayerSlot::held) = 31;
+       },
+       {kB},
+       {{12, 7}, {2, 14}},
+       26,
+       34,
+       31},
+      {"climb two",
+       [](PlayerActions& t) {
+         t.Put(26, 35, 10);
+         t.Put(26, 34, 10);
+       },
+       {kB},
+       {{11, 14}, {2, 8}},
+       26,
+       33,
+       0},
+      {"hop and climb",
+       [](PlayerActions& t) {
+         t.Put(26, 36, 0);
+         t.Put(27, 35, 10);
+       },
+       {kB},
+       {{13, 7}, {12, 7}, {2, 8}},
+       27,
+       34,
+       0},
       {"leap", [](PlayerActions& t) { t.Put(26, 36, 0); }, {kB}, {{14, 14}}, 27, 35, 0},
       {"fall one", [](PlayerActions& t) { t.PlacePlayer(25, 34); }, {}, {{15, 7}}, 25, 35, 0},
       {"fall three", [](PlayerActions& t) { t.PlacePlayer(25, 32); }, {}, {{15, 21}}, 25, 35, 0},
       {"fall two with a block",
-       [](PlayerActions& t) { t.PlacePlayer(25, 33); t.P(PlayerSlot::held) = 31; }, {},
-       {{15, 10}}, 25, 35, 31},
+       [](PlayerActions& t) {
+         t.PlacePlayer(25, 33);
+         t.P(PlayerSlot::held) = 31;
+       },
+       {},
+       {{15, 10}},
+       25,
+       35,
+       31},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -341,28 +405,43 @@ TEST_F(PlayerActions, EachActionDrawsItsSpriteFrames) {
     std::deque<float> rnds;
     std::vector<int> frames;
   } cases[] = {
-      {"eat sideways", [](PlayerActions& t) { t.Put(26, 35, 33); }, {kA, Key::Right}, {},
+      {"eat sideways",
+       [](PlayerActions& t) { t.Put(26, 35, 33); },
+       {kA, Key::Right},
+       {},
        join({0, 10, 11, 11, 12, 12, 13, 13, 14, 14, 20, 20, 21, 21, 22, 22, 23, 23, 24, 24},
             settleFull)},
-      {"spit downward", [](PlayerActions& t) { t.P(PlayerSlot::held) = 31; }, {kA, Key::Down},
+      {"spit downward",
+       [](PlayerActions& t) { t.P(PlayerSlot::held) = 31; },
+       {kA, Key::Down},
        {},
        join({45, 44, 44, 43, 43, 42, 42, 41, 41, 40, 40, 34, 34, 33, 33, 32, 32, 31, 31, 30, 30},
             settle)},
       {"walk", [](PlayerActions&) {}, {Key::Right}, {}, {0, 0, 0, 0, 1, 1, 1, 1, 2}},
       {"climb two",
-       [](PlayerActions& t) { t.Put(26, 35, 10); t.Put(26, 34, 10); },
+       [](PlayerActions& t) {
+         t.Put(26, 35, 10);
+         t.Put(26, 34, 10);
+       },
        {kB},
        {0.5f, 0.5f,  // the jump sound
-        0.9f, 0.0f, 0.9f, 0.99f, 0.9f, 0.5f, 0.9f, 0.0f, 0.9f, 0.99f, 0.9f, 0.5f, 0.9f, 0.0f,
-        0.9f},
+        0.9f, 0.0f, 0.9f, 0.99f, 0.9f, 0.5f, 0.9f, 0.0f, 0.9f, 0.99f, 0.9f, 0.5f, 0.9f, 0.0f, 0.9f},
        {0, 5, 6, 6, 7, 7, 8, 8, 6, 8, 7, 6, 8, 7, 6, 0, 0, 0, 0, 1, 1, 1, 1}},
       {"climb one with a block",
-       [](PlayerActions& t) { t.Put(26, 35, 10); t.P(PlayerSlot::held) = 31; },
+       [](PlayerActions& t) {
+         t.Put(26, 35, 10);
+         t.P(PlayerSlot::held) = 31;
+       },
        {kB},
        {0.5f, 0.5f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f},
        {45, 15, 16, 16, 17, 17, 18, 18, 45, 45, 45, 45, 45, 45, 45, 46, 46, 46, 46, 46, 46, 46}},
       {"fall with a block",
-       [](PlayerActions& t) { t.P(PlayerSlot::held) = 31; t.PlacePlayer(25, 34); }, {}, {},
+       [](PlayerActions& t) {
+         t.P(PlayerSlot::held) = 31;
+         t.PlacePlayer(25, 34);
+       },
+       {},
+       {},
        {49, 49, 49, 49, 49}},
   };
   for (const Case& c : cases) {

@@ -71,7 +71,8 @@ TEST_F(SolutionDemo, HIsIgnoredWhenPausedOverClearingOrWithoutASolution) {
       {"run over", 1, 2, [](MyApp& a) { a.gameOver = 1; }},
       {"room clearing", 1, 2, [](MyApp& a) { a.player[PlayerSlot::clearTimer] = 5.0f; }},
       {"no solution (9-4)", 9, 4, [](MyApp&) {}},
-      {"solutions missing", 1, 2, [](MyApp& a) {
+      {"solutions missing", 1, 2,
+       [](MyApp& a) {
          std::string error;
          a.solutions.Read("", "solutions.txt", error);
        }},
@@ -148,7 +149,7 @@ TEST_F(SolutionDemo, HOrBackStopsItAndTheRoomIsAsItStarted) {
     EXPECT_EQ(app->demoActive, 0);
     EXPECT_EQ(Room(), fresh);
     EXPECT_EQ(app->pauseOpen, 0);  // Back stopped the demonstration without pausing
-    Update(5);  // still held: the key lock keeps Back from pausing now
+    Update(5);                     // still held: the key lock keeps Back from pausing now
     EXPECT_EQ(app->pauseOpen, 0);
     fake.Release(stopKey);
     EXPECT_EQ(app->retries, 3);
@@ -189,7 +190,7 @@ TEST_F(SolutionDemo, ClearingTheRoomShowsItEmptyThenBuildsItAgainWithNothingCoun
   }
   EXPECT_EQ(app->demoActive, 0);
   EXPECT_GT(emptyFrames, 60);  // the cleared room stays in view a moment
-  EXPECT_GT(maxTutorial, 0);  // the hints followed the creature
+  EXPECT_GT(maxTutorial, 0);   // the hints followed the creature
   EXPECT_EQ(app->tutorialStep, 0);
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 6), 0);  // no completion fanfare
   EXPECT_EQ(Room(), fresh);

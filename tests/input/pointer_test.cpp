@@ -92,8 +92,8 @@ TEST_F(PointerTest, FarPositionsAreHeldWithinReach) {
   const struct {
     float device;
     int seen;
-  } cases[] = {{1e30f, 1000000}, {-1e30f, -1000000}, {big, 1000000}, {-big, -1000000},
-               {999999.5f, 999999}, {-3e9f, -1000000}};
+  } cases[] = {{1e30f, 1000000}, {-1e30f, -1000000},  {big, 1000000},
+               {-big, -1000000}, {999999.5f, 999999}, {-3e9f, -1000000}};
   for (const auto& c : cases) {
     TouchAt(0, c.device, -c.device);
     app->CapturePointer();

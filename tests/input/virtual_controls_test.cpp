@@ -53,7 +53,7 @@ TEST_F(VirtualControlsTest, PadButtonsOnTheirOwnPort) {
   struct PadCase {
     int code, button;
   };
-  const PadCase pads[] = {{0, 9}, {3, 8}, {5, 10}, {8, 11}, {10, 0}, {11, 1}, {12, 2},
+  const PadCase pads[] = {{0, 9},  {3, 8},  {5, 10}, {8, 11}, {10, 0}, {11, 1}, {12, 2},
                           {13, 3}, {14, 4}, {15, 5}, {99, 6}, {99, 7}, {99, 14}};
   for (const auto& pc : pads) {
     Hold(Key::JoyKey(2, pc.button));
@@ -81,9 +81,8 @@ TEST_F(VirtualControlsTest, StickThresholdsAreStrict) {
     int down;
   };
   const StickCase cases[] = {
-      {0.4f, 0, 5, 0},  {0.41f, 0, 5, 1}, {-0.4f, 0, 3, 0}, {-0.41f, 0, 3, 1},
-      {0, 0.41f, 0, 1}, {0, 0.4f, 0, 0},  {0, -0.41f, 8, 1}, {0, -0.4f, 8, 0},
-      {0, 0.41f, 8, 0}, {0.9f, 0, 3, 0},
+      {0.4f, 0, 5, 0}, {0.41f, 0, 5, 1},  {-0.4f, 0, 3, 0}, {-0.41f, 0, 3, 1}, {0, 0.41f, 0, 1},
+      {0, 0.4f, 0, 0}, {0, -0.41f, 8, 1}, {0, -0.4f, 8, 0}, {0, 0.41f, 8, 0},  {0.9f, 0, 3, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " code " << c.code);
@@ -108,7 +107,7 @@ TEST_F(VirtualControlsTest, ExtraButtonSlots) {
   struct SlotCase {
     int slot, code;
   };
-  const SlotCase cases[] = {{0, 0}, {3, 3}, {5, 5}, {8, 8}, {10, 10}, {11, 11}, {12, 12},
+  const SlotCase cases[] = {{0, 0},   {3, 3},   {5, 5},   {8, 8},   {10, 10}, {11, 11}, {12, 12},
                             {13, 13}, {14, 14}, {15, 15}, {16, 99}, {17, 99}, {19, 99}};
   for (const auto& c : cases) {
     app->virtualButtons[c.slot] = 1;

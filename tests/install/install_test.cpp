@@ -71,7 +71,8 @@ TEST_F(Installed, EveryFileInItsPlaceAndIconsAtTheirSizes) {
   for (const int size : kIconSizes) {
     const std::string px = std::to_string(size);
     ImagePixels icon;
-    EXPECT_TRUE(ReadImageFile(root + "/share/icons/hicolor/" + px + "x" + px + "/apps/" + kAppId + ".png", icon))
+    EXPECT_TRUE(ReadImageFile(
+        root + "/share/icons/hicolor/" + px + "x" + px + "/apps/" + kAppId + ".png", icon))
         << size;
     EXPECT_EQ(icon.width, size);
     EXPECT_EQ(icon.height, size);
@@ -83,17 +84,21 @@ TEST_F(Installed, DesktopEntryAndMetadataPassTheirValidators) {
   const std::string meta = root + "/share/metainfo/" + kAppId + ".metainfo.xml";
   const std::string entryText = ReadFileBytes(entry), metaText = ReadFileBytes(meta);
   // What the desktop and software centres look for, whatever the validators know.
-  for (const char* line : {"Categories=Game;LogicGame;", "Exec=gobblox", "Icon=io.github.gobblox.Gobblox"})
+  for (const char* line :
+       {"Categories=Game;LogicGame;", "Exec=gobblox", "Icon=io.github.gobblox.Gobblox"})
     EXPECT_NE(entryText.find(line), std::string::npos) << line;
-  for (const char* part : {"<launchable type=\"desktop-id\">io.github.gobblox.Gobblox.desktop",
-                           "<content_rating", "<screenshot", "<control>keyboard", "<control>gamepad",
-                           "<control>pointing", "<release version=\"" GOBBLOX_VERSION "\""})
+  for (const char* part :
+       {"<launchable type=\"desktop-id\">io.github.gobblox.Gobblox.desktop", "<content_rating",
+        "<screenshot", "<control>keyboard", "<control>gamepad", "<control>pointing",
+        "<release version=\"" GOBBLOX_VERSION "\""})
     EXPECT_NE(metaText.find(part), std::string::npos) << part;
   if (!Have("desktop-file-validate") || !Have("appstreamcli"))
-    GTEST_SKIP() << "desktop-file-validate or appstreamcli is not installed (desktop-file-utils, appstream)";
+    GTEST_SKIP()
+        << "desktop-file-validate or appstreamcli is not installed (desktop-file-utils, appstream)";
   EXPECT_EQ(Tool("desktop-file-validate", {entry}), 0) << run.stdoutText << run.stderrText;
   EXPECT_EQ(run.stdoutText + run.stderrText, "");  // not even a hint
-  EXPECT_EQ(Tool("appstreamcli", {"validate", "--no-net", meta}), 0) << run.stdoutText << run.stderrText;
+  EXPECT_EQ(Tool("appstreamcli", {"validate", "--no-net", meta}), 0)
+      << run.stdoutText << run.stderrText;
 }
 
 TEST_F(Installed, ManualPageShowsEveryOptionAsHelpDoes) {
@@ -104,13 +109,17 @@ TEST_F(Installed, ManualPageShowsEveryOptionAsHelpDoes) {
   ASSERT_EQ(Tool("groff", {"-man", "-Tascii", "-P-cbou", "-rLL=100n", page}), 0);
   const std::string manual = Squeezed(run.stdoutText);
   ASSERT_EQ(Tool(root + "/bin/gobblox", {"--help"}), 0);
-  // Each option of --help with its text ("  --data DIR   the data folder ..."), wrapped lines joined.
+  // Each option of --help with its text ("  --data DIR   the data folder ..."), wrapped lines
+  // joined.
   const std::string help = std::regex_replace(run.stdoutText, std::regex("\n {20,}"), " ");
-  const std::regex entry("^  (--[a-z-]+(?: [^ ]+(?: \\[[A-Z]+\\])?)?) +(.*)$", std::regex::multiline);
+  const std::regex entry("^  (--[a-z-]+(?: [^ ]+(?: \\[[A-Z]+\\])?)?) +(.*)$",
+                         std::regex::multiline);
   int options = 0;
-  for (auto m = std::sregex_iterator(help.begin(), help.end(), entry); m != std::sregex_iterator(); ++m, ++options)
+  for (auto m = std::sregex_iterator(help.begin(), help.end(), entry); m != std::sregex_iterator();
+       ++m, ++options)
     EXPECT_NE(manual.find(Squeezed((*m)[1].str() + " " + (*m)[2].str())), std::string::npos)
-        << (*m)[0].str() << "\nnot in the manual page:\n" << manual;
+        << (*m)[0].str() << "\nnot in the manual page:\n"
+        << manual;
   EXPECT_GE(options, 10);
 }
 
@@ -125,7 +134,8 @@ TEST_F(Installed, MovedTreeFindsItsDataWithoutTheBuild) {
   // The same picture as the build tree's program on the build's data.
   PlayMenu(GOBBLOX_BIN);
   EXPECT_FALSE(installedShot.empty());
-  EXPECT_TRUE(installedShot == ReadFileBytes(run.File("menu.png"))) << "the moved copy drew something else";
+  EXPECT_TRUE(installedShot == ReadFileBytes(run.File("menu.png")))
+      << "the moved copy drew something else";
 }
 
 TEST(DebianPackage, DeclaresTheRuntimeLibrariesAndUnpacksIntoAWorkingGame) {
@@ -149,19 +159,23 @@ TEST(DebianPackage, DeclaresTheRuntimeLibrariesAndUnpacksIntoAWorkingGame) {
   for (const char* lib : {"libsdl2-2.0-0", "libsdl2-image-2.0-0", "libstdc++6"})
     EXPECT_NE(depends[1].str().find(lib), std::string::npos) << lib << " in " << depends[1];
   for (const char* buildOnly : {"cairo", "vorbisenc", "gtest", "benchmark"})
-    EXPECT_EQ(depends[1].str().find(buildOnly), std::string::npos) << buildOnly << " in " << depends[1];
-  for (const char* field : {"\n Section: games\n", "\n Package: gobblox\n", "\n Version: " GOBBLOX_VERSION "\n",
-                            "\n Maintainer: The Gobblox team <", "\n Description: "})
+    EXPECT_EQ(depends[1].str().find(buildOnly), std::string::npos)
+        << buildOnly << " in " << depends[1];
+  for (const char* field :
+       {"\n Section: games\n", "\n Package: gobblox\n", "\n Version: " GOBBLOX_VERSION "\n",
+        "\n Maintainer: The Gobblox team <", "\n Description: "})
     EXPECT_NE(info.find(field), std::string::npos) << field << " in\n" << info;
   ASSERT_EQ(run.RunArgs({"-c", deb}), 0);
-  for (const std::string path : {"./usr/bin/gobblox", "./usr/share/gobblox/gfx.png", "./usr/share/man/man6/gobblox.6",
-                                 "./usr/share/applications/io.github.gobblox.Gobblox.desktop",
-                                 "./usr/share/icons/hicolor/16x16/apps/io.github.gobblox.Gobblox.png",
-                                 "./usr/share/metainfo/io.github.gobblox.Gobblox.metainfo.xml"})
+  for (const std::string path :
+       {"./usr/bin/gobblox", "./usr/share/gobblox/gfx.png", "./usr/share/man/man6/gobblox.6",
+        "./usr/share/applications/io.github.gobblox.Gobblox.desktop",
+        "./usr/share/icons/hicolor/16x16/apps/io.github.gobblox.Gobblox.png",
+        "./usr/share/metainfo/io.github.gobblox.Gobblox.metainfo.xml"})
     EXPECT_NE(run.stdoutText.find(" " + path + "\n"), std::string::npos) << path;
   ASSERT_EQ(run.RunArgs({"-x", deb, run.File("unpacked")}), 0);
   run.program = run.File("unpacked/usr/bin/gobblox");
-  EXPECT_EQ(run.RunArgs({"--headless", "--save-file", run.saveFile, "--ticks", "200"}), 0) << run.stderrText;
+  EXPECT_EQ(run.RunArgs({"--headless", "--save-file", run.saveFile, "--ticks", "200"}), 0)
+      << run.stderrText;
   EXPECT_EQ(run.stderrText.find("cannot"), std::string::npos) << run.stderrText;
 }
 

@@ -56,8 +56,7 @@ TEST_F(LevelMapTest, WallsAreShadedByTheirOpenNeighboursInEveryRoom) {
             else if (open(x + 1, y) || open(x - 1, y) || open(x, y + 1))
               want = fill - 10;
           }
-          ASSERT_EQ(t, want) << "pack " << pack << " level " << level << " cell " << x << ","
-                             << y;
+          ASSERT_EQ(t, want) << "pack " << pack << " level " << level << " cell " << x << "," << y;
         }
     }
   EXPECT_EQ(Tile(0, 0), 15.0f);

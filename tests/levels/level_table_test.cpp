@@ -72,14 +72,14 @@ TEST(Fizzcrunch, DecodesRuns) {
     const char* packed;
     std::string decoded;
   } cases[] = {
-      {"C1 B0", "11100"},              // the spacer is skipped
-      {"z1", std::string(52, '1')},    // a..z count 27..52
+      {"C1 B0", "11100"},            // the spacer is skipped
+      {"z1", std::string(52, '1')},  // a..z count 27..52
       {"Z1", std::string(26, '1')},
-      {"Ac", "c"},                     // letters are tiles too
-      {"B ", "  "},                    // a space after a count is the tile
-      {"[x", std::string(21, 'x')},    // the codes between Z and a count 21..26
+      {"Ac", "c"},                   // letters are tiles too
+      {"B ", "  "},                  // a space after a count is the tile
+      {"[x", std::string(21, 'x')},  // the codes between Z and a count 21..26
       {"`x", std::string(26, 'x')},
-      {"  \t~A0", "0"},                // anything outside A..z where a count belongs is skipped
+      {"  \t~A0", "0"},  // anything outside A..z where a count belongs is skipped
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(Fizzcrunch(c.packed), c.decoded) << c.packed;

@@ -7,14 +7,15 @@
 TEST(SolutionTable, ReadsRoomsNotesAndCommentsAndQuickMoves) {
   SolutionTable t;
   std::string error;
-  t.Read("# a comment\n"
-         "1 1 R R AL\r\n"
-         "\n"
-         "open 7 2 cap hit: the search stopped\n"
-         "proof 9 4 exhausted after 1234 states\n"
-         "  4 3   L J+AR  AD+J+L \n"
-         "stats of the last search\n",
-         "solutions.txt", error);
+  t.Read(
+      "# a comment\n"
+      "1 1 R R AL\r\n"
+      "\n"
+      "open 7 2 cap hit: the search stopped\n"
+      "proof 9 4 exhausted after 1234 states\n"
+      "  4 3   L J+AR  AD+J+L \n"
+      "stats of the last search\n",
+      "solutions.txt", error);
   EXPECT_EQ(error, "");
   ASSERT_EQ(t.Rooms().size(), 2u);
   EXPECT_EQ(t.Rooms()[0].moves, (std::vector<std::string>{"R", "R", "AL"}));

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float kRowY = 384;  // 480 - 96
+constexpr float kRowY = 384;                                    // 480 - 96
 float ButtonX(int i) { return 320.0f + 88.0f * float(i - 1); }  // with the row at rest on button 1
 
 class MainMenuTest : public MenuFixture {
@@ -191,8 +191,16 @@ TEST_F(MainMenuTest, DraggingPastTheFirstButtonPullsTheRowBack) {
 // again, then a new screen shape, must leave every position of the row a finite number in reach.
 TEST_F(MainMenuTest, FlingsWithFarPointersKeepTheRowInReach) {
   SlideIn();
-  const float far[] = {100,   1e30f, -1e30f, 1e30f, 200, std::numeric_limits<float>::max(),
-                       -std::numeric_limits<float>::max(), 300, -3e9f, 3e9f};
+  const float far[] = {100,
+                       1e30f,
+                       -1e30f,
+                       1e30f,
+                       200,
+                       std::numeric_limits<float>::max(),
+                       -std::numeric_limits<float>::max(),
+                       300,
+                       -3e9f,
+                       3e9f};
   for (int round = 0; round < 100; ++round) {
     for (float x : far) {
       PointerAt(x, x);
@@ -203,7 +211,8 @@ TEST_F(MainMenuTest, FlingsWithFarPointersKeepTheRowInReach) {
   }
   const auto buttons = ImagesOf(95);
   EXPECT_GE(buttons.size(), 9u);
-  for (const Glyph& b : buttons) EXPECT_LT(std::fabs(b.x) + std::fabs(b.y), 2e5f) << b.x << "," << b.y;
+  for (const Glyph& b : buttons)
+    EXPECT_LT(std::fabs(b.x) + std::fabs(b.y), 2e5f) << b.x << "," << b.y;
   for (const auto& [w, h] : {std::pair{4000, 400}, std::pair{400, 4000}}) {
     Resize(w, h);
     app->OnRender();

@@ -61,11 +61,11 @@ TEST_F(PauseMenuTest, KeysMoveTheRingBetweenEntries) {
     float rate;  // of the tick, 0 when none
   };
   const Case cases[] = {
-      {0, Key::Right, 1, 1.2f}, {0, Key::Down, 0, 0},   {0, Key::Left, -1, 0.8f},
-      {0, Key::Up, -1, 0.8f},   {-1, Key::Left, -2, 0.8f}, {-1, Key::Up, -2, 0.8f},
-      {-1, Key::Right, 0, 0.8f}, {-1, Key::Down, 0, 0.8f}, {-2, Key::Right, -1, 0.8f},
-      {-2, Key::Down, -1, 0.8f}, {-2, Key::Left, -2, 0},  {-2, Key::Up, -2, 0},
-      {1, Key::Left, 0, 0.8f},  {1, Key::Down, 0, 0.8f},  {1, Key::Right, 1, 0},
+      {0, Key::Right, 1, 1.2f},  {0, Key::Down, 0, 0},      {0, Key::Left, -1, 0.8f},
+      {0, Key::Up, -1, 0.8f},    {-1, Key::Left, -2, 0.8f}, {-1, Key::Up, -2, 0.8f},
+      {-1, Key::Right, 0, 0.8f}, {-1, Key::Down, 0, 0.8f},  {-2, Key::Right, -1, 0.8f},
+      {-2, Key::Down, -1, 0.8f}, {-2, Key::Left, -2, 0},    {-2, Key::Up, -2, 0},
+      {1, Key::Left, 0, 0.8f},   {1, Key::Down, 0, 0.8f},   {1, Key::Right, 1, 0},
       {1, Key::Up, 1, 0},
   };
   app->pauseY = 248;

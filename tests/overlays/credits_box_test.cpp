@@ -77,8 +77,7 @@ TEST_F(CreditBoxTest, TheBorderRampsAndTheBarOfTheLastInnerRow) {
   const auto rects = RecordsOf(-3717);
   auto insetAt = [&](float x, float y) -> const Record* {
     for (size_t i = 1; i < rects.size(); ++i)
-      if (std::fabs(rects[i].x - x) < 0.01f && std::fabs(rects[i].y - y) < 0.01f)
-        return &rects[i];
+      if (std::fabs(rects[i].x - x) < 0.01f && std::fabs(rects[i].y - y) < 0.01f) return &rects[i];
     return nullptr;
   };
   // Top row, column 1: pure green; column 11: red 512, clamped.
@@ -106,8 +105,8 @@ TEST_F(CreditBoxTest, AGridTooSmallForARampDrawsItsEdgesBlack) {
   const struct {
     float w, h;
     size_t rects;  // two a cell, less the corners' insets and the ramps that are left out
-  } cases[] = {{640, 128, 13 * 3 * 2 - 4 - 2}, {128, 640, 3 * 13 * 2 - 4 - 2},
-               {640, 100, 13 * 2 * 2 - 4}};
+  } cases[] = {
+      {640, 128, 13 * 3 * 2 - 4 - 2}, {128, 640, 3 * 13 * 2 - 4 - 2}, {640, 100, 13 * 2 * 2 - 4}};
   for (const auto& c : cases) {
     jscrw = c.w;
     jscrh = c.h;
@@ -176,7 +175,8 @@ TEST_F(CreditBoxTest, LinesFadeWithDistanceFromTheCentre) {
   Draw();  // scroll -0.3: line 1 at the centre, line 2 16 below, line 3 32 below
   std::vector<float> alphas;
   for (const auto& r : Records())
-    if (int(r.kind) == app->fontSlot && r.frame == 'G' - 32) alphas.push_back(r.alpha);  // "A Game by"
+    if (int(r.kind) == app->fontSlot && r.frame == 'G' - 32)
+      alphas.push_back(r.alpha);  // "A Game by"
   ASSERT_EQ(alphas.size(), 1u);
   EXPECT_FLOAT_EQ(alphas[0], 1.0f);
   for (const auto& r : Records()) {
@@ -190,8 +190,8 @@ TEST_F(CreditBoxTest, AClickAButtonOrBackClosesIt) {
   struct Case {
     const char* how;
     int key;  // 0: a click
-  } cases[] = {{"click", 0}, {"A", Key::Space}, {"B", Key::Control}, {"R1", 'N'},
-               {"Back", Key::Escape}};
+  } cases[] = {
+      {"click", 0}, {"A", Key::Space}, {"B", Key::Control}, {"R1", 'N'}, {"Back", Key::Escape}};
   for (const auto& c : cases) {
     OpenCredits();
     Tick();

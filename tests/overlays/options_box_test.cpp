@@ -129,7 +129,7 @@ TEST_F(OptionBoxTest, ClickingTheSoundBarStepsOncePerClickWithinItsMargins) {
   struct Click {
     int x, y;
     bool steps;
-  } clicks[] = {{79, 140, true},  {78, 140, false},  {567, 140, true},  {568, 140, false},
+  } clicks[] = {{79, 140, true},  {78, 140, false},  {567, 140, true}, {568, 140, false},
                 {300, 123, true}, {300, 122, false}, {300, 163, true}, {300, 164, false}};
   for (const auto& c : clicks) {
     const int before = app->options[5];

@@ -89,10 +89,20 @@ TEST(NumberText, TheWholeTextIsTheNumber) {
   const struct {
     std::string text;
     bool isInt, isFloat;
-  } cases[] = {{"12", true, true},        {"-7", true, true},       {"1\0"s "2", false, false},
-               {"12\0"s, false, false},   {"3.5", false, true},     {"1e30", false, true},
-               {"1e39", false, false},     {"nan", false, false},    {"inf", false, false},
-               {"2147483648", false, true}, {" 1", false, false},    {"", false, false}};
+  } cases[] = {{"12", true, true},
+               {"-7", true, true},
+               {"1\0"s
+                "2",
+                false, false},
+               {"12\0"s, false, false},
+               {"3.5", false, true},
+               {"1e30", false, true},
+               {"1e39", false, false},
+               {"nan", false, false},
+               {"inf", false, false},
+               {"2147483648", false, true},
+               {" 1", false, false},
+               {"", false, false}};
   for (const auto& c : cases) {
     int i = 0;
     float f = 0;

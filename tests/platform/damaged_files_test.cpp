@@ -14,9 +14,9 @@
 
 #include "headless_run.h"
 #include "platform/sdl/audio/audio_output.h"
-#include "platform/shared/ogg_music.h"
-#include "platform/sdl/video/png_surface.h"
 #include "platform/sdl/audio/wav_sample.h"
+#include "platform/sdl/video/png_surface.h"
+#include "platform/shared/ogg_music.h"
 
 namespace {
 
@@ -91,8 +91,8 @@ TEST(DamagedFiles, WavSizesAreCheckedAgainstTheFile) {
       {"an empty data chunk", Riff(fmt + Chunk("data", "")), 0, "no sound data"},
       {"a data chunk that claims 4 GB", Riff(fmt) + "data" + Le(0xfffffff0u, 4) + "abcd", 0,
        "past the end"},
-      {"a format chunk that claims 4 GB", Riff("fmt " + Le(0xffffffffu, 4) + Format(1, 44100)),
-       0, "past the end"},
+      {"a format chunk that claims 4 GB", Riff("fmt " + Le(0xffffffffu, 4) + Format(1, 44100)), 0,
+       "past the end"},
       {"no data chunk", Riff(fmt), 0, "no sound data"},
       {"no format chunk", Riff(Chunk("data", "abcd")), 0, "no format"},
       {"a rate of 1 Hz", Wav(1, 1, 100), 0, "rate"},
@@ -115,8 +115,8 @@ TEST(DamagedFiles, WavSizesAreCheckedAgainstTheFile) {
 TEST(DamagedFiles, ADamagedSoundLoadsAsMissingWithOneLine) {
   AudioOutput audio;  // no device: loading only
   const std::string good = WriteFile("good.wav", Wav(1, 44100, 50));
-  const std::string empty = WriteFile("empty.wav", Riff(Chunk("fmt ", Format(1, 44100)) +
-                                                        Chunk("data", "")));
+  const std::string empty =
+      WriteFile("empty.wav", Riff(Chunk("fmt ", Format(1, 44100)) + Chunk("data", "")));
   EXPECT_NE(audio.LoadSound(good), nullptr);
   std::string said = StderrOf([&] { EXPECT_EQ(audio.LoadSound(empty), nullptr); });
   EXPECT_EQ(Lines(said), 1);
@@ -224,6 +224,5 @@ TEST(DamagedFiles, ImagesLargerThanAnySheetAreRefusedFromTheHeader) {
   const std::string said = StderrOf([&] { EXPECT_EQ(LoadPngSurface(huge), nullptr); });
   EXPECT_EQ(Lines(said), 1);
   EXPECT_NE(said.find("cannot load the image " + huge), std::string::npos) << said;
-  EXPECT_EQ(StderrOf([] { EXPECT_EQ(LoadPngSurface(Scratch() + "none.png"), nullptr); }),
-            "");
+  EXPECT_EQ(StderrOf([] { EXPECT_EQ(LoadPngSurface(Scratch() + "none.png"), nullptr); }), "");
 }

@@ -39,18 +39,19 @@ class FontSampling : public ::testing::Test {
     const int rows = (94 + kColumns - 1) / kColumns;
     device.SetWindowMode(kColumns * cell, rows * cell, false);
     device.BeginFrame();
-    PlatformImage* font = device.LoadImage(
-        std::string(GOBBLOX_DATA) + "/fonts/editundo" + suffix + ".png", kCell * density,
-        kCell * density, 128, 1);
+    PlatformImage* font =
+        device.LoadImage(std::string(GOBBLOX_DATA) + "/fonts/editundo" + suffix + ".png",
+                         kCell * density, kCell * density, 128, 1);
     EXPECT_NE(font, nullptr);
     const float scale = size / static_cast<float>(density);
     for (int frame = 1; frame <= 94; ++frame) {
       const int i = frame - 1;
-      device.DrawImage(font, (i % kColumns + 0.5f) * cell + 0.37f, (i / kColumns + 0.5f) * cell + 0.61f,
-                       0, scale, scale, frame);
+      device.DrawImage(font, (i % kColumns + 0.5f) * cell + 0.37f,
+                       (i / kColumns + 0.5f) * cell + 0.61f, 0, scale, scale, frame);
     }
     const std::string path = (std::filesystem::temp_directory_path() /
-                              ("gobblox-font-" + std::to_string(getpid()) + ".png")).string();
+                              ("gobblox-font-" + std::to_string(getpid()) + ".png"))
+                                 .string();
     EXPECT_TRUE(device.SaveScreenshot(path, error)) << error;
     device.EndFrame();
     ImagePixels shot;
@@ -77,7 +78,8 @@ TEST_F(FontSampling, EveryGlyphLandsWholeAtEveryDensityAndSize) {
       const bool whole = size == std::floor(size);
       for (int frame = 1; frame <= 94; ++frame) {
         const char c = static_cast<char>(frame + 32);
-        SCOPED_TRACE(std::string("'") + c + "' in editundo" + sheet.suffix + " at " + std::to_string(size));
+        SCOPED_TRACE(std::string("'") + c + "' in editundo" + sheet.suffix + " at " +
+                     std::to_string(size));
         const int x0 = (frame - 1) % kColumns * cell, y0 = (frame - 1) / kColumns * cell;
         const auto lit = [&](int x, int y) { return Grey(shot.At(x0 + x, y0 + y)) >= 128; };
         EXPECT_EQ(CountPieces(cell, cell, lit), DesignedPieces(c));
@@ -94,7 +96,8 @@ TEST_F(FontSampling, EveryGlyphLandsWholeAtEveryDensityAndSize) {
         for (int y = 0; y < 9; ++y)
           for (int x = 0; x < g.Width(); ++x) fontPixels += GlyphInk(g, x, y);
         EXPECT_EQ(soft, 0) << "blurred edges";
-        EXPECT_EQ(inked, fontPixels * static_cast<int>(size * size)) << "strokes of the wrong width";
+        EXPECT_EQ(inked, fontPixels * static_cast<int>(size * size))
+            << "strokes of the wrong width";
       }
     }
   }

@@ -11,7 +11,7 @@ TEST(KeyState, HitsCountPressesSinceThePreviousUpdate) {
   KeyState keys;
   KeySource a;
   a.Set(keys, 65, true);
-  a.Set(keys, 65, true);  // a repeat of a held key is no new press
+  a.Set(keys, 65, true);       // a repeat of a held key is no new press
   EXPECT_EQ(keys.Hit(65), 0);  // not before the update begins
   keys.BeginUpdate();
   EXPECT_EQ(keys.Hit(65), 1);
@@ -73,7 +73,7 @@ TEST(RandomGenerator, SeededUniformAndBelowOne) {
 }
 
 TEST(HeadlessClock, TruncatedSixtiethsOfASecond) {
-  const std::pair<int, int> times[] = {{0, 0}, {1, 16}, {2, 33}, {3, 50}, {59, 983}, {60, 1000},
-                                       {61, 1016}, {3000000, 50000000}};
+  const std::pair<int, int> times[] = {{0, 0},    {1, 16},    {2, 33},    {3, 50},
+                                       {59, 983}, {60, 1000}, {61, 1016}, {3000000, 50000000}};
   for (auto [update, ms] : times) EXPECT_EQ(HeadlessMillisecs(update), ms) << update;
 }

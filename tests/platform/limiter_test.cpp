@@ -33,7 +33,7 @@ TEST(Limiter, QuietPassesUnchangedAndLoudStaysUnderTheCeilingWithItsShape) {
     float peak;  // of the summed input, in full scales
     bool unchanged;
   };
-  const Case cases[] = {{0.05f, true}, {0.5f, true}, {0.7f, true},   {0.8f, false},
+  const Case cases[] = {{0.05f, true}, {0.5f, true},  {0.7f, true}, {0.8f, false},
                         {1.0f, false}, {2.0f, false}, {8.0f, false}};
   constexpr int kFrames = 44100 / 2;
   for (const Case& c : cases) {

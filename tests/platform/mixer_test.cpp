@@ -46,6 +46,7 @@ class MusicOf : public MusicSource {
     left_ -= n;
     return n;
   }
+
  private:
   int left_;
 };
@@ -53,9 +54,11 @@ class MusicOf : public MusicSource {
 }  // namespace
 
 TEST(Mixer, PanAndVolumeGains) {
-  struct Case { float volume, pan, left, right; };
-  const Case cases[] = {{1, 0, 1, 1}, {0.5f, 0, 0.5f, 0.5f}, {1, -1, 1, 0}, {1, 1, 0, 1},
-                        {1, 0.5f, 0.5f, 1}, {0.8f, -0.25f, 0.8f, 0.6f}};
+  struct Case {
+    float volume, pan, left, right;
+  };
+  const Case cases[] = {{1, 0, 1, 1}, {0.5f, 0, 0.5f, 0.5f}, {1, -1, 1, 0},
+                        {1, 1, 0, 1}, {1, 0.5f, 0.5f, 1},    {0.8f, -0.25f, 0.8f, 0.6f}};
   for (const Case& c : cases) {
     float l = 0, r = 0;
     Mixer::Gains(c.volume, c.pan, l, r);
@@ -66,7 +69,10 @@ TEST(Mixer, PanAndVolumeGains) {
 
 TEST(Mixer, RateChangesLengthAndLoopRepeats) {
   MixerSample s = Constant(100, 1000);
-  struct Case { float rate; int frames; };
+  struct Case {
+    float rate;
+    int frames;
+  };
   for (Case c : {Case{1, 100}, Case{2, 50}, Case{0.5f, 200}, Case{1.5f, 67}}) {
     Mixer m;
     m.Play(&s, 5, false);

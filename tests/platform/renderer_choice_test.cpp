@@ -34,8 +34,8 @@ TEST(RendererChoice, TheOverrideIsAutoGlOrSoftware) {
     RendererChoice choice;
     bool complains;
   } cases[] = {
-      {nullptr, RendererChoice::Auto, false}, {"", RendererChoice::Auto, false},
-      {"auto", RendererChoice::Auto, false},  {"gl", RendererChoice::Gl, false},
+      {nullptr, RendererChoice::Auto, false},        {"", RendererChoice::Auto, false},
+      {"auto", RendererChoice::Auto, false},         {"gl", RendererChoice::Gl, false},
       {"software", RendererChoice::Software, false}, {"GL", RendererChoice::Auto, true},
       {"vulkan", RendererChoice::Auto, true},
   };

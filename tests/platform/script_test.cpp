@@ -16,12 +16,14 @@ Script MustParse(const std::string& text) {
 
 TEST(Script, KeyNames) {
   const std::pair<const char*, int> names[] = {
-      {"Left", 37},  {"Up", 38},         {"Right", 39},     {"Down", 40},       {"Space", 32},
-      {"Enter", 13}, {"Escape", 27},     {"Backspace", 8},  {"Delete", 46},     {"Tab", 9},
-      {"Shift", 16}, {"Control", 17},    {"Backquote", 192}, {"Back", 416},     {"Mouse", 1},
-      {"A", 65},     {"Z", 90},          {"0", 48},         {"9", 57},          {"F1", 112},
-      {"F12", 123},  {"pad0.A", 256},    {"pad1.B", 289},   {"pad3.Menu", 366}, {"pad2.Down", 331},
-      {"pad0.Back", 262}, {"pad0.Start", 263}, {"key:37", 37}, {"key:432", 432},
+      {"Left", 37},       {"Up", 38},         {"Right", 39},       {"Down", 40},
+      {"Space", 32},      {"Enter", 13},      {"Escape", 27},      {"Backspace", 8},
+      {"Delete", 46},     {"Tab", 9},         {"Shift", 16},       {"Control", 17},
+      {"Backquote", 192}, {"Back", 416},      {"Mouse", 1},        {"A", 65},
+      {"Z", 90},          {"0", 48},          {"9", 57},           {"F1", 112},
+      {"F12", 123},       {"pad0.A", 256},    {"pad1.B", 289},     {"pad3.Menu", 366},
+      {"pad2.Down", 331}, {"pad0.Back", 262}, {"pad0.Start", 263}, {"key:37", 37},
+      {"key:432", 432},
   };
   for (auto [name, code] : names) EXPECT_EQ(KeyCodeFromName(name), code) << name;
   for (const char* bad : {"F0", "F13", "F01", "a", "pad4.A", "pad0.Z", "key:", "key:x", "key:-1",
@@ -31,7 +33,8 @@ TEST(Script, KeyNames) {
 
 // A recording names every key it saw, so each code has a name that reads back as that code.
 TEST(Script, EveryKeyCodeHasANameThatReadsBack) {
-  for (int code = 0; code < 512; ++code) EXPECT_EQ(KeyCodeFromName(KeyNameFromCode(code)), code) << code;
+  for (int code = 0; code < 512; ++code)
+    EXPECT_EQ(KeyCodeFromName(KeyNameFromCode(code)), code) << code;
   EXPECT_EQ(KeyNameFromCode(Key::Left), "Left");
   EXPECT_EQ(KeyNameFromCode(Key::JoyKey(2, Key::Pad::Start)), "pad2.Start");
   EXPECT_EQ(KeyNameFromCode(Key::Close), "key:432");
@@ -108,22 +111,55 @@ TEST(Script, EmptyScriptHasNoLastTick) {
 TEST(Script, WrongLinesNameFileAndLine) {
   using namespace std::string_literals;
   const std::string bad[] = {
-      "jump",            "0 tap A",          "-3 tap A",        "+x tap A",
-      "10",              "10 hop",           "10 tap",          "10 tap Q1",
-      "10 down A B",     "10 axis 4 0 0",    "10 axis 0 2 0",   "10 axis 0 x 0",
-      "10 mouse 1",      "10 touch 32 0 0",  "10 touch 1 0",    "10 untouch",
-      "10 size 0 480",   "10 size 640",      "10 size 64.5 48", "10 blur now",
-      "10 shot",         "10 dump",          "10 type",         "10 quit 3",
-      "99999999999 quit", "10 clock",        "10 clock -5",     "10 clock 1.5",
+      "jump",
+      "0 tap A",
+      "-3 tap A",
+      "+x tap A",
+      "10",
+      "10 hop",
+      "10 tap",
+      "10 tap Q1",
+      "10 down A B",
+      "10 axis 4 0 0",
+      "10 axis 0 2 0",
+      "10 axis 0 x 0",
+      "10 mouse 1",
+      "10 touch 32 0 0",
+      "10 touch 1 0",
+      "10 untouch",
+      "10 size 0 480",
+      "10 size 640",
+      "10 size 64.5 48",
+      "10 blur now",
+      "10 shot",
+      "10 dump",
+      "10 type",
+      "10 quit 3",
+      "99999999999 quit",
+      "10 clock",
+      "10 clock -5",
+      "10 clock 1.5",
       "10 norender 3",
       // Updates stay far enough from the int range that a tap's release still fits.
-      "2147483647 tap A", "1000000001 quit", "+1000000000 quit",
+      "2147483647 tap A",
+      "1000000001 quit",
+      "+1000000000 quit",
       // Positions no device gives; sticks and sizes past their ends.
-      "10 mouse 1 1e30",  "10 mouse -100001 0", "10 touch 0 0 1e+6", "10 mouse nan 0",
-      "10 mouse 0 inf",   "10 axis 0 0 -1.01",  "10 size 16385 10",
+      "10 mouse 1 1e30",
+      "10 mouse -100001 0",
+      "10 touch 0 0 1e+6",
+      "10 mouse nan 0",
+      "10 mouse 0 inf",
+      "10 axis 0 0 -1.01",
+      "10 size 16385 10",
       // Control bytes other than a tab, wherever they stand.
-      "10 dump\vd.txt",  "10 type a\fb",       "1\0" "0 tap A"s,  "10 mouse 1\0 2"s,
-      "10 tap A\x01",     "10 quit # \x1b",
+      "10 dump\vd.txt",
+      "10 type a\fb",
+      "1\0"
+      "0 tap A"s,
+      "10 mouse 1\0 2"s,
+      "10 tap A\x01",
+      "10 quit # \x1b",
   };
   for (const std::string& line : bad) {
     Script s;

@@ -197,13 +197,13 @@ TEST(StateFile, TempFilesOfKilledRunsGoAtTheNextLoad) {
   const std::string dead = std::to_string(DeadPid());
   const std::string stale = "state.txt.tmp." + dead + ".a1B2c3";
   const std::set<std::string> kept = {
-      "state.txt.tmp.1.a1B2c3",               // a process that still runs
-      "state.txt.tmp",                        // not our pattern: too short,
-      "state.txt.tmp." + dead + ".a1B2c",     // five random characters,
-      "state.txt.tmp." + dead + ".a1B2c3x",   // seven,
-      "state.txt.tmp.x" + dead + ".a1B2c3",   // not a number,
-      "state.txt.tmp." + dead + ".a1-2c3",    // not letters and digits,
-      "other.txt.tmp." + dead + ".a1B2c3",    // another file's
+      "state.txt.tmp.1.a1B2c3",              // a process that still runs
+      "state.txt.tmp",                       // not our pattern: too short,
+      "state.txt.tmp." + dead + ".a1B2c",    // five random characters,
+      "state.txt.tmp." + dead + ".a1B2c3x",  // seven,
+      "state.txt.tmp.x" + dead + ".a1B2c3",  // not a number,
+      "state.txt.tmp." + dead + ".a1-2c3",   // not letters and digits,
+      "other.txt.tmp." + dead + ".a1B2c3",   // another file's
       "state.txt",
   };
   for (const std::string& name : kept) std::ofstream(dir.path + "/" + name) << "x";
@@ -226,7 +226,7 @@ TEST(DataPaths, DefaultFolderSearch) {
   struct Case {
     std::vector<const char*> folders;  // made under a fresh temporary folder
     const char* requested;
-    const char* chosen;                // relative to the temporary folder, or as given
+    const char* chosen;  // relative to the temporary folder, or as given
   };
   const Case cases[] = {
       {{"usr/bin", "usr/share/gobblox", "usr/bin/data", "opt/share"}, "given", "given"},
@@ -256,12 +256,12 @@ TEST(WindowState, ReadsOnlyWhatItWrites) {
   EXPECT_FALSE(s.fullscreen);
   const char* damaged[] = {
       "",
-      "width=800\nheight=600\n",                           // a line missing
+      "width=800\nheight=600\n",  // a line missing
       "width=800\nheight=600\nfullscreen=2\n",
       "width=800\nheight=6OO\nfullscreen=0\n",
-      "width=800\nheight=600\nfullscreen=0\nzoom=2\n",      // unknown
+      "width=800\nheight=600\nfullscreen=0\nzoom=2\n",  // unknown
       "width=800\nheight=600\nfullscreen=0\ngarbage\n",
-      "width=99999999999\nheight=600\nfullscreen=0\n",     // overflow
+      "width=99999999999\nheight=600\nfullscreen=0\n",  // overflow
       "\x89PNG\r\n",
   };
   for (const char* text : damaged) {

@@ -125,9 +125,9 @@ TEST_F(SavedStateTest, EditedScoreResetsOnlyItsPack) {
   auto tokens = Split(Rich());
   tokens[BestToken(3, 0)] = "5";  // was (20 * 7) % 6 = 2
   auto b = LoadInto(Join(tokens));
-  EXPECT_NE(std::find(platform.printed.begin(), platform.printed.end(),
-                      "Highscore 2 Checksum Invalid"),
-            platform.printed.end());
+  EXPECT_NE(
+      std::find(platform.printed.begin(), platform.printed.end(), "Highscore 2 Checksum Invalid"),
+      platform.printed.end());
   for (int e = 0; e < 160; ++e) {
     const int pack = (e % 80) / 10 + 1;
     EXPECT_EQ(b->scoreTable[e], pack == 3 ? 0 : app->scoreTable[e]) << "entry " << e;
@@ -203,7 +203,9 @@ TEST_F(SavedStateTest, ReadsNumbersTheForgivingWayAndNeverOverflows) {
       {std::string(63, ' ') + "5", 0, true},  // only the first 63 characters are looked at
       {std::string(62, '0') + "19", 1, true},
       {std::string(1 << 20, '9'), 0, false},
-      {"\xB5\xC2\xAC" "4", 0, true},
+      {"\xB5\xC2\xAC"
+       "4",
+       0, true},
       {"4\xB5", 4, true},
   };
   for (const Case& c : cases) {
@@ -221,9 +223,9 @@ TEST_F(SavedStateTest, HostileStringsLoadWhatIsSoundAndNeverCrash) {
   auto huge = tokens;
   huge[BestToken(6, 2)] = std::string(1 << 20, '7');
   auto b = LoadInto(Join(huge));
-  EXPECT_NE(std::find(platform.printed.begin(), platform.printed.end(),
-                      "Highscore 5 Checksum Invalid"),
-            platform.printed.end());
+  EXPECT_NE(
+      std::find(platform.printed.begin(), platform.printed.end(), "Highscore 5 Checksum Invalid"),
+      platform.printed.end());
   EXPECT_EQ(b->scoreTable[10 * 5 + 2], 0);
   EXPECT_EQ(b->scoreTable[10 * 4], app->scoreTable[10 * 4]);
   EXPECT_EQ(b->options[5], 2);

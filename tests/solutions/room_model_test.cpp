@@ -19,7 +19,8 @@ using solver::kModelCells;
 void Tiles(const solver::RoomPlayer& rp, uint8_t* tiles) {
   for (int y = solver::kModelTop; y < solver::kModelTop + solver::kModelH; ++y)
     for (int x = solver::kModelLeft; x < solver::kModelLeft + solver::kModelW; ++x)
-      tiles[solver::ModelIndex(x, y)] = static_cast<uint8_t>(rp.app->levelMap[Cell::Index(x, y) + Cell::tile]);
+      tiles[solver::ModelIndex(x, y)] =
+          static_cast<uint8_t>(rp.app->levelMap[Cell::Index(x, y) + Cell::tile]);
 }
 
 std::string Differences(const solver::RoomPlayer& rp, const solver::RoomModel& m) {
@@ -32,7 +33,8 @@ std::string Differences(const solver::RoomPlayer& rp, const solver::RoomModel& m
   if (pl[PlayerSlot::x] != m.player.x || pl[PlayerSlot::y] != m.player.y) out += " player cell";
   if (pl[PlayerSlot::facing] != m.player.facing) out += " facing";
   if (pl[PlayerSlot::held] != m.player.held) out += " held";
-  if (rp.frames != m.frames) out += " frames " + std::to_string(rp.frames) + " vs " + std::to_string(m.frames);
+  if (rp.frames != m.frames)
+    out += " frames " + std::to_string(rp.frames) + " vs " + std::to_string(m.frames);
   return out;
 }
 
@@ -82,9 +84,13 @@ TEST_P(ModelAgrees, MoveForMove) {
     std::vector<std::pair<int, int>> options;
     for (int s : reach.stands)
       for (int a = 0; a < 3; ++a) {
-        const int x = solver::StandX(s) + (a == 0 ? -1 : a == 1 ? 1 : 0), y = solver::StandY(s) + (a == 2);
+        const int x = solver::StandX(s) + (a == 0   ? -1
+                                           : a == 1 ? 1
+                                                    : 0),
+                  y = solver::StandY(s) + (a == 2);
         const int t = tiles[solver::ModelIndex(x, y)];
-        const bool roomAbove = tiles[solver::ModelIndex(solver::StandX(s), solver::StandY(s) - 1)] == 0;
+        const bool roomAbove =
+            tiles[solver::ModelIndex(solver::StandX(s), solver::StandY(s) - 1)] == 0;
         if (held == 0 ? (t >= 30 && t < 40) : a < 2 ? t == 0 : roomAbove) options.push_back({s, a});
       }
     if (options.empty()) return;
@@ -93,7 +99,8 @@ TEST_P(ModelAgrees, MoveForMove) {
     for (int mv : reach.PathTo(to)) moves.push_back(solver::kWalkMoves[mv]);
     if (rng() % 3 == 0) moves.push_back(solver::kWalkMoves[rng() % 3]);
     moves.push_back(acts[a]);
-    if (rng() % 4 == 0) moves.back() += std::string("+") + solver::kMoves[rng() % solver::kMoveCount];
+    if (rng() % 4 == 0)
+      moves.back() += std::string("+") + solver::kMoves[rng() % solver::kMoveCount];
     for (const std::string& move : moves) {
       const solver::Outcome o = rp.Play(move);
       const bool settled = m.Play(move, solver::RoomPlayer::kCap);
@@ -116,7 +123,8 @@ TEST(StandMoves, MatchTheModel) {
     uint8_t tiles[kModelCells];
     Tiles(rp, tiles);
     const float* pl = rp.app->player;
-    const int start = solver::StandId(static_cast<int>(pl[PlayerSlot::x]), static_cast<int>(pl[PlayerSlot::y]), 1);
+    const int start = solver::StandId(static_cast<int>(pl[PlayerSlot::x]),
+                                      static_cast<int>(pl[PlayerSlot::y]), 1);
     solver::Reach reach;
     reach.From(tiles, false, start);
     for (int s : reach.stands)

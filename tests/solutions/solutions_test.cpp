@@ -68,7 +68,8 @@ TEST(RecordedSolutions, EveryRoomIsSolvedOrListedOpen) {
   bool seen[kPacks + 1][kLevelsPerPack + 1] = {};
   auto all = Solutions();
   for (const Solution& s : Solutions(true)) {
-    EXPECT_FALSE(s.moves.empty()) << "open room " << s.pack << " " << s.level << " without a reason";
+    EXPECT_FALSE(s.moves.empty()) << "open room " << s.pack << " " << s.level
+                                  << " without a reason";
     all.push_back(s);
   }
   for (const Solution& s : all) {
@@ -78,7 +79,8 @@ TEST(RecordedSolutions, EveryRoomIsSolvedOrListedOpen) {
     seen[s.pack][s.level] = true;
   }
   for (int p = 1; p <= kPacks; ++p)
-    for (int l = 1; l <= kLevelsPerPack; ++l) EXPECT_TRUE(seen[p][l]) << "no line for room " << p << " " << l;
+    for (int l = 1; l <= kLevelsPerPack; ++l)
+      EXPECT_TRUE(seen[p][l]) << "no line for room " << p << " " << l;
 }
 
 TEST_P(RecordedSolution, ClearsTheRoom) {
@@ -89,7 +91,8 @@ TEST_P(RecordedSolution, ClearsTheRoom) {
   ASSERT_FALSE(moves.empty());
   for (size_t i = 0; i < moves.size(); ++i) {
     const solver::Outcome o = room.Play(moves[i]);
-    ASSERT_NE(o, solver::Outcome::kCapHit) << "move " << i + 1 << " (" << moves[i] << ") never settles";
+    ASSERT_NE(o, solver::Outcome::kCapHit)
+        << "move " << i + 1 << " (" << moves[i] << ") never settles";
     if (i + 1 < moves.size())
       ASSERT_EQ(o, solver::Outcome::kRest) << "cleared early, at move " << i + 1;
     else

@@ -22,8 +22,8 @@ std::string Bytes(const std::filesystem::path& p) {
 
 TEST(SoundGenerator, WritesTheSameBytesAsTheBuild) {
   // Named after the process: other test runs on the machine may be generating at the same time.
-  const std::filesystem::path fresh = std::filesystem::path(::testing::TempDir()) /
-                                      ("sound_again_" + std::to_string(getpid()));
+  const std::filesystem::path fresh =
+      std::filesystem::path(::testing::TempDir()) / ("sound_again_" + std::to_string(getpid()));
   std::filesystem::remove_all(fresh);
   ASSERT_TRUE(GenerateSounds(fresh));
   const std::filesystem::path built = std::filesystem::path(GOBBLOX_DATA) / "sfx";

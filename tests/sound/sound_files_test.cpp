@@ -89,7 +89,10 @@ TEST(SoundFiles, PopAndClimbCarryOverTheMusic) {
   const std::vector<double> heard = Windows(*music);
   const double typical = heard[heard.size() / 2];
   // The loudest 30 ms of each, played at volume 1, against full scale and the music's median.
-  struct Case { int slot; double atLeast, overMusic; };
+  struct Case {
+    int slot;
+    double atLeast, overMusic;
+  };
   for (const Case c : {Case{10, -12.0, 5.0}, Case{11, -20.0, 0.0}}) {
     const auto wav = synth::ReadWav(SlotPath(c.slot));
     ASSERT_TRUE(wav.has_value()) << c.slot;

@@ -25,7 +25,6 @@ class AppOnFake : public ::testing::Test {
     fake.deviceHeight = h;
   }
 
-
  public:
   // An image record of the draw list, as (x, y, frame).
   struct Glyph {

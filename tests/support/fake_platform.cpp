@@ -46,8 +46,12 @@ void FakePlatform::DrawImage(PlatformImage* image, float x, float y, float rot, 
   Record("DrawImage", {x, y, rot, sx, sy, float(frame)}, image ? image->path : "", image);
 }
 
-void FakePlatform::DrawRect(float x, float y, float w, float h) { Record("DrawRect", {x, y, w, h}); }
-void FakePlatform::DrawOval(float x, float y, float w, float h) { Record("DrawOval", {x, y, w, h}); }
+void FakePlatform::DrawRect(float x, float y, float w, float h) {
+  Record("DrawRect", {x, y, w, h});
+}
+void FakePlatform::DrawOval(float x, float y, float w, float h) {
+  Record("DrawOval", {x, y, w, h});
+}
 void FakePlatform::SetColor(float r, float g, float b) { Record("SetColor", {r, g, b}); }
 void FakePlatform::SetAlpha(float a) { Record("SetAlpha", {a}); }
 void FakePlatform::SetBlend(int blend) { Record("SetBlend", {float(blend)}); }
@@ -106,8 +110,8 @@ void FakePlatform::SetKeyboardEnabled(bool enabled) {
 
 void FakePlatform::SetWindowMode(int w, int h, int r, int g, int b, int a, int depth, int stencil,
                                  bool fullscreen) {
-  Record("SetWindowMode", {float(w), float(h), float(r), float(g), float(b), float(a),
-                           float(depth), float(stencil), fullscreen ? 1.0f : 0.0f});
+  Record("SetWindowMode", {float(w), float(h), float(r), float(g), float(b), float(a), float(depth),
+                           float(stencil), fullscreen ? 1.0f : 0.0f});
   deviceWidth = w;
   deviceHeight = h;
 }

@@ -44,12 +44,12 @@ class FakePlatform : public Platform {
   DisplayMode desktop{1920, 1080, 8, 8, 8};
   std::string savedState;  // what LoadState returns and SaveState writes
   bool hasSaved = false;
-  std::set<std::string> missingFiles;  // paths whose load fails
+  std::set<std::string> missingFiles;        // paths whose load fails
   std::map<std::string, std::string> texts;  // what LoadText serves, by path
   bool allFilesMissing = false;
   int seed = 0;
-  std::deque<float> rnds;  // served by Rnd, in order, before the generator takes over
-  int exitRequests = 0;  // Error("") calls
+  std::deque<float> rnds;      // served by Rnd, in order, before the generator takes over
+  int exitRequests = 0;        // Error("") calls
   bool recordQueries = false;  // also record KeyHit and Millisecs calls, to follow an order
   std::vector<std::string> printed;
 
@@ -67,7 +67,10 @@ class FakePlatform : public Platform {
   void ClearCalls() { calls.clear(); }
 
   // Convenience: hold or release a key; hit() adds one press to the next KeyHit.
-  void Press(int key) { keysDown.insert(key); ++keyHits[key]; }
+  void Press(int key) {
+    keysDown.insert(key);
+    ++keyHits[key];
+  }
   void Release(int key) { keysDown.erase(key); }
   void ClearHits() { keyHits.clear(); }
 

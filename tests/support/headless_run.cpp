@@ -51,8 +51,8 @@ std::string HeadlessRun::File(const std::string& name) const {
 int HeadlessRun::Run(const std::string& script, const std::vector<std::string>& extraArgs) {
   const std::string scriptPath = File("script.txt");
   WriteFile(scriptPath, script);
-  std::vector<std::string> args = {"--headless", "--data", GOBBLOX_DATA, "--save-file", saveFile,
-                                   "--script", scriptPath};
+  std::vector<std::string> args = {"--headless", "--data",   GOBBLOX_DATA, "--save-file",
+                                   saveFile,     "--script", scriptPath};
   args.insert(args.end(), extraArgs.begin(), extraArgs.end());
   return RunArgs(args);
 }

@@ -35,18 +35,18 @@ class HeadlessRun {
   // Parses a dump file written by the run (relative names are inside dir).
   DumpMap Dump(const std::string& name) const;
 
-  std::string dir;        // the temporary folder
-  std::string saveFile;   // dir/save.txt, handed to --save-file by Run
-  int status = -1;        // exit status of the last run
-  std::string stderrText; // what the last run wrote to stderr
-  std::string stdoutText; // and to stdout
+  std::string dir;         // the temporary folder
+  std::string saveFile;    // dir/save.txt, handed to --save-file by Run
+  int status = -1;         // exit status of the last run
+  std::string stderrText;  // what the last run wrote to stderr
+  std::string stdoutText;  // and to stdout
   // Put before the binary on the command line (for example xvfb-run and its options); found on
   // PATH. Empty: the binary runs directly.
   std::vector<std::string> launcher;
   // The program to run instead of GOBBLOX_BIN (an installed copy, or a tool); found on PATH.
   std::string program;
-  long peakRssKb = 0;     // the last run's peak resident memory
-  double seconds = 0;     // and its wall-clock time
+  long peakRssKb = 0;        // the last run's peak resident memory
+  double seconds = 0;        // and its wall-clock time
   int timeoutSeconds = 120;  // then the run's whole process group is killed
   // When not negative: signalToSend goes to the binary (or the launcher) this long after the start.
   int signalAfterMs = -1;

@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
   if (const int tool = RunImageTool(argc, argv); tool >= 0) return tool;
   // Anything else that looks like an option is a mistake, not a folder to fill.
   if (argc != 2 || argv[1][0] == '-' || argv[1][0] == '\0') {
-    if (argc >= 2 && argv[1][0] == '-') std::fprintf(stderr, "artgen: unknown option or arguments: %s\n", argv[1]);
+    if (argc >= 2 && argv[1][0] == '-')
+      std::fprintf(stderr, "artgen: unknown option or arguments: %s\n", argv[1]);
     std::fputs(kUsage, stderr);
     return 2;
   }

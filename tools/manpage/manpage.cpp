@@ -104,16 +104,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: manpage OUT.6 VERSION DATE\n");
     return 2;
   }
-  std::string page = ".TH GOBBLOX 6 \"" + std::string(argv[3]) + "\" \"gobblox " + argv[2] +
-                     "\" \"Games\"\n.nh\n.ad l\n.SH NAME\ngobblox \\- eat, spit and pop coloured blocks\n"
-                     ".SH SYNOPSIS\n.B gobblox\n";
+  std::string page =
+      ".TH GOBBLOX 6 \"" + std::string(argv[3]) + "\" \"gobblox " + argv[2] +
+      "\" \"Games\"\n.nh\n.ad l\n.SH NAME\ngobblox \\- eat, spit and pop coloured blocks\n"
+      ".SH SYNOPSIS\n.B gobblox\n";
   for (const OptionInfo& o : CommandOptions()) page += "[" + OptionUsage(o) + "]\n";
   page += kDescription;
   page += ".SH OPTIONS\n";
-  for (const OptionInfo& o : CommandOptions()) page += ".TP\n" + OptionUsage(o) + "\n" + Roff(o.help) + ".\n";
+  for (const OptionInfo& o : CommandOptions())
+    page += ".TP\n" + OptionUsage(o) + "\n" + Roff(o.help) + ".\n";
   page += kAfterOptions;
   std::FILE* f = std::fopen(argv[1], "wb");
-  if (f == nullptr || std::fwrite(page.data(), 1, page.size(), f) != page.size() || std::fclose(f) != 0) {
+  if (f == nullptr || std::fwrite(page.data(), 1, page.size(), f) != page.size() ||
+      std::fclose(f) != 0) {
     std::fprintf(stderr, "manpage: cannot write %s\n", argv[1]);
     return 1;
   }

@@ -20,7 +20,8 @@ int LabelOf(int x, int y) { return ModelIndex(x, y) + 1; }
 }  // namespace
 
 Keys KeysOf(const std::string& part) {
-  const MyApp::PlayerKeys k = MyApp::PartKeys(part);  // the letters as the game's demonstration reads them
+  const MyApp::PlayerKeys k =
+      MyApp::PartKeys(part);  // the letters as the game's demonstration reads them
   return {k.left, k.right, k.down, k.a, k.b};
 }
 
@@ -41,8 +42,6 @@ void RoomModel::Load(const uint8_t* tiles, int x, int y, int facing, int held) {
   labelsClean_ = popDue_ = false;
   blocks_ = 0;
 }
-
-
 
 int RoomModel::At(int x, int y) const {
   if (!InRoom(x, y)) return 0;
@@ -69,7 +68,8 @@ bool RoomModel::BlocksResting() const {
   for (int x = kFirstX; x <= kLastX; ++x)
     for (int y = kFirstY; y <= kLastY; ++y) {
       const ModelCell& c = C(x, y);
-      if (c.slideX != 0.0f || c.slideY != 0.0f || c.popTimer != 0.0f || c.holdTimer != 0.0f) return false;
+      if (c.slideX != 0.0f || c.slideY != 0.0f || c.popTimer != 0.0f || c.holdTimer != 0.0f)
+        return false;
     }
   return true;
 }
@@ -195,7 +195,8 @@ void RoomModel::Frame(const Keys& keys) {
   } else {
     blocks = Sweeps();
   }
-  ModelCell* target = InRoom(player.targetX, player.targetY) ? &C(player.targetX, player.targetY) : nullptr;
+  ModelCell* target =
+      InRoom(player.targetX, player.targetY) ? &C(player.targetX, player.targetY) : nullptr;
   const float tileBefore = target ? target->tile : 0.0f;
   const bool busyBefore = target && Busy(*target);
   if (player.held > 0.0f) ++blocks;
@@ -228,8 +229,10 @@ void RoomModel::Standing(const Keys& k) {
     p.facing = 1.0f;
     p.actionTimer = 1.0f;
   }
-  if (k.left && !k.a && !k.b && p.action == 0.0f && p.facing == -1.0f && Empty(px - 1, py)) p.action = 2.0f;
-  if (k.right && !k.a && !k.b && p.action == 0.0f && p.facing == 1.0f && Empty(px + 1, py)) p.action = 2.0f;
+  if (k.left && !k.a && !k.b && p.action == 0.0f && p.facing == -1.0f && Empty(px - 1, py))
+    p.action = 2.0f;
+  if (k.right && !k.a && !k.b && p.action == 0.0f && p.facing == 1.0f && Empty(px + 1, py))
+    p.action = 2.0f;
   if (k.a) {
     int tx = 0, ty = 0;
     if (k.left) tx = px - 1, ty = py;
@@ -275,7 +278,8 @@ void RoomModel::Standing(const Keys& k) {
     int jump = 0;
     if (p.held > 0.0f) {
       if (climbOne) jump = 12;
-    } else if (Empty(px, py - 1) && Empty(px, py - 2) && Empty(px + f, py - 2) && !Empty(px + f, py - 1)) {
+    } else if (Empty(px, py - 1) && Empty(px, py - 2) && Empty(px + f, py - 2) &&
+               !Empty(px + f, py - 1)) {
       jump = 11;
     } else if (climbOne) {
       jump = 12;

@@ -1,6 +1,6 @@
 // A lean stand-in for a play frame, for the search: the room's cells and the player only, without
-// drawing, sound, particles or the pointer, so that a frame costs a few microseconds. It follows the
-// game's block sweeps and player actions step for step (the same float steps, so the same frame
+// drawing, sound, particles or the pointer, so that a frame costs a few microseconds. It follows
+// the game's block sweeps and player actions step for step (the same float steps, so the same frame
 // counts); every solution it finds is still replayed by RoomPlayer on the real game.
 #pragma once
 

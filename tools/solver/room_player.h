@@ -14,8 +14,8 @@
 #include "fake_platform.h"
 #include "game/solution_steps.h"
 #include "levels/level_map.h"
-#include "levels/solutions.h"
 #include "levels/player_record.h"
+#include "levels/solutions.h"
 #include "platform/platform.h"
 
 namespace solver {
@@ -119,10 +119,16 @@ class RoomPlayer {
   Outcome Run(MoveSteps& steps, std::vector<std::pair<int, std::string>>* taps) {
     for (;;) {
       switch (steps.Next(*app)) {
-        case MoveSteps::Step::kPress: Press(std::string(steps.part()), taps); break;
-        case MoveSteps::Step::kRun: Frame(); break;
-        case MoveSteps::Step::kDone: return Outcome::kRest;
-        case MoveSteps::Step::kCapHit: return Outcome::kCapHit;
+        case MoveSteps::Step::kPress:
+          Press(std::string(steps.part()), taps);
+          break;
+        case MoveSteps::Step::kRun:
+          Frame();
+          break;
+        case MoveSteps::Step::kDone:
+          return Outcome::kRest;
+        case MoveSteps::Step::kCapHit:
+          return Outcome::kCapHit;
       }
       if (Cleared()) return Outcome::kCleared;
     }
@@ -130,7 +136,8 @@ class RoomPlayer {
 
   // Runs the clear to its end: the next room is built, or after the last one the run is over.
   void FinishClear() {
-    for (int i = 0; i < 200 && app->player[PlayerSlot::clearTimer] > 0.0f && app->gameOver == 0; ++i)
+    for (int i = 0; i < 200 && app->player[PlayerSlot::clearTimer] > 0.0f && app->gameOver == 0;
+         ++i)
       Frame();
   }
 

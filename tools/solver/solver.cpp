@@ -5,8 +5,9 @@
 // the held block and the set of stands the player can reach, so one node stands for every place
 // of that set. Rooms are played on RoomModel; each solution found is replayed on the real game
 // (RoomPlayer) before it is printed.
-//   solver [--threads N] [--quick] [--states N] [--expansions N] [--seconds S] [--weight W] [--spread S] [--walks] [--gather] [--anchors] all | PACK LEVEL ...
-//   solver --script PACK LEVEL "MOVES"   prints a headless script that plays the moves, with shots
+//   solver [--threads N] [--quick] [--states N] [--expansions N] [--seconds S] [--weight W]
+//   [--spread S] [--walks] [--gather] [--anchors] all | PACK LEVEL ... solver --script PACK LEVEL
+//   "MOVES"   prints a headless script that plays the moves, with shots
 // Output: the solutions file (one "PACK LEVEL MOVES" line per solved room, "#" lines with the
 // figures, "proof PACK LEVEL ..." for a room shown to have no clear, "open PACK LEVEL why").
 #include <algorithm>
@@ -35,14 +36,14 @@ using solver::RoomPlayer;
 
 struct Limits {
   size_t states = 30000000;
-  double seconds = 3600.0;  // per room
+  double seconds = 3600.0;   // per room
   long expansions = 150000;  // rooms expanded per room, shared out among the search orders
-  int weight = -1;      // priority = depth + weight * blocks left (-1: each order in turn)
-  int spread = 1;       // + spread * how far blocks are from where they can pop
-  bool walks = false;   // depth counts the walking moves too, not only the acts
-  bool gather = false;  // spread as the cost of gathering each colour (see Search::Spread)
-  bool anchors = false;  // colours with a fixed block first (see Search::Weighed)
-  bool quick = false;   // also X+Y moves; when false, tried after a search without them fails
+  int weight = -1;           // priority = depth + weight * blocks left (-1: each order in turn)
+  int spread = 1;            // + spread * how far blocks are from where they can pop
+  bool walks = false;        // depth counts the walking moves too, not only the acts
+  bool gather = false;       // spread as the cost of gathering each colour (see Search::Spread)
+  bool anchors = false;      // colours with a fixed block first (see Search::Weighed)
+  bool quick = false;        // also X+Y moves; when false, tried after a search without them fails
   int threads = 1;
 };
 
@@ -71,8 +72,9 @@ Room StartRoom(int pack, int level) {
       r.tiles[solver::ModelIndex(x, y)] =
           static_cast<uint8_t>(rp.app->levelMap[Cell::Index(x, y) + Cell::tile]);
   const float* pl = rp.app->player;
-  r.stand = solver::StandId(static_cast<int>(pl[PlayerSlot::x]), static_cast<int>(pl[PlayerSlot::y]),
-                            pl[PlayerSlot::facing] > 0.0f ? 1 : -1);
+  r.stand =
+      solver::StandId(static_cast<int>(pl[PlayerSlot::x]), static_cast<int>(pl[PlayerSlot::y]),
+                      pl[PlayerSlot::facing] > 0.0f ? 1 : -1);
   r.held = static_cast<int>(pl[PlayerSlot::held]);
   return r;
 }
@@ -93,7 +95,9 @@ Replay ReplayOnGame(int pack, int level, const std::vector<std::string>& moves) 
     const Outcome o = room.Play(moves[i]);
     if (o == Outcome::kCapHit || (o == Outcome::kCleared) != (i + 1 == moves.size())) {
       r.why = "move " + std::to_string(i + 1) + " (" + moves[i] + ") " +
-              (o == Outcome::kCapHit ? "never settles" : o == Outcome::kCleared ? "clears early" : "leaves blocks");
+              (o == Outcome::kCapHit    ? "never settles"
+               : o == Outcome::kCleared ? "clears early"
+                                        : "leaves blocks");
       return r;
     }
   }
@@ -155,8 +159,10 @@ class Search {
         const double secs = Seconds(t0);
         if (secs > lastNote_ + 10.0) {
           lastNote_ = secs;
-          std::fprintf(stderr, "  room %d %d: %zu states, %ld expanded, %zu queued, fewest blocks %d, %.0f s\n",
-                       room_.pack, room_.level, store_.Size(), expanded_, queue_.size(), best_, secs);
+          std::fprintf(
+              stderr,
+              "  room %d %d: %zu states, %ld expanded, %zu queued, fewest blocks %d, %.0f s\n",
+              room_.pack, room_.level, store_.Size(), expanded_, queue_.size(), best_, secs);
         }
         if (secs > limits_.seconds) return result;
       }
@@ -181,7 +187,8 @@ class Search {
     const int t = tiles[solver::ModelIndex(tx, ty)];
     if (held == 0) return t >= 30 && t <= 39;
     // A downward spit puts the block in the player's own cell and needs the cell above free.
-    if (a == 2) return tiles[solver::ModelIndex(x, y)] == 0 && tiles[solver::ModelIndex(x, y - 1)] == 0;
+    if (a == 2)
+      return tiles[solver::ModelIndex(x, y)] == 0 && tiles[solver::ModelIndex(x, y - 1)] == 0;
     return t == 0;
   }
 
@@ -224,7 +231,8 @@ class Search {
   uint64_t KeyOf(const uint8_t* tiles, int held, const Reach& reach) const {
     std::vector<uint64_t> bits(solver::kStands / 64 + 1, 0);
     for (int s : reach.stands) bits[s / 64] |= uint64_t{1} << (s % 64);
-    uint64_t h = solver::Mix(store_.HashTiles(tiles) ^ static_cast<uint64_t>(held) * 0x9e3779b97f4a7c15ull);
+    uint64_t h =
+        solver::Mix(store_.HashTiles(tiles) ^ static_cast<uint64_t>(held) * 0x9e3779b97f4a7c15ull);
     for (uint64_t w : bits) h = solver::Mix(h ^ w);
     return h;
   }
@@ -238,7 +246,8 @@ class Search {
     const int stand = solver::StandId(m.Px(), m.Py(), m.player.facing > 0.0f ? 1 : -1);
     childReach_.From(tiles, held > 0, stand);
     const int depth = std::min(store_.Depth(parent) + (limits_.walks ? steps : 0) + 1, 65535);
-    const long id = store_.Add(tiles, stand, held, KeyOf(tiles, held, childReach_), parent, q, a, b, depth);
+    const long id =
+        store_.Add(tiles, stand, held, KeyOf(tiles, held, childReach_), parent, q, a, b, depth);
     if (id < 0) return;
     Push(static_cast<uint32_t>(id), tiles, held);
   }
@@ -271,7 +280,9 @@ class Search {
       }
     }
   }
-  int Carry(int from, int to) const { return cost_[static_cast<size_t>(from) * solver::kModelCells + to]; }
+  int Carry(int from, int to) const {
+    return cost_[static_cast<size_t>(from) * solver::kModelCells + to];
+  }
 
   // How far the blocks are from popping. For a colour with a fixed block: each edible block's
   // distance to the nearest fixed one of its colour. Otherwise, near: each block's distance to
@@ -329,7 +340,8 @@ class Search {
   // The room player's moves from the start to node id, then the macro (q, a, b) that clears.
   Result Found(uint32_t id, int q, int a, int b) {
     std::vector<uint32_t> chain;
-    for (long n = id; n >= 0; n = store_.Parent(static_cast<uint32_t>(n))) chain.push_back(static_cast<uint32_t>(n));
+    for (long n = id; n >= 0; n = store_.Parent(static_cast<uint32_t>(n)))
+      chain.push_back(static_cast<uint32_t>(n));
     std::reverse(chain.begin(), chain.end());
     Result r;
     uint8_t tiles[solver::kModelCells];
@@ -385,10 +397,10 @@ struct Order {
   bool walks, gather, anchors;
   double share;
 };
-constexpr Order kOrders[] = {
-    {4, 1, false, false, false, 0.1},  {8, 2, false, true, true, 0.3},    {8, 2, false, false, false, 0.15},
-    {16, 4, false, false, false, 0.15}, {8, 1, true, false, false, 0.1},  {16, 2, true, false, false, 0.1},
-    {8, 2, false, true, false, 0.15},  {8, 1, true, true, false, 0.1}};
+constexpr Order kOrders[] = {{4, 1, false, false, false, 0.1},  {8, 2, false, true, true, 0.3},
+                             {8, 2, false, false, false, 0.15}, {16, 4, false, false, false, 0.15},
+                             {8, 1, true, false, false, 0.1},   {16, 2, true, false, false, 0.1},
+                             {8, 2, false, true, false, 0.15},  {8, 1, true, true, false, 0.1}};
 
 RoomReport SolveRoom(int pack, int level, const Limits& limits) {
   const auto t0 = std::chrono::steady_clock::now();
@@ -413,31 +425,35 @@ RoomReport SolveRoom(int pack, int level, const Limits& limits) {
     const Search::Result res = search.Run();
     states += search.States();
     const double secs = Search::Seconds(t0);
-    std::fprintf(stderr, "room %d %d (order %d/%d%s%s%s%s): %s, %zu states, %ld expanded, %.1f s\n", pack, level,
-                 lim.weight, lim.spread, lim.walks ? " by moves" : "", lim.gather ? " gather" : "",
-                 lim.anchors ? " anchors" : "",
+    std::fprintf(stderr, "room %d %d (order %d/%d%s%s%s%s): %s, %zu states, %ld expanded, %.1f s\n",
+                 pack, level, lim.weight, lim.spread, lim.walks ? " by moves" : "",
+                 lim.gather ? " gather" : "", lim.anchors ? " anchors" : "",
                  limits.quick ? ", quick moves" : "",
-                 !res.moves.empty() ? "solved" : res.exhausted ? "exhausted" : "cap hit", search.States(),
-                 search.Expanded(), secs);
+                 !res.moves.empty() ? "solved"
+                 : res.exhausted    ? "exhausted"
+                                    : "cap hit",
+                 search.States(), search.Expanded(), secs);
     if (!res.moves.empty()) {
       const Replay play = ReplayOnGame(pack, level, res.moves);
       if (!play.cleared) {
-        std::snprintf(buf, sizeof buf, "open %d %d the model's solution fails on the game: %s", pack, level,
-                      play.why.c_str());
+        std::snprintf(buf, sizeof buf, "open %d %d the model's solution fails on the game: %s",
+                      pack, level, play.why.c_str());
         rep.lines.push_back(buf);
         return rep;
       }
-      std::snprintf(buf, sizeof buf, "# %d %d: %zu moves, %d updates; %zu states searched in %.1f s", pack, level,
+      std::snprintf(buf, sizeof buf,
+                    "# %d %d: %zu moves, %d updates; %zu states searched in %.1f s", pack, level,
                     res.moves.size(), play.updates, states, secs);
       rep.lines.push_back(buf);
-      rep.lines.push_back(std::to_string(pack) + " " + std::to_string(level) + " " + Join(res.moves));
+      rep.lines.push_back(std::to_string(pack) + " " + std::to_string(level) + " " +
+                          Join(res.moves));
       return rep;
     }
     exhausted = res.exhausted;
   }
   if (!exhausted) {
-    std::snprintf(buf, sizeof buf, "open %d %d cap hit: %zu states in %.0f s, no conclusion", pack, level, states,
-                  Search::Seconds(t0));
+    std::snprintf(buf, sizeof buf, "open %d %d cap hit: %zu states in %.0f s, no conclusion", pack,
+                  level, states, Search::Seconds(t0));
     rep.lines.push_back(buf);
     return rep;
   }
@@ -450,10 +466,11 @@ RoomReport SolveRoom(int pack, int level, const Limits& limits) {
     return again;
   }
   const int x = solver::StandX(room.stand), y = solver::StandY(room.stand);
-  std::snprintf(buf, sizeof buf,
-                "proof %d %d no clear from the start cell (%d, %d): the search over every room at rest that "
-                "every move reaches, quick moves included, ran out after %zu states (%.1f s)",
-                pack, level, x, y, states, Search::Seconds(t0));
+  std::snprintf(
+      buf, sizeof buf,
+      "proof %d %d no clear from the start cell (%d, %d): the search over every room at rest that "
+      "every move reaches, quick moves included, ran out after %zu states (%.1f s)",
+      pack, level, x, y, states, Search::Seconds(t0));
   rep.lines.push_back(buf);
   return rep;
 }
@@ -473,14 +490,15 @@ int WriteScript(int pack, int level, const std::string& line) {
       std::fprintf(stderr, "solver: move %zu (%s) never settles\n", i + 1, moves[i].c_str());
       return 1;
     }
-    if (i + 1 == moves.size() / 3 || i + 1 == 2 * moves.size() / 3) shots.push_back(first + room.frames);
+    if (i + 1 == moves.size() / 3 || i + 1 == 2 * moves.size() / 3)
+      shots.push_back(first + room.frames);
   }
   const int cleared = first + room.frames;
   shots.push_back(cleared + 40);
   room.FinishClear();
   shots.push_back(first + room.frames + 5);
-  std::printf("# Pack %d, room %d, played by the solver's moves: run with --warp %d %d.\n", pack, level,
-              pack, level);
+  std::printf("# Pack %d, room %d, played by the solver's moves: run with --warp %d %d.\n", pack,
+              level, pack, level);
   std::printf("# Moves: %s\n# Cleared at update %d.\n", line.c_str(), cleared);
   size_t t = 0;
   for (size_t k = 0; k < shots.size(); ++k) {
@@ -495,16 +513,21 @@ int WriteScript(int pack, int level, const std::string& line) {
 }
 
 constexpr const char* kUsage =
-    "usage: solver [--threads N] [--quick] [--states N] [--expansions N] [--seconds S] [--weight W] [--spread S] [--walks] [--gather] [--anchors] all | PACK LEVEL ...\n"
+    "usage: solver [--threads N] [--quick] [--states N] [--expansions N] [--seconds S] [--weight "
+    "W] [--spread S] [--walks] [--gather] [--anchors] all | PACK LEVEL ...\n"
     "       solver --script PACK LEVEL \"MOVES\"\n";
 
 constexpr const char* kHeader =
     "# One line per room: PACK LEVEL MOVES, found by tools/solver (build target solver):\n"
     "#   solver --threads 2 all > tests/solutions/solutions.txt\n"
-    "# Moves: L/R walk or turn, J jump (button B), AL/AR/AD eat or spit (button A with a direction);\n"
-    "# each holds its keys one frame, then the room settles. X+Y presses Y the moment the player can act.\n"
-    "# Before each room its figures: moves, updates (frames of play until the room is cleared), the\n"
-    "# search's states and time. \"proof PACK LEVEL ...\": a room shown to have no clear; \"open PACK\n"
+    "# Moves: L/R walk or turn, J jump (button B), AL/AR/AD eat or spit (button A with a "
+    "direction);\n"
+    "# each holds its keys one frame, then the room settles. X+Y presses Y the moment the player "
+    "can act.\n"
+    "# Before each room its figures: moves, updates (frames of play until the room is cleared), "
+    "the\n"
+    "# search's states and time. \"proof PACK LEVEL ...\": a room shown to have no clear; \"open "
+    "PACK\n"
     "# LEVEL why\": a room the solver has not settled.\n";
 
 }  // namespace
@@ -515,20 +538,29 @@ int main(int argc, char** argv) {
   Limits limits;
   int i = 1;
   for (; i < argc && argv[i][0] == '-' && argv[i][1] == '-'; ++i) {
-    if (!std::strcmp(argv[i], "--quick") || !std::strcmp(argv[i], "--walks") || !std::strcmp(argv[i], "--gather") ||
-        !std::strcmp(argv[i], "--anchors")) {
+    if (!std::strcmp(argv[i], "--quick") || !std::strcmp(argv[i], "--walks") ||
+        !std::strcmp(argv[i], "--gather") || !std::strcmp(argv[i], "--anchors")) {
       const char c = argv[i][2];
-      (c == 'q' ? limits.quick : c == 'w' ? limits.walks : c == 'g' ? limits.gather : limits.anchors) = true;
+      (c == 'q'   ? limits.quick
+       : c == 'w' ? limits.walks
+       : c == 'g' ? limits.gather
+                  : limits.anchors) = true;
       continue;
     }
     if (i + 1 >= argc) break;
     const char* v = argv[++i];
-    if (!std::strcmp(argv[i - 1], "--states")) limits.states = std::strtoul(v, nullptr, 10);
-    else if (!std::strcmp(argv[i - 1], "--seconds")) limits.seconds = std::atof(v);
-    else if (!std::strcmp(argv[i - 1], "--expansions")) limits.expansions = std::atol(v);
-    else if (!std::strcmp(argv[i - 1], "--weight")) limits.weight = std::atoi(v);
-    else if (!std::strcmp(argv[i - 1], "--spread")) limits.spread = std::atoi(v);
-    else if (!std::strcmp(argv[i - 1], "--threads")) limits.threads = std::max(1, std::atoi(v));
+    if (!std::strcmp(argv[i - 1], "--states"))
+      limits.states = std::strtoul(v, nullptr, 10);
+    else if (!std::strcmp(argv[i - 1], "--seconds"))
+      limits.seconds = std::atof(v);
+    else if (!std::strcmp(argv[i - 1], "--expansions"))
+      limits.expansions = std::atol(v);
+    else if (!std::strcmp(argv[i - 1], "--weight"))
+      limits.weight = std::atoi(v);
+    else if (!std::strcmp(argv[i - 1], "--spread"))
+      limits.spread = std::atoi(v);
+    else if (!std::strcmp(argv[i - 1], "--threads"))
+      limits.threads = std::max(1, std::atoi(v));
     else {
       std::fprintf(stderr, "solver: unknown option %s\n%s", argv[i - 1], kUsage);
       return 2;
@@ -574,6 +606,7 @@ int main(int argc, char** argv) {
   std::vector<std::thread> pool;
   for (int t = 0; t < limits.threads; ++t) pool.emplace_back(worker);
   for (auto& t : pool) t.join();
-  std::printf("# %zu rooms in %.0f s with %d threads.\n", rooms.size(), Search::Seconds(t0), limits.threads);
+  std::printf("# %zu rooms in %.0f s with %d threads.\n", rooms.size(), Search::Seconds(t0),
+              limits.threads);
   return 0;
 }

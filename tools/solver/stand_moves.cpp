@@ -7,7 +7,8 @@ namespace solver {
 namespace {
 
 bool Open(const uint8_t* tiles, int x, int y) {
-  if (x < kModelLeft || x >= kModelLeft + kModelW || y < kModelTop || y >= kModelTop + kModelH) return false;
+  if (x < kModelLeft || x >= kModelLeft + kModelW || y < kModelTop || y >= kModelTop + kModelH)
+    return false;
   return tiles[ModelIndex(x, y)] == 0;
 }
 
@@ -33,7 +34,8 @@ int WalkStep(const uint8_t* tiles, bool holding, int from, int move) {
   if (climbOne) return StandId(x + f, y - 1, f);
   if (open(f, 1) && open(f, 0) && !open(2 * f, 0) && open(2 * f, -1) && open(f, -1))
     return StandId(x + 2 * f, y - 1, f);
-  if (open(f, 1) && open(f, 0) && open(2 * f, 0) && !open(2 * f, 1)) return StandId(x + 2 * f, y, f);
+  if (open(f, 1) && open(f, 0) && open(2 * f, 0) && !open(2 * f, 1))
+    return StandId(x + 2 * f, y, f);
   return from;
 }
 

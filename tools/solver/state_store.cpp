@@ -51,12 +51,13 @@ bool StateStore::Seen(uint64_t key) {
   }
 }
 
-long StateStore::Add(const uint8_t* tiles, int stand, int held, uint64_t key, long parent, int stand2, int act,
-                     int quick, int depth) {
+long StateStore::Add(const uint8_t* tiles, int stand, int held, uint64_t key, long parent,
+                     int stand2, int act, int quick, int depth) {
   if (Seen(key)) return -1;
   const long id = static_cast<long>(nodes_.size());
-  nodes_.push_back(Node{parent < 0 ? kNone : static_cast<uint32_t>(parent), static_cast<uint16_t>(stand),
-                        static_cast<uint16_t>(stand2), static_cast<uint16_t>(depth), static_cast<uint8_t>(held),
+  nodes_.push_back(Node{parent < 0 ? kNone : static_cast<uint32_t>(parent),
+                        static_cast<uint16_t>(stand), static_cast<uint16_t>(stand2),
+                        static_cast<uint16_t>(depth), static_cast<uint8_t>(held),
                         static_cast<uint8_t>(act * 8 + quick)});
   const size_t at = tiles_.size();
   tiles_.resize(at + packed_, 0);

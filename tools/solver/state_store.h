@@ -26,10 +26,12 @@ class StateStore {
   uint64_t HashTiles(const uint8_t* tiles) const;
 
   // Files a room unless its key is known; returns its id, or -1.
-  long Add(const uint8_t* tiles, int stand, int held, uint64_t key, long parent, int stand2, int act, int quick,
-           int depth);
+  long Add(const uint8_t* tiles, int stand, int held, uint64_t key, long parent, int stand2,
+           int act, int quick, int depth);
   void Get(uint32_t id, uint8_t* tiles, int& stand, int& held) const;
-  long Parent(uint32_t id) const { return nodes_[id].parent == kNone ? -1L : static_cast<long>(nodes_[id].parent); }
+  long Parent(uint32_t id) const {
+    return nodes_[id].parent == kNone ? -1L : static_cast<long>(nodes_[id].parent);
+  }
   int Depth(uint32_t id) const { return nodes_[id].depth; }
   int Stand(uint32_t id) const { return nodes_[id].stand; }
   // How node id was reached from its parent: walk to stand q, act a, then quick move b (0: none).
@@ -47,7 +49,7 @@ class StateStore {
   bool Seen(uint64_t key);  // marks it seen
 
   uint8_t base_[kModelCells];
-  std::vector<int> open_;      // model indices of cells that can hold a block
+  std::vector<int> open_;        // model indices of cells that can hold a block
   std::vector<uint8_t> values_;  // tile value of each palette index
   uint8_t paletteOf_[256];
   bool nibbles_ = true;

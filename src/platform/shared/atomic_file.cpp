@@ -44,8 +44,8 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     error = "no file name";
     return false;
   }
-  std::string temp = path + kTempMark + std::to_string(getpid()) + "." +
-                     std::string(kRandomChars, 'X');
+  std::string temp =
+      path + kTempMark + std::to_string(getpid()) + "." + std::string(kRandomChars, 'X');
   // mkostemp opens with O_CREAT | O_EXCL: an existing name, a symlink included, is never reused.
   const int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
@@ -59,8 +59,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     return false;
   };
   struct stat old;
-  if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
-      fchmod(fd, old.st_mode & 07777) != 0)
+  if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) && fchmod(fd, old.st_mode & 07777) != 0)
     return fail("cannot set the permissions of " + temp);
   if (!WriteAll(fd, bytes)) return fail("cannot write " + temp);
   if (fsync(fd) != 0) return fail("cannot write " + temp);

@@ -9,11 +9,11 @@ struct CommandLine {
   std::string saveFile;  // empty: the user's data folder
   bool fullscreen = false;
   int windowWidth = 0, windowHeight = 0;  // --window; 0: the remembered or first size
-  int warpPack = 0;      // 0: no warp
+  int warpPack = 0;                       // 0: no warp
   int warpLevel = 1;
   bool headless = false;
   std::string scriptFile;
-  int ticks = -1;        // -1: no limit
+  int ticks = -1;  // -1: no limit
   std::string audioOut;
   std::string recordFile;  // --record: the session's input written as a script
   bool help = false;

@@ -28,7 +28,8 @@ void Limiter::Process(float* stereo, int frames) {
 
     // Sliding minimum of the wanted gains over the look-ahead: a frame's own wish lasts until
     // the frame leaves the delay line, so its gain is in place by the time it is played.
-    while (minCount_ > 0 && minValue_[(minHead_ + minCount_ - 1) % kLookahead] >= wanted) --minCount_;
+    while (minCount_ > 0 && minValue_[(minHead_ + minCount_ - 1) % kLookahead] >= wanted)
+      --minCount_;
     if (minCount_ > 0 && minFrame_[minHead_] <= frame_ - kLookahead) {
       minHead_ = (minHead_ + 1) % kLookahead;
       --minCount_;

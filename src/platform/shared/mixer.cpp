@@ -25,7 +25,8 @@ void Mixer::SetVolume(int channel, float volume) {
 }
 
 void Mixer::SetPan(int channel, float pan) {
-  if (Valid(channel)) channels_[channel].pan = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0;
+  if (Valid(channel))
+    channels_[channel].pan = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0;
 }
 
 void Mixer::Forget(const MixerSample* sample) {

@@ -39,7 +39,9 @@ class Mixer {
 
   void StartMusic(std::unique_ptr<MusicSource> music);
   void StopMusic();
-  void PauseMusic() { if (music_) musicPaused_ = true; }
+  void PauseMusic() {
+    if (music_) musicPaused_ = true;
+  }
   void ResumeMusic() { musicPaused_ = false; }
   bool MusicPlaying() const { return music_ != nullptr && !musicPaused_; }
 

@@ -18,18 +18,28 @@ struct NamedKey {
 };
 
 constexpr NamedKey kKeyNames[] = {
-    {"Left", Key::Left},       {"Right", Key::Right},         {"Up", Key::Up},
-    {"Down", Key::Down},       {"Space", Key::Space},         {"Enter", Key::Enter},
-    {"Escape", Key::Escape},   {"Backspace", Key::Backspace}, {"Delete", Key::Delete},
-    {"Tab", Key::Tab},         {"Shift", Key::Shift},         {"Control", Key::Control},
-    {"Backquote", Key::Backquote}, {"Back", Key::Back},       {"Mouse", Key::Mouse},
+    {"Left", Key::Left},
+    {"Right", Key::Right},
+    {"Up", Key::Up},
+    {"Down", Key::Down},
+    {"Space", Key::Space},
+    {"Enter", Key::Enter},
+    {"Escape", Key::Escape},
+    {"Backspace", Key::Backspace},
+    {"Delete", Key::Delete},
+    {"Tab", Key::Tab},
+    {"Shift", Key::Shift},
+    {"Control", Key::Control},
+    {"Backquote", Key::Backquote},
+    {"Back", Key::Back},
+    {"Mouse", Key::Mouse},
 };
 
 constexpr NamedKey kPadButtons[] = {
-    {"A", Key::Pad::A},         {"B", Key::Pad::B},         {"X", Key::Pad::X},
-    {"Y", Key::Pad::Y},         {"LB", Key::Pad::LB},       {"RB", Key::Pad::RB},
-    {"Back", Key::Pad::Back},   {"Start", Key::Pad::Start}, {"Left", Key::Pad::Left},
-    {"Up", Key::Pad::Up},       {"Right", Key::Pad::Right}, {"Down", Key::Pad::Down},
+    {"A", Key::Pad::A},       {"B", Key::Pad::B},         {"X", Key::Pad::X},
+    {"Y", Key::Pad::Y},       {"LB", Key::Pad::LB},       {"RB", Key::Pad::RB},
+    {"Back", Key::Pad::Back}, {"Start", Key::Pad::Start}, {"Left", Key::Pad::Left},
+    {"Up", Key::Pad::Up},     {"Right", Key::Pad::Right}, {"Down", Key::Pad::Down},
     {"Menu", Key::Pad::Menu},
 };
 
@@ -37,7 +47,7 @@ constexpr int kMaxKeyCode = 511;
 constexpr int kMaxTouch = 31;
 constexpr int kMaxSize = 16384;
 
-constexpr int kMaxTick = 1'000'000'000;  // with room for a tap's release on the next update
+constexpr int kMaxTick = 1'000'000'000;   // with room for a tap's release on the next update
 constexpr float kMaxCoordinate = 100000;  // beyond any screen a device reports
 
 // A line's words, split on spaces and tabs (the only blanks a line may hold), with where each ends
@@ -80,12 +90,15 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"down", ScriptOp::Down, 1},     {"up", ScriptOp::Up, 1},       {"tap", ScriptOp::Down, 1},
-    {"axis", ScriptOp::Axis, 3},     {"mouse", ScriptOp::Mouse, 2}, {"touch", ScriptOp::Touch, 3},
-    {"untouch", ScriptOp::Untouch, 1}, {"type", ScriptOp::Type, -1}, {"size", ScriptOp::Size, 2},
-    {"blur", ScriptOp::Blur, 0},     {"focus", ScriptOp::Focus, 0}, {"close", ScriptOp::Close, 0},
-    {"shot", ScriptOp::Shot, -1},    {"dump", ScriptOp::Dump, -1},  {"quit", ScriptOp::Quit, 0},
-    {"clock", ScriptOp::Clock, 1},   {"norender", ScriptOp::NoRender, 0},
+    {"down", ScriptOp::Down, 1},         {"up", ScriptOp::Up, 1},
+    {"tap", ScriptOp::Down, 1},          {"axis", ScriptOp::Axis, 3},
+    {"mouse", ScriptOp::Mouse, 2},       {"touch", ScriptOp::Touch, 3},
+    {"untouch", ScriptOp::Untouch, 1},   {"type", ScriptOp::Type, -1},
+    {"size", ScriptOp::Size, 2},         {"blur", ScriptOp::Blur, 0},
+    {"focus", ScriptOp::Focus, 0},       {"close", ScriptOp::Close, 0},
+    {"shot", ScriptOp::Shot, -1},        {"dump", ScriptOp::Dump, -1},
+    {"quit", ScriptOp::Quit, 0},         {"clock", ScriptOp::Clock, 1},
+    {"norender", ScriptOp::NoRender, 0},
 };
 
 }  // namespace
@@ -100,7 +113,8 @@ int KeyCodeFromName(const std::string& name) {
       name[1] != '0' && name[1] != '+' && name[1] != '-')
     return Key::F1 + n - 1;
   if (name.rfind("key:", 0) == 0) {
-    if (ParseWholeInt(name.substr(4), n) && n >= 0 && n <= kMaxKeyCode && std::isdigit(static_cast<unsigned char>(name[4])))
+    if (ParseWholeInt(name.substr(4), n) && n >= 0 && n <= kMaxKeyCode &&
+        std::isdigit(static_cast<unsigned char>(name[4])))
       return n;
     return -1;
   }
@@ -116,8 +130,10 @@ int KeyCodeFromName(const std::string& name) {
 std::string KeyNameFromCode(int code) {
   for (const NamedKey& k : kKeyNames)
     if (code == k.code) return std::string(k.name);
-  if (code >= Key::LetterA && code <= Key::LetterA + 25) return std::string(1, static_cast<char>(code));
-  if (code >= Key::Digit0 && code <= Key::Digit0 + 9) return std::string(1, static_cast<char>(code));
+  if (code >= Key::LetterA && code <= Key::LetterA + 25)
+    return std::string(1, static_cast<char>(code));
+  if (code >= Key::Digit0 && code <= Key::Digit0 + 9)
+    return std::string(1, static_cast<char>(code));
   if (code >= Key::F1 && code <= Key::F1 + 11) return "F" + std::to_string(code - Key::F1 + 1);
   for (int port = 0; port < 4; ++port)
     for (const NamedKey& b : kPadButtons)
@@ -133,7 +149,7 @@ bool ParseScript(const std::string& text, const std::string& fileName, Script& o
   std::string raw;
   int lineNo = 0, previousTick = 0;
   std::vector<ScriptEvent> events;
-  for (; std::getline(in, raw); ) {
+  for (; std::getline(in, raw);) {
     ++lineNo;
     auto fail = [&](const std::string& message) {
       error = fileName + ":" + std::to_string(lineNo) + ": " + message;
@@ -197,13 +213,14 @@ bool ParseScript(const std::string& text, const std::string& fileName, Script& o
       case ScriptOp::Untouch:
         if (!ParseWholeInt(w[2], e.index) || e.index < 0 || e.index > kMaxTouch)
           return fail("touch '" + w[2] + "' is not 0 to " + std::to_string(kMaxTouch));
-        if (cmd->op == ScriptOp::Touch && (!ParseCoordinate(w[3], e.x) || !ParseCoordinate(w[4], e.y)))
+        if (cmd->op == ScriptOp::Touch &&
+            (!ParseCoordinate(w[3], e.x) || !ParseCoordinate(w[4], e.y)))
           return fail(kCoordinateRule);
         break;
       case ScriptOp::Size: {
         int width = 0, height = 0;
-        if (!ParseWholeInt(w[2], width) || !ParseWholeInt(w[3], height) || width < 1 || height < 1 ||
-            width > kMaxSize || height > kMaxSize)
+        if (!ParseWholeInt(w[2], width) || !ParseWholeInt(w[3], height) || width < 1 ||
+            height < 1 || width > kMaxSize || height > kMaxSize)
           return fail("size must be two whole numbers from 1 to " + std::to_string(kMaxSize));
         e.index = width;
         e.y = static_cast<float>(height);

@@ -5,16 +5,29 @@
 #include <vector>
 
 enum class ScriptOp {
-  Down, Up, Axis, Mouse, Touch, Untouch, Type, Size, Blur, Focus, Close, Shot, Dump, Quit,
+  Down,
+  Up,
+  Axis,
+  Mouse,
+  Touch,
+  Untouch,
+  Type,
+  Size,
+  Blur,
+  Focus,
+  Close,
+  Shot,
+  Dump,
+  Quit,
   Clock,     // a recording's clock: the milliseconds the game read in that update
   NoRender,  // a recorded window showed no frame after that update
 };
 
 struct ScriptEvent {
-  int tick = 0;    // the update it belongs to
+  int tick = 0;  // the update it belongs to
   ScriptOp op = ScriptOp::Quit;
-  int key = 0;     // Down, Up: key code
-  int index = 0;   // Axis: pad; Touch, Untouch: touch number; Size: width; Clock: milliseconds
+  int key = 0;         // Down, Up: key code
+  int index = 0;       // Axis: pad; Touch, Untouch: touch number; Size: width; Clock: milliseconds
   float x = 0, y = 0;  // Axis, Mouse, Touch: position or stick; Size: y = height
   std::string text;    // Type: the characters; Shot, Dump: the file
   int line = 0;        // source line, for messages

@@ -13,8 +13,9 @@
 #include "images/sheet.h"
 
 namespace {
-constexpr int kDensity = 2;  // contact sheets show the "-hd" files, the ones a 640 x 480 window uses
-constexpr int kLabel = 12;   // room under each frame for its number
+constexpr int kDensity =
+    2;                      // contact sheets show the "-hd" files, the ones a 640 x 480 window uses
+constexpr int kLabel = 12;  // room under each frame for its number
 
 // Writes the contact sheet of one sheet: frames on the dark play backdrop, each in a thin box
 // with its number under it, small frames magnified so they can be judged.

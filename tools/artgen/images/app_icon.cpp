@@ -16,32 +16,26 @@ namespace {
 constexpr int kPixelSize = 16;
 // k ink, g skin, d skin in shade, w white, m mouth, t tongue, . clear.
 constexpr const char* kPixelFace[kPixelSize] = {
-    "................",
-    "..kkkkk..kkkkk..",
-    ".kwwwwwkkwwwwwk.",
-    ".kwwkkwkkwkkwwk.",
-    ".kwwkkwkkwkkwwk.",
-    ".kwwwwwkkwwwwwk.",
-    ".kkkkkkggkkkkkk.",
-    ".kggggggggggggk.",
-    ".kggggggggggggk.",
-    ".kgkkkkkkkkkkgk.",
-    ".kgkmwmmmmwmkdk.",
-    ".kggkmmttmmkgdk.",
-    "..kggkkkkkkgdk..",
-    "..kkggggggddkk..",
-    "....kgggdddk....",
-    ".....kkkkkk.....",
+    "................", "..kkkkk..kkkkk..", ".kwwwwwkkwwwwwk.", ".kwwkkwkkwkkwwk.",
+    ".kwwkkwkkwkkwwk.", ".kwwwwwkkwwwwwk.", ".kkkkkkggkkkkkk.", ".kggggggggggggk.",
+    ".kggggggggggggk.", ".kgkkkkkkkkkkgk.", ".kgkmwmmmmwmkdk.", ".kggkmmttmmkgdk.",
+    "..kggkkkkkkgdk..", "..kkggggggddkk..", "....kgggdddk....", ".....kkkkkk.....",
 };
 
 Rgb PixelColour(char c) {
   switch (c) {
-    case 'g': return kGobboSkin;
-    case 'd': return kGobboSkin.Shade();
-    case 'w': return kWhite;
-    case 'm': return kGobboMouth;
-    case 't': return kGobboTongue;
-    default: return kInk;
+    case 'g':
+      return kGobboSkin;
+    case 'd':
+      return kGobboSkin.Shade();
+    case 'w':
+      return kWhite;
+    case 'm':
+      return kGobboMouth;
+    case 't':
+      return kGobboTongue;
+    default:
+      return kInk;
   }
 }
 
@@ -56,7 +50,8 @@ void DrawPixelFace(cairo_t* cr) {
 }
 
 void Eye(cairo_t* cr, double x, double y, double lookX) {
-  Surface(cr, [=](cairo_t* c) { CirclePath(c, x, y, 10.5); }, kWhite, Light::None, 2);
+  Surface(
+      cr, [=](cairo_t* c) { CirclePath(c, x, y, 10.5); }, kWhite, Light::None, 2);
   SetColour(cr, kInk);
   CirclePath(cr, x + lookX, y + 2.5, 5.6);
   cairo_fill(cr);
@@ -126,6 +121,7 @@ std::filesystem::path AppIconPath(const std::filesystem::path& out, int size) {
 
 bool WriteAppIcons(const std::filesystem::path& out) {
   bool ok = true;
-  for (const int size : kAppIconSizes) ok = WritePng(AppIconPath(out, size), RenderAppIcon(size)) && ok;
+  for (const int size : kAppIconSizes)
+    ok = WritePng(AppIconPath(out, size), RenderAppIcon(size)) && ok;
   return ok;
 }

@@ -28,8 +28,12 @@ void MoonPath(cairo_t* cr, double x, double y, double r) {
 
 void SymbolPath(cairo_t* cr, int colour, double x, double y, double r) {
   switch (colour) {
-    case 0: CirclePath(cr, x, y, r * 0.9); break;
-    case 1: RoundRectPath(cr, x - r * 0.8, y - r * 0.8, r * 1.6, r * 1.6, r * 0.15); break;
+    case 0:
+      CirclePath(cr, x, y, r * 0.9);
+      break;
+    case 1:
+      RoundRectPath(cr, x - r * 0.8, y - r * 0.8, r * 1.6, r * 1.6, r * 0.15);
+      break;
     case 2: {
       const double t[] = {x, y - r, x + r * 1.05, y + r * 0.8, x - r * 1.05, y + r * 0.8};
       PolyPath(cr, t, 3);
@@ -40,28 +44,36 @@ void SymbolPath(cairo_t* cr, int colour, double x, double y, double r) {
       PolyPath(cr, d, 4);
       break;
     }
-    case 4: StarPath(cr, x, y + r * 0.1, r * 1.2, r * 0.58, 5); break;
+    case 4:
+      StarPath(cr, x, y + r * 0.1, r * 1.2, r * 0.58, 5);
+      break;
     case 5: {
       const double a = r * 0.36, b = r * 0.95;
-      const double c[] = {x - a, y - b, x + a, y - b, x + a, y - a, x + b, y - a, x + b, y + a, x + a, y + a,
-                          x + a, y + b, x - a, y + b, x - a, y + a, x - b, y + a, x - b, y - a, x - a, y - a};
+      const double c[] = {x - a, y - b, x + a, y - b, x + a, y - a, x + b, y - a,
+                          x + b, y + a, x + a, y + a, x + a, y + b, x - a, y + b,
+                          x - a, y + a, x - b, y + a, x - b, y - a, x - a, y - a};
       PolyPath(cr, c, 12);
       break;
     }
     case 6:  // heart: two lobes and a point
       cairo_new_sub_path(cr);
       cairo_move_to(cr, x, y + r * 0.95);
-      cairo_curve_to(cr, x - r * 0.6, y + r * 0.45, x - r * 1.1, y + r * 0.05, x - r * 1.0, y - r * 0.4);
+      cairo_curve_to(cr, x - r * 0.6, y + r * 0.45, x - r * 1.1, y + r * 0.05, x - r * 1.0,
+                     y - r * 0.4);
       cairo_curve_to(cr, x - r * 0.9, y - r * 0.95, x - r * 0.15, y - r * 1.0, x, y - r * 0.45);
-      cairo_curve_to(cr, x + r * 0.15, y - r * 1.0, x + r * 0.9, y - r * 0.95, x + r * 1.0, y - r * 0.4);
+      cairo_curve_to(cr, x + r * 0.15, y - r * 1.0, x + r * 0.9, y - r * 0.95, x + r * 1.0,
+                     y - r * 0.4);
       cairo_curve_to(cr, x + r * 1.1, y + r * 0.05, x + r * 0.6, y + r * 0.45, x, y + r * 0.95);
       cairo_close_path(cr);
       break;
-    case 7: MoonPath(cr, x, y, r); break;
+    case 7:
+      MoonPath(cr, x, y, r);
+      break;
     case 8:  // drop: round bottom, point on top
       cairo_new_sub_path(cr);
       cairo_move_to(cr, x, y - r * 1.15);
-      cairo_curve_to(cr, x + r * 0.4, y - r * 0.5, x + r * 0.85, y - r * 0.1, x + r * 0.85, y + r * 0.3);
+      cairo_curve_to(cr, x + r * 0.4, y - r * 0.5, x + r * 0.85, y - r * 0.1, x + r * 0.85,
+                     y + r * 0.3);
       cairo_arc(cr, x, y + r * 0.3, r * 0.85, 0, M_PI);
       cairo_curve_to(cr, x - r * 0.85, y - r * 0.1, x - r * 0.4, y - r * 0.5, x, y - r * 1.15);
       cairo_close_path(cr);
@@ -78,5 +90,6 @@ void SymbolPath(cairo_t* cr, int colour, double x, double y, double r) {
 
 void DrawBlockSymbol(cairo_t* cr, int colour, double x, double y, double r, Rgb fill) {
   // A slightly heavier outline than the block's own, so light symbols hold on light blocks.
-  Surface(cr, [=](cairo_t* c) { SymbolPath(c, colour, x, y, r); }, fill, Light::None, 1.25);
+  Surface(
+      cr, [=](cairo_t* c) { SymbolPath(c, colour, x, y, r); }, fill, Light::None, 1.25);
 }

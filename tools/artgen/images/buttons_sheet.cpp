@@ -17,7 +17,8 @@ constexpr Rgb kSteel{0.62, 0.66, 0.74};
 constexpr Rgb kPlate{0.16, 0.14, 0.24};  // behind the number on locked buttons
 
 void Disc(cairo_t* cr, double r, Rgb c, Light light = Light::Round, double outline = 1.5) {
-  Surface(cr, [=](cairo_t* k) { CirclePath(k, kC, kC, r); }, c, light, outline, 3);
+  Surface(
+      cr, [=](cairo_t* k) { CirclePath(k, kC, kC, r); }, c, light, outline, 3);
 }
 
 void PackButton(cairo_t* cr, Rgb rim) {
@@ -54,8 +55,11 @@ void Locked(cairo_t* cr, int frame) {
     cairo_line_to(cr, kC - kArcR, kArcY);
     cairo_stroke(cr);
   }
-  Surface(cr, [](cairo_t* k) { RoundRectPath(k, kC - 13, 24.5, 26, 22, 3); }, kGold, Light::Flat, 1.5, 2);
-  Surface(cr, [](cairo_t* k) { RoundRectPath(k, kC - 10, 27, 20, 17, 2); }, kPlate, Light::None, 1);
+  Surface(
+      cr, [](cairo_t* k) { RoundRectPath(k, kC - 13, 24.5, 26, 22, 3); }, kGold, Light::Flat, 1.5,
+      2);
+  Surface(
+      cr, [](cairo_t* k) { RoundRectPath(k, kC - 10, 27, 20, 17, 2); }, kPlate, Light::None, 1);
   SetColour(cr, kGold);
   CirclePath(cr, kC, 39.5, 1.8);
   cairo_fill(cr);
@@ -77,11 +81,14 @@ void GearPath(cairo_t* cr, double rOut, double rIn, double hole, int teeth) {
 }
 
 void CogRing(cairo_t* cr) {
-  Surface(cr, [](cairo_t* k) { GearPath(k, 31, 27, 22, 12); }, kSteel, Light::Flat, 1.5, 2);
+  Surface(
+      cr, [](cairo_t* k) { GearPath(k, 31, 27, 22, 12); }, kSteel, Light::Flat, 1.5, 2);
 }
 
 void CogGear(cairo_t* cr) {
-  Surface(cr, [](cairo_t* k) { GearPath(k, 21, 16.5, 9.5, 8); }, {1.0, 0.70, 0.20}, Light::Flat, 1.5, 2);
+  Surface(
+      cr, [](cairo_t* k) { GearPath(k, 21, 16.5, 9.5, 8); }, {1.0, 0.70, 0.20}, Light::Flat, 1.5,
+      2);
 }
 
 void CogHub(cairo_t* cr) {
@@ -110,21 +117,41 @@ void Dial(cairo_t* cr) {
 
 void DrawButtonFrame(cairo_t* cr, int frame) {
   switch (frame) {
-    case 0: PackButton(cr, kPack.Light()); break;
-    case 1: PackButton(cr, kSilver); break;
+    case 0:
+      PackButton(cr, kPack.Light());
+      break;
+    case 1:
+      PackButton(cr, kSilver);
+      break;
     case 2: {
       PackButton(cr, kGold);
-      Surface(cr, [](cairo_t* k) { StarPath(k, kC, kC + 1, 21, 10, 5); }, {0.95, 0.55, 0.05},
-              Light::Round, 1.5, 2);
+      Surface(
+          cr, [](cairo_t* k) { StarPath(k, kC, kC + 1, 21, 10, 5); }, {0.95, 0.55, 0.05},
+          Light::Round, 1.5, 2);
       // A deep amber centre under the number, which the game writes just right of the middle.
-      Surface(cr, [](cairo_t* k) { CirclePath(k, kC + 1, kC, 8); }, {0.58, 0.26, 0.04}, Light::None, 1);
+      Surface(
+          cr, [](cairo_t* k) { CirclePath(k, kC + 1, kC, 8); }, {0.58, 0.26, 0.04}, Light::None, 1);
       break;
     }
-    case 4: case 5: case 6: case 7: Locked(cr, frame); break;
-    case 8: CogRing(cr); break;
-    case 9: CogGear(cr); break;
-    case 10: CogHub(cr); break;
-    case 12: Dial(cr); break;
-    default: break;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+      Locked(cr, frame);
+      break;
+    case 8:
+      CogRing(cr);
+      break;
+    case 9:
+      CogGear(cr);
+      break;
+    case 10:
+      CogHub(cr);
+      break;
+    case 12:
+      Dial(cr);
+      break;
+    default:
+      break;
   }
 }

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-void SetColour(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+void SetColour(cairo_t* cr, Rgb c, double alpha) {
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
 
 void Surface(cairo_t* cr, const PathFn& path, Rgb base, Light light, double outline, double depth) {
   cairo_save(cr);

@@ -8,10 +8,10 @@
 #include "images/sheets.h"
 
 namespace {
-constexpr int kCapTop = 4;         // cell row of the cap line; the baseline is row 10
-constexpr double kMidY = 7.5;      // middle of the cap height
-constexpr double kButtonX = 9.5;   // button pictures sit a little right: the layout gives them
-                                   // extra advance after them, none before
+constexpr int kCapTop = 4;        // cell row of the cap line; the baseline is row 10
+constexpr double kMidY = 7.5;     // middle of the cap height
+constexpr double kButtonX = 9.5;  // button pictures sit a little right: the layout gives them
+                                  // extra advance after them, none before
 
 // A 3 x 5 face for the two-letter shoulder labels, which the 5 x 7 font is too wide for.
 struct MiniGlyph {
@@ -41,20 +41,23 @@ void Letter(cairo_t* cr, char c, Rgb colour) {
 }
 
 void PadFace(cairo_t* cr, char letter, Rgb disc, Rgb ink) {
-  Surface(cr, [](cairo_t* c) { CirclePath(c, kButtonX, kMidY, 5.5); }, disc, Light::Round, 1, 1.2);
+  Surface(
+      cr, [](cairo_t* c) { CirclePath(c, kButtonX, kMidY, 5.5); }, disc, Light::Round, 1, 1.2);
   Letter(cr, letter, ink);
 }
 
 void Shoulder(cairo_t* cr, const char* label) {
-  Surface(cr, [](cairo_t* c) { RoundRectPath(c, 3, 3.5, 13, 8.5, 3.2); }, {0.36, 0.38, 0.48},
-          Light::Flat, 1, 1.5);
+  Surface(
+      cr, [](cairo_t* c) { RoundRectPath(c, 3, 3.5, 13, 8.5, 3.2); }, {0.36, 0.38, 0.48},
+      Light::Flat, 1, 1.5);
   SetColour(cr, kWhite);
   MiniText(cr, label, 6, 5);
 }
 
 void Pill(cairo_t* cr) {
-  Surface(cr, [](cairo_t* c) { RoundRectPath(c, 3.5, 3.5, 12, 8, 4); }, {0.36, 0.38, 0.48},
-          Light::Flat, 1, 1.5);
+  Surface(
+      cr, [](cairo_t* c) { RoundRectPath(c, 3.5, 3.5, 12, 8, 4); }, {0.36, 0.38, 0.48}, Light::Flat,
+      1, 1.5);
   SetColour(cr, kWhite);
 }
 
@@ -68,7 +71,8 @@ void PadDirection(cairo_t* cr, int dir) {  // 0 up, 1 down, 2 left, 3 right
   };
   Surface(cr, cross, {0.36, 0.38, 0.48}, Light::Flat, 1, 1.2);
   // The pressed arm is lit.
-  constexpr double kArm[4][4] = {{-1, -1, 1, -0.2}, {-1, 0.2, 1, 1}, {-1, -1, -0.2, 1}, {0.2, -1, 1, 1}};
+  constexpr double kArm[4][4] = {
+      {-1, -1, 1, -0.2}, {-1, 0.2, 1, 1}, {-1, -1, -0.2, 1}, {0.2, -1, 1, 1}};
   const double* k = kArm[dir];
   const bool upright = dir < 2;
   const double x0 = cx + (upright ? k[0] * a : k[0] * l), x1 = cx + (upright ? k[2] * a : k[2] * l);
@@ -80,12 +84,24 @@ void PadDirection(cairo_t* cr, int dir) {  // 0 up, 1 down, 2 left, 3 right
 
 void PadButton(cairo_t* cr, int i) {
   switch (i) {
-    case 0: PadFace(cr, 'A', {0.30, 0.80, 0.25}, kWhite); break;
-    case 1: PadFace(cr, 'B', {0.92, 0.20, 0.20}, kWhite); break;
-    case 2: PadFace(cr, 'X', {0.22, 0.45, 0.98}, kWhite); break;
-    case 3: PadFace(cr, 'Y', {1.00, 0.85, 0.15}, kInk); break;
-    case 4: Shoulder(cr, "LB"); break;
-    case 5: Shoulder(cr, "RB"); break;
+    case 0:
+      PadFace(cr, 'A', {0.30, 0.80, 0.25}, kWhite);
+      break;
+    case 1:
+      PadFace(cr, 'B', {0.92, 0.20, 0.20}, kWhite);
+      break;
+    case 2:
+      PadFace(cr, 'X', {0.22, 0.45, 0.98}, kWhite);
+      break;
+    case 3:
+      PadFace(cr, 'Y', {1.00, 0.85, 0.15}, kInk);
+      break;
+    case 4:
+      Shoulder(cr, "LB");
+      break;
+    case 5:
+      Shoulder(cr, "RB");
+      break;
     case 6: {  // start: a play triangle
       Pill(cr);
       const double t[] = {8.2, 5.2, 12.2, 7.5, 8.2, 9.8};
@@ -102,22 +118,27 @@ void PadButton(cairo_t* cr, int i) {
       cairo_fill(cr);
       break;
     case 8:  // menu: three lines on a round button
-      Surface(cr, [](cairo_t* c) { CirclePath(c, kButtonX, kMidY, 5.5); }, {0.36, 0.38, 0.48},
-              Light::Round, 1, 1.2);
+      Surface(
+          cr, [](cairo_t* c) { CirclePath(c, kButtonX, kMidY, 5.5); }, {0.36, 0.38, 0.48},
+          Light::Round, 1, 1.2);
       SetColour(cr, kWhite);
       for (int k = 0; k < 3; ++k) cairo_rectangle(cr, 7, 5 + 2 * k, 5, 1);
       cairo_fill(cr);
       break;
-    default: PadDirection(cr, i - 9); break;
+    default:
+      PadDirection(cr, i - 9);
+      break;
   }
 }
 
 void Keycap(cairo_t* cr, char letter) {
   // The key's top face over its darker side: a keyboard key seen slightly from above.
-  Surface(cr, [](cairo_t* c) { RoundRectPath(c, 4, 1.5, 11, 12, 2.5); }, {0.62, 0.64, 0.72},
-          Light::None, 1);
-  Surface(cr, [](cairo_t* c) { RoundRectPath(c, 4.6, 1.9, 9.8, 9.9, 2); }, {0.93, 0.94, 0.97},
-          Light::Flat, 0, 1.2);
+  Surface(
+      cr, [](cairo_t* c) { RoundRectPath(c, 4, 1.5, 11, 12, 2.5); }, {0.62, 0.64, 0.72},
+      Light::None, 1);
+  Surface(
+      cr, [](cairo_t* c) { RoundRectPath(c, 4.6, 1.9, 9.8, 9.9, 2); }, {0.93, 0.94, 0.97},
+      Light::Flat, 0, 1.2);
   SetColour(cr, kInk);
   const char text[2] = {letter, 0};
   PixelTextCentred(cr, text, kButtonX, kMidY - 1, 1);  // on whole pixels: crisp

@@ -24,7 +24,9 @@ void Wall(cairo_t* cr, int variant) {
       if (x0 >= 32) continue;
       const bool pale = (b + course * 2 + variant) % 4 == 0;
       const Rgb c = pale ? kStone.Mix(kWhite, 0.12) : kStone;
-      Surface(cr, [=](cairo_t* k) { RoundRectPath(k, x0 + 0.5, y + 0.5, 15, 15, 2.5); }, c, Light::Flat, 1, 2);
+      Surface(
+          cr, [=](cairo_t* k) { RoundRectPath(k, x0 + 0.5, y + 0.5, 15, 15, 2.5); }, c, Light::Flat,
+          1, 2);
     }
   }
   SetColour(cr, kStone.Shade());
@@ -73,21 +75,26 @@ void GrassTop(cairo_t* cr, int variant) {
 // Edges on half pixels keep the 1-pixel outline crisp at every density.
 void Block(cairo_t* cr, int colour, double inset, double symbolR) {
   const Rgb c = kBlockColours[colour];
-  Surface(cr, [=](cairo_t* k) { RoundRectPath(k, inset, inset, 32 - 2 * inset, 32 - 2 * inset, 4); }, c,
-          Light::Flat, 1, 2.5);
+  Surface(
+      cr, [=](cairo_t* k) { RoundRectPath(k, inset, inset, 32 - 2 * inset, 32 - 2 * inset, 4); }, c,
+      Light::Flat, 1, 2.5);
   const Rgb mark = colour == 9 ? Rgb{0.45, 0.50, 0.68} : c.Mix(kWhite, 0.8);
   DrawBlockSymbol(cr, colour, 16, 16, symbolR, mark);
 }
 
 void FixedBlock(cairo_t* cr, int colour) {
-  Surface(cr, [](cairo_t* k) { RoundRectPath(k, 0.5, 0.5, 31, 31, 3); }, kMetal, Light::Flat, 1, 2.5);
-  Surface(cr, [](cairo_t* k) { cairo_rectangle(k, 5.5, 5.5, 21, 21); }, kMetal.Shade(), Light::None, 1);
+  Surface(
+      cr, [](cairo_t* k) { RoundRectPath(k, 0.5, 0.5, 31, 31, 3); }, kMetal, Light::Flat, 1, 2.5);
+  Surface(
+      cr, [](cairo_t* k) { cairo_rectangle(k, 5.5, 5.5, 21, 21); }, kMetal.Shade(), Light::None, 1);
   const Rgb c = kBlockColours[colour];
-  Surface(cr, [](cairo_t* k) { cairo_rectangle(k, 6.5, 6.5, 19, 19); }, c, Light::Flat, 0, 1.5);
+  Surface(
+      cr, [](cairo_t* k) { cairo_rectangle(k, 6.5, 6.5, 19, 19); }, c, Light::Flat, 0, 1.5);
   DrawBlockSymbol(cr, colour, 16, 16, 7, colour == 9 ? Rgb{0.45, 0.50, 0.68} : c.Mix(kWhite, 0.8));
   for (int i = 0; i < 4; ++i) {  // rivets in the corners
     const double x = (i % 2) ? 28.5 : 3.5, y = (i / 2) ? 28.5 : 3.5;
-    Surface(cr, [=](cairo_t* k) { CirclePath(k, x, y, 1.8); }, kMetal.Light(), Light::None, 0.8);
+    Surface(
+        cr, [=](cairo_t* k) { CirclePath(k, x, y, 1.8); }, kMetal.Light(), Light::None, 0.8);
   }
   SetColour(cr, kMetal.Light());  // centre rivets of each side
   for (int i = 0; i < 4; ++i) {
@@ -100,26 +107,32 @@ void FixedBlock(cairo_t* cr, int colour) {
 // Pointer cursors: centred on the pointer, so the tips sit at the frame centre.
 void ArrowCursor(cairo_t* cr) {
   const double a[] = {16, 16, 16, 30, 19.5, 26.5, 22.5, 32, 25.5, 30.5, 22.5, 25, 27.5, 25};
-  Surface(cr, [&](cairo_t* c) {
-    cairo_save(c);
-    cairo_translate(c, 16, 16);
-    cairo_rotate(c, -0.45);
-    cairo_scale(c, 1.35, 1.35);
-    cairo_translate(c, -16, -16);
-    PolyPath(c, a, 7);
-    cairo_restore(c);
-  }, kWhite, Light::Flat, 1.0, 1.2);
+  Surface(
+      cr,
+      [&](cairo_t* c) {
+        cairo_save(c);
+        cairo_translate(c, 16, 16);
+        cairo_rotate(c, -0.45);
+        cairo_scale(c, 1.35, 1.35);
+        cairo_translate(c, -16, -16);
+        PolyPath(c, a, 7);
+        cairo_restore(c);
+      },
+      kWhite, Light::Flat, 1.0, 1.2);
 }
 
 void JumpCursor(cairo_t* cr) {
   const double a[] = {16, 3, 27, 15, 20.5, 15, 20.5, 28, 11.5, 28, 11.5, 15, 5, 15};
-  Surface(cr, [&](cairo_t* c) { PolyPath(c, a, 7); }, {0.55, 1.0, 0.45}, Light::Flat, 1.2, 1.5);
+  Surface(
+      cr, [&](cairo_t* c) { PolyPath(c, a, 7); }, {0.55, 1.0, 0.45}, Light::Flat, 1.2, 1.5);
 }
 
 void HandCursor(cairo_t* cr) {
   auto hand = [](cairo_t* c) {
     RoundRectPath(c, 8, 14, 16, 14, 5);
-    for (int i = 0; i < 4; ++i) RoundRectPath(c, 8.2 + i * 4, 4 + (i == 0 || i == 3 ? 3 : 0) - (i == 1 ? 1 : 0), 3.6, 14, 1.8);
+    for (int i = 0; i < 4; ++i)
+      RoundRectPath(c, 8.2 + i * 4, 4 + (i == 0 || i == 3 ? 3 : 0) - (i == 1 ? 1 : 0), 3.6, 14,
+                    1.8);
     cairo_save(c);
     cairo_translate(c, 7, 20);
     cairo_rotate(c, -0.7);

@@ -14,7 +14,8 @@ constexpr double kSole = 47;
 constexpr double kCx = 23;  // body centre x: a little back, so the open mouth fits in front
 
 void Foot(cairo_t* cr, double x, double y) {
-  Surface(cr, [=](cairo_t* c) { EllipsePath(c, x, y, 4.6, 2.6); }, kFeet, Light::Round, 1, 1);
+  Surface(
+      cr, [=](cairo_t* c) { EllipsePath(c, x, y, 4.6, 2.6); }, kFeet, Light::Round, 1, 1);
 }
 
 void Arm(cairo_t* cr, double x, double y, double angleDeg, bool back) {
@@ -22,12 +23,14 @@ void Arm(cairo_t* cr, double x, double y, double angleDeg, bool back) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_rotate(cr, angleDeg * M_PI / 180);
-  Surface(cr, [](cairo_t* c) { EllipsePath(c, 0, 4.8, 2.7, 5.6); }, colour, Light::Round, 1, 1);
+  Surface(
+      cr, [](cairo_t* c) { EllipsePath(c, 0, 4.8, 2.7, 5.6); }, colour, Light::Round, 1, 1);
   cairo_restore(cr);
 }
 
 void Eye(cairo_t* cr, double x, double y, double r, double lookX, double lookY) {
-  Surface(cr, [=](cairo_t* c) { CirclePath(c, x, y, r); }, kWhite, Light::None, 1);
+  Surface(
+      cr, [=](cairo_t* c) { CirclePath(c, x, y, r); }, kWhite, Light::None, 1);
   SetColour(cr, kInk);
   CirclePath(cr, x + lookX * r * 0.38, y + lookY * r * 0.38, r * 0.52);
   cairo_fill(cr);
@@ -61,7 +64,8 @@ void DrawGobbo(cairo_t* cr, const GobboPose& p) {
   cairo_translate(cr, kCx, cy);
   cairo_rotate(cr, p.lean * M_PI / 180);
   // Body with its cream belly.
-  Surface(cr, [=](cairo_t* c) { EllipsePath(c, 0, 0, rx, ry); }, kSkin, Light::Round, 1, 2.5);
+  Surface(
+      cr, [=](cairo_t* c) { EllipsePath(c, 0, 0, rx, ry); }, kSkin, Light::Round, 1, 2.5);
   cairo_save(cr);
   EllipsePath(cr, 0, 0, rx - 0.5, ry - 0.5);
   cairo_clip(cr);
@@ -117,8 +121,9 @@ void DrawGobbo(cairo_t* cr, const GobboPose& p) {
     cairo_save(cr);
     cairo_translate(cr, kCx, cy);
     cairo_rotate(cr, p.lean * M_PI / 180);
-    Surface(cr, [=](cairo_t* c) { EllipsePath(c, rx * 0.68, ry * 0.12, r, r * 0.88); }, kSkin,
-            Light::Round, 1, 1.5);
+    Surface(
+        cr, [=](cairo_t* c) { EllipsePath(c, rx * 0.68, ry * 0.12, r, r * 0.88); }, kSkin,
+        Light::Round, 1, 1.5);
     cairo_restore(cr);
   }
 }

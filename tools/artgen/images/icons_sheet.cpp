@@ -9,7 +9,8 @@ namespace {
 constexpr Rgb kFace{0.97, 0.97, 0.97};
 
 void Pause(cairo_t* cr) {
-  Surface(cr, [](cairo_t* c) { CirclePath(c, 16, 16, 13); }, kFace, Light::Round, 1.5, 2);
+  Surface(
+      cr, [](cairo_t* c) { CirclePath(c, 16, 16, 13); }, kFace, Light::Round, 1.5, 2);
   SetColour(cr, kInk);
   cairo_rectangle(cr, 10.5, 9, 4, 14);
   cairo_rectangle(cr, 17.5, 9, 4, 14);
@@ -19,7 +20,8 @@ void Pause(cairo_t* cr) {
 void Quit(cairo_t* cr) {
   auto cross = [](cairo_t* c) {
     const double a = 3.2, b = 12;
-    const double xy[] = {-a, -b, a, -b, a, -a, b, -a, b, a, a, a, a, b, -a, b, -a, a, -b, a, -b, -a, -a, -a};
+    const double xy[] = {-a, -b, a,  -b, a,  -a, b,  -a, b,  a,  a,  a,
+                         a,  b,  -a, b,  -a, a,  -b, a,  -b, -a, -a, -a};
     cairo_save(c);
     cairo_translate(c, 16, 16);
     cairo_rotate(c, M_PI / 4);
@@ -40,8 +42,12 @@ void Retry(cairo_t* cr) {
     const double px = kCx + std::cos(kEnd) * kMid, py = kCy + std::sin(kEnd) * kMid;
     const double tx = std::sin(kEnd), ty = -std::cos(kEnd);  // tangent, angle decreasing
     const double rx = std::cos(kEnd), ry = std::sin(kEnd);   // outwards
-    const double xy[] = {px + tx * 7, py + ty * 7, px + rx * 6.5 - tx * 0.5, py + ry * 6.5 - ty * 0.5,
-                         px - rx * 6.5 - tx * 0.5, py - ry * 6.5 - ty * 0.5};
+    const double xy[] = {px + tx * 7,
+                         py + ty * 7,
+                         px + rx * 6.5 - tx * 0.5,
+                         py + ry * 6.5 - ty * 0.5,
+                         px - rx * 6.5 - tx * 0.5,
+                         py - ry * 6.5 - ty * 0.5};
     PolyPath(c, xy, 3);
   };
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
@@ -75,11 +81,22 @@ void Ring(cairo_t* cr) {
 
 void DrawIconFrame(cairo_t* cr, int frame) {
   switch (frame) {
-    case 0: Pause(cr); break;
-    case 1: Quit(cr); break;
-    case 2: Retry(cr); break;
-    case 3: Play(cr); break;
-    case 6: Ring(cr); break;
-    default: break;
+    case 0:
+      Pause(cr);
+      break;
+    case 1:
+      Quit(cr);
+      break;
+    case 2:
+      Retry(cr);
+      break;
+    case 3:
+      Play(cr);
+      break;
+    case 6:
+      Ring(cr);
+      break;
+    default:
+      break;
   }
 }

@@ -60,7 +60,8 @@ void TraceTitle(cairo_t* cr, double pen, Fn setSource) {
         for (const auto& n : kNeighbours) {
           const bool diagonal = n[0] != 0 && n[1] != 0;
           // Diagonals only where no straight path joins the two pixels already.
-          if (!On(g, r + n[1], c + n[0]) || (diagonal && (On(g, r, c + n[0]) || On(g, r + n[1], c))))
+          if (!On(g, r + n[1], c + n[0]) ||
+              (diagonal && (On(g, r, c + n[0]) || On(g, r + n[1], c))))
             continue;
           at(c + n[0], r + n[1], x2, y2);
           cairo_move_to(cr, x, y);

@@ -10,21 +10,33 @@ namespace {
 void SparkPath(cairo_t* cr, int kind, double r) {
   const double c = 4;
   switch (kind) {
-    case 0: StarPath(cr, c, c, r, r * 0.3, 4); break;          // four-point sparkle
-    case 1: StarPath(cr, c, c, r, r * 0.45, 5); break;         // small star
-    case 2: StarPath(cr, c, c, r, r * 0.55, 2, 90); break;     // diamond
-    case 3: CirclePath(cr, c, c, r * 0.55); break;             // dot
-    case 4:                                                    // plus cross
+    case 0:
+      StarPath(cr, c, c, r, r * 0.3, 4);
+      break;  // four-point sparkle
+    case 1:
+      StarPath(cr, c, c, r, r * 0.45, 5);
+      break;  // small star
+    case 2:
+      StarPath(cr, c, c, r, r * 0.55, 2, 90);
+      break;  // diamond
+    case 3:
+      CirclePath(cr, c, c, r * 0.55);
+      break;  // dot
+    case 4:   // plus cross
       cairo_rectangle(cr, c - r, c - r * 0.28, 2 * r, r * 0.56);
       cairo_rectangle(cr, c - r * 0.28, c - r, r * 0.56, 2 * r);
       break;
-    case 5:                                                    // ring
+    case 5:  // ring
       CirclePath(cr, c, c, r * 0.75);
       cairo_new_sub_path(cr);
       cairo_arc_negative(cr, c, c, r * 0.75 - std::max(0.8, r * 0.3), 2 * M_PI, 0);
       break;
-    case 6: StarPath(cr, c, c, r, r * 0.3, 4, 45); break;      // slanted sparkle
-    default: StarPath(cr, c, c, r, r * 0.4, 6); break;         // six-point star
+    case 6:
+      StarPath(cr, c, c, r, r * 0.3, 4, 45);
+      break;  // slanted sparkle
+    default:
+      StarPath(cr, c, c, r, r * 0.4, 6);
+      break;  // six-point star
   }
 }
 }  // namespace

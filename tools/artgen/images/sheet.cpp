@@ -34,7 +34,8 @@ bool WritePng(const std::filesystem::path& path, cairo_surface_t* surface) {
   const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
   cairo_surface_destroy(surface);
   if (status != CAIRO_STATUS_SUCCESS) {
-    std::fprintf(stderr, "artgen: cannot write %s: %s\n", path.c_str(), cairo_status_to_string(status));
+    std::fprintf(stderr, "artgen: cannot write %s: %s\n", path.c_str(),
+                 cairo_status_to_string(status));
     return false;
   }
   return true;

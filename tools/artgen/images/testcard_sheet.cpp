@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kC = 128, kR = 124;              // centre and radius
+constexpr double kC = 128, kR = 124;                // centre and radius
 constexpr double kBandTop = 72, kBandBottom = 184;  // the dark band behind the text
 constexpr Rgb kBand{0.07, 0.07, 0.09};
 constexpr Rgb kBandLine{0.22, 0.22, 0.26};  // rings and cross where they cross the band
@@ -38,7 +38,8 @@ void Columns(cairo_t* cr, double y, double h, Rgb (*colour)(int)) {
 }
 
 Rgb Bar(int i) {
-  constexpr Rgb kBars[8] = {{1, 1, 1}, {1, 1, 0}, {0, 1, 1}, {0, 1, 0}, {1, 0, 1}, {1, 0, 0}, {0, 0, 1}, {0, 0, 0}};
+  constexpr Rgb kBars[8] = {{1, 1, 1}, {1, 1, 0}, {0, 1, 1}, {0, 1, 0},
+                            {1, 0, 1}, {1, 0, 0}, {0, 0, 1}, {0, 0, 0}};
   return kBars[i];
 }
 

@@ -9,8 +9,8 @@
 
 namespace {
 void ZPath(cairo_t* cr, double dx, double dy) {
-  constexpr double kZ[] = {70, 44, 188, 44, 188, 70, 112, 128, 188, 128, 188, 154,
-                           68, 154, 68, 128, 144, 70, 70, 70};
+  constexpr double kZ[] = {70,  44,  188, 44,  188, 70,  112, 128, 188, 128,
+                           188, 154, 68,  154, 68,  128, 144, 70,  70,  70};
   double xy[20];
   for (int i = 0; i < 10; ++i) {  // slant the letter forward
     xy[2 * i] = kZ[2 * i] - 0.22 * (kZ[2 * i + 1] - 100) + dx;
@@ -27,17 +27,20 @@ void DrawZentLogo(cairo_t* cr, int) {
   cairo_translate(cr, 128, 128);
   cairo_scale(cr, kShrink, kShrink);
   cairo_translate(cr, -128, -128);
-  Surface(cr, [](cairo_t* c) { CirclePath(c, 128, 128, 116); }, {0.15, 0.78, 0.92}, Light::Round,
-          5, 7);
-  Surface(cr, [](cairo_t* c) { CirclePath(c, 128, 128, 96); }, {0.36, 0.16, 0.62}, Light::Round,
-          4, 6);
+  Surface(
+      cr, [](cairo_t* c) { CirclePath(c, 128, 128, 116); }, {0.15, 0.78, 0.92}, Light::Round, 5, 7);
+  Surface(
+      cr, [](cairo_t* c) { CirclePath(c, 128, 128, 96); }, {0.36, 0.16, 0.62}, Light::Round, 4, 6);
   // Drop shadow, then the letter itself.
   SetColour(cr, kInk, 0.55);
   ZPath(cr, 6, 6);
   cairo_fill(cr);
-  Surface(cr, [](cairo_t* c) { ZPath(c, 0, 0); }, {1.0, 0.95, 0.55}, Light::Flat, 4, 6);
-  Surface(cr, [](cairo_t* c) { StarPath(c, 196, 62, 17, 5, 4); }, kWhite, Light::None, 3);
-  Surface(cr, [](cairo_t* c) { StarPath(c, 58, 160, 11, 3.5, 4); }, kWhite, Light::None, 2.5);
+  Surface(
+      cr, [](cairo_t* c) { ZPath(c, 0, 0); }, {1.0, 0.95, 0.55}, Light::Flat, 4, 6);
+  Surface(
+      cr, [](cairo_t* c) { StarPath(c, 196, 62, 17, 5, 4); }, kWhite, Light::None, 3);
+  Surface(
+      cr, [](cairo_t* c) { StarPath(c, 58, 160, 11, 3.5, 4); }, kWhite, Light::None, 2.5);
   cairo_restore(cr);
   // The name on whole pixels, so it stays crisp.
   SetColour(cr, kInk);

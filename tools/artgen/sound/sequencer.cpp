@@ -14,11 +14,21 @@ namespace {
 constexpr DrumBar kFill = {"K.....K.K.......", "....S...sSsSSSSS", "h.h.h.h........."};
 constexpr int kArpeggio[] = {0, 2, 1, 2, 3, 2, 1, 2};
 
-constexpr Tone kLead{.duty = 0.25, .attack = 0.005, .decay = 0.25, .sustain = 0.6f,
-                     .release = 0.07, .vibratoDepth = 0.18, .vibratoDelay = 0.2, .lowpass = 7000.0};
+constexpr Tone kLead{.duty = 0.25,
+                     .attack = 0.005,
+                     .decay = 0.25,
+                     .sustain = 0.6f,
+                     .release = 0.07,
+                     .vibratoDepth = 0.18,
+                     .vibratoDelay = 0.2,
+                     .lowpass = 7000.0};
 constexpr Tone kHarmony{.decay = 0.2, .sustain = 0.5f, .release = 0.06, .lowpass = 2500.0};
-constexpr Tone kArp{.duty = 0.125, .attack = 0.002, .decay = 0.05, .sustain = 0.25f,
-                    .release = 0.03, .lowpass = 4000.0};
+constexpr Tone kArp{.duty = 0.125,
+                    .attack = 0.002,
+                    .decay = 0.05,
+                    .sustain = 0.25f,
+                    .release = 0.03,
+                    .lowpass = 4000.0};
 
 class Player {
  public:

@@ -8,12 +8,25 @@ namespace synth {
 
 namespace {
 
-constexpr Tone kBrightLead{.duty = 0.25, .decay = 0.15, .sustain = 0.6f, .release = 0.12,
-                           .vibratoDepth = 0.25, .vibratoRate = 6.0, .vibratoDelay = 0.12};
-constexpr Tone kBrass{.wave = Wave::Saw, .attack = 0.02, .decay = 0.3, .sustain = 0.8f,
-                      .release = 0.2, .lowpass = 2500.0};
-constexpr Tone kPad{.wave = Wave::Saw, .attack = 0.1, .decay = 0.3, .sustain = 0.8f,
-                    .release = 0.35, .lowpass = 1800.0};
+constexpr Tone kBrightLead{.duty = 0.25,
+                           .decay = 0.15,
+                           .sustain = 0.6f,
+                           .release = 0.12,
+                           .vibratoDepth = 0.25,
+                           .vibratoRate = 6.0,
+                           .vibratoDelay = 0.12};
+constexpr Tone kBrass{.wave = Wave::Saw,
+                      .attack = 0.02,
+                      .decay = 0.3,
+                      .sustain = 0.8f,
+                      .release = 0.2,
+                      .lowpass = 2500.0};
+constexpr Tone kPad{.wave = Wave::Saw,
+                    .attack = 0.1,
+                    .decay = 0.3,
+                    .sustain = 0.8f,
+                    .release = 0.35,
+                    .lowpass = 1800.0};
 
 constexpr Tone Bell(double decay) {
   return {.wave = Wave::Bell, .attack = 0.002, .decay = decay, .release = 0.15};
@@ -42,10 +55,20 @@ Clip LevelChime() {
 
 Clip PackFanfare() {
   Clip c = Silence(2.9);
-  PlayAll(c, kBrightLead, {{0.0, 0.1, G4}, {0.12, 0.1, C5}, {0.24, 0.1, E5}, {0.36, 0.3, G5},
-                           {0.72, 0.1, E5}, {0.84, 0.1, G5}, {1.0, 1.2, C6}});
-  PlayAll(c, kBrass, {{0.36, 0.3, E4, 0.4f}, {0.36, 0.3, G4, 0.4f}, {1.0, 1.2, E5, 0.45f},
-                      {1.0, 1.2, G5, 0.4f}, {1.0, 1.2, C5, 0.45f}});
+  PlayAll(c, kBrightLead,
+          {{0.0, 0.1, G4},
+           {0.12, 0.1, C5},
+           {0.24, 0.1, E5},
+           {0.36, 0.3, G5},
+           {0.72, 0.1, E5},
+           {0.84, 0.1, G5},
+           {1.0, 1.2, C6}});
+  PlayAll(c, kBrass,
+          {{0.36, 0.3, E4, 0.4f},
+           {0.36, 0.3, G4, 0.4f},
+           {1.0, 1.2, E5, 0.45f},
+           {1.0, 1.2, G5, 0.4f},
+           {1.0, 1.2, C5, 0.45f}});
   PlayAll(c, kTriangleBass, {{0.0, 0.3, C3, 0.8f}, {0.36, 0.6, G2, 0.8f}, {1.0, 1.3, C3, 0.9f}});
   Rng rng(606);
   // A snare roll swelling into the last chord, which lands with a crash.

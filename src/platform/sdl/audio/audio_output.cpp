@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/sdl/audio/wav_sample.h"
 #include "platform/shared/bounded_read.h"
 #include "platform/shared/ogg_music.h"
-#include "platform/sdl/audio/wav_sample.h"
 
 AudioOutput::~AudioOutput() {
   if (device_) SDL_CloseAudioDevice(device_);

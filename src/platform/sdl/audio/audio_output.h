@@ -40,10 +40,15 @@ class AudioOutput {
   // Holds the device lock while the mixer is changed from the game's thread.
   class Lock {
    public:
-    explicit Lock(SDL_AudioDeviceID d) : device_(d) { if (device_) SDL_LockAudioDevice(device_); }
-    ~Lock() { if (device_) SDL_UnlockAudioDevice(device_); }
+    explicit Lock(SDL_AudioDeviceID d) : device_(d) {
+      if (device_) SDL_LockAudioDevice(device_);
+    }
+    ~Lock() {
+      if (device_) SDL_UnlockAudioDevice(device_);
+    }
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;
+
    private:
     SDL_AudioDeviceID device_;
   };

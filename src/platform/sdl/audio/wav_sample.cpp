@@ -73,8 +73,8 @@ bool DecodeWavSample(const std::string& bytes, MixerSample& out, std::string& er
   }
   // Converted once, here, to the mixer's own format.
   SDL_AudioCVT cvt;
-  const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                      2, Mixer::kRate);
+  const int built =
+      SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, Mixer::kRate);
   if (built < 0) {
     error = SDL_GetError();
     return false;

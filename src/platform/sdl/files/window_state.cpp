@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <sstream>
 
-#include "platform/shared/number_text.h"
 #include "platform/shared/atomic_file.h"
 #include "platform/shared/bounded_read.h"
+#include "platform/shared/number_text.h"
 
 namespace {
 
@@ -26,8 +26,10 @@ bool ParseWindowState(const std::string& text, WindowState& out) {
     const size_t eq = line.find('=');
     if (eq == std::string::npos) return false;
     const std::string name = line.substr(0, eq), value = line.substr(eq + 1);
-    int* field = name == "width" ? &read.width : name == "height" ? &read.height
-               : name == "fullscreen" ? &fullscreen : nullptr;
+    int* field = name == "width"        ? &read.width
+                 : name == "height"     ? &read.height
+                 : name == "fullscreen" ? &fullscreen
+                                        : nullptr;
     if (field == nullptr || !ParseWholeInt(value, *field)) return false;
     seen |= name == "width" ? 1 : name == "height" ? 2 : 4;
   }
@@ -48,7 +50,8 @@ WindowState ClampWindowState(WindowState state, int desktopWidth, int desktopHei
 std::string WindowStatePath(const std::string& statePath) {
   if (statePath.empty()) return {};
   const size_t slash = statePath.find_last_of('/');
-  return (slash == std::string::npos ? std::string() : statePath.substr(0, slash + 1)) + "window.txt";
+  return (slash == std::string::npos ? std::string() : statePath.substr(0, slash + 1)) +
+         "window.txt";
 }
 
 WindowState LoadWindowState(const std::string& path, std::string& problem) {

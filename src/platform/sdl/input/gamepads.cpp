@@ -9,20 +9,34 @@ namespace {
 
 int ButtonNumber(Uint8 button) {
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return Key::Pad::A;
-    case SDL_CONTROLLER_BUTTON_B: return Key::Pad::B;
-    case SDL_CONTROLLER_BUTTON_X: return Key::Pad::X;
-    case SDL_CONTROLLER_BUTTON_Y: return Key::Pad::Y;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return Key::Pad::LB;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return Key::Pad::RB;
-    case SDL_CONTROLLER_BUTTON_BACK: return Key::Pad::Back;
-    case SDL_CONTROLLER_BUTTON_START: return Key::Pad::Start;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Pad::Left;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Pad::Up;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Pad::Right;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Pad::Down;
-    case SDL_CONTROLLER_BUTTON_GUIDE: return Key::Pad::Menu;
-    default: return -1;
+    case SDL_CONTROLLER_BUTTON_A:
+      return Key::Pad::A;
+    case SDL_CONTROLLER_BUTTON_B:
+      return Key::Pad::B;
+    case SDL_CONTROLLER_BUTTON_X:
+      return Key::Pad::X;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return Key::Pad::Y;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return Key::Pad::LB;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return Key::Pad::RB;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return Key::Pad::Back;
+    case SDL_CONTROLLER_BUTTON_START:
+      return Key::Pad::Start;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return Key::Pad::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return Key::Pad::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return Key::Pad::Right;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return Key::Pad::Down;
+    case SDL_CONTROLLER_BUTTON_GUIDE:
+      return Key::Pad::Menu;
+    default:
+      return -1;
   }
 }
 
@@ -37,7 +51,8 @@ InputDevices::~InputDevices() {
 
 void InputDevices::OpenPads(const std::string& mappingFile) {
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-    std::fprintf(stderr, "gobblox: no gamepad support (%s); playing without pads\n", SDL_GetError());
+    std::fprintf(stderr, "gobblox: no gamepad support (%s); playing without pads\n",
+                 SDL_GetError());
     return;
   }
   // SDL reads SDL_GAMECONTROLLERCONFIG itself; the data folder may add more mappings.
@@ -60,8 +75,7 @@ void InputDevices::AddPad(int deviceIndex) {
   for (Pad& p : pads_) {
     if (p.controller) continue;
     p.controller = SDL_GameControllerOpen(deviceIndex);
-    if (p.controller)
-      p.id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(p.controller));
+    if (p.controller) p.id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(p.controller));
     return;
   }
 }
@@ -111,7 +125,8 @@ bool InputDevices::HandlePadEvent(const SDL_Event& e) {
     }
     case SDL_CONTROLLERAXISMOTION: {
       Pad* p = PadFor(e.caxis.which);
-      if (p && e.caxis.axis <= SDL_CONTROLLER_AXIS_RIGHTY) p->axes[e.caxis.axis] = AxisValue(e.caxis.value);
+      if (p && e.caxis.axis <= SDL_CONTROLLER_AXIS_RIGHTY)
+        p->axes[e.caxis.axis] = AxisValue(e.caxis.value);
       return true;
     }
     default:

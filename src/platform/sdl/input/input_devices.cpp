@@ -10,12 +10,18 @@ namespace {
 int CharForKey(SDL_Scancode s) {
   switch (s) {
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return 13;
-    case SDL_SCANCODE_BACKSPACE: return 8;
-    case SDL_SCANCODE_TAB: return 9;
-    case SDL_SCANCODE_ESCAPE: return 27;
-    case SDL_SCANCODE_DELETE: return 127;
-    default: return 0;
+    case SDL_SCANCODE_KP_ENTER:
+      return 13;
+    case SDL_SCANCODE_BACKSPACE:
+      return 8;
+    case SDL_SCANCODE_TAB:
+      return 9;
+    case SDL_SCANCODE_ESCAPE:
+      return 27;
+    case SDL_SCANCODE_DELETE:
+      return 127;
+    default:
+      return 0;
   }
 }
 

@@ -86,7 +86,8 @@ void SessionRecorder::Keys(int tick, const InputDevices& input) {
     const int presses = input.KeyHit(key);
     if (down_[key] == now && presses == 0) continue;
     const std::string name = KeyNameFromCode(key);
-    Changes(down_[key], now, presses, [&](bool down) { Write(tick, (down ? "down " : "up ") + name); });
+    Changes(down_[key], now, presses,
+            [&](bool down) { Write(tick, (down ? "down " : "up ") + name); });
     down_[key] = now;
   }
 }
@@ -104,7 +105,8 @@ void SessionRecorder::Touches(int tick, const InputDevices& input) {
     const bool moved = x != touchX_[i] || y != touchY_[i];
     touchX_[i] = x;
     touchY_[i] = y;
-    const std::string at = "touch " + std::to_string(i) + " " + Number(touchX_[i]) + " " + Number(touchY_[i]);
+    const std::string at =
+        "touch " + std::to_string(i) + " " + Number(touchX_[i]) + " " + Number(touchY_[i]);
     if (moved && down_[key]) Write(tick, at);  // a finger that moves, or lifts somewhere else
     Changes(down_[key], now, input.KeyHit(key),
             [&](bool down) { Write(tick, down ? at : "untouch " + std::to_string(i)); });
@@ -112,7 +114,8 @@ void SessionRecorder::Touches(int tick, const InputDevices& input) {
   }
 }
 
-void SessionRecorder::Sample(int tick, const InputDevices& input, int deviceWidth, int deviceHeight) {
+void SessionRecorder::Sample(int tick, const InputDevices& input, int deviceWidth,
+                             int deviceHeight) {
   if (file_ == nullptr) return;
   if (deviceWidth != width_ || deviceHeight != height_) {
     width_ = deviceWidth;

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "platform/shared/bounded_read.h"
 #include "platform/sdl/files/data_paths.h"
+#include "platform/shared/bounded_read.h"
 #include "platform/shared/headless_clock.h"
 
 SdlPlatform::SdlSession::~SdlSession() {
@@ -125,8 +125,8 @@ bool SdlPlatform::OpenRecording(const std::string& path, const std::string& head
 
 PlatformImage* SdlPlatform::LoadImage(const std::string& path, int frameWidth, int frameHeight,
                                       int frameCount, int flags) {
-  return graphics_.LoadImage(ResolveAssetPath(dataDir_, path), frameWidth, frameHeight,
-                             frameCount, flags);
+  return graphics_.LoadImage(ResolveAssetPath(dataDir_, path), frameWidth, frameHeight, frameCount,
+                             flags);
 }
 
 PlatformSound* SdlPlatform::LoadSound(const std::string& path) {

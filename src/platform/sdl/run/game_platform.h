@@ -7,14 +7,14 @@
 #include "platform/app.h"
 #include "platform/platform.h"
 #include "platform/sdl/audio/audio_output.h"
-#include "platform/shared/command_line.h"
-#include "platform/sdl/video/graphics_device.h"
-#include "platform/sdl/input/input_devices.h"
-#include "platform/shared/random_generator.h"
-#include "platform/shared/script.h"
-#include "platform/sdl/input/session_recorder.h"
 #include "platform/sdl/files/state_file.h"
 #include "platform/sdl/files/window_state.h"
+#include "platform/sdl/input/input_devices.h"
+#include "platform/sdl/input/session_recorder.h"
+#include "platform/sdl/video/graphics_device.h"
+#include "platform/shared/command_line.h"
+#include "platform/shared/random_generator.h"
+#include "platform/shared/script.h"
 
 class SdlPlatform : public Platform {
  public:
@@ -50,10 +50,10 @@ class SdlPlatform : public Platform {
   int DeviceHeight() override { return graphics_.Height(); }
   void UpdateAsyncEvents() override {}
 
-  PlatformImage* LoadImage(const std::string& path, int frameWidth, int frameHeight,
-                           int frameCount, int flags) override;
-  void DrawImage(PlatformImage* image, float x, float y, float rotation, float scaleX,
-                 float scaleY, int frame) override {
+  PlatformImage* LoadImage(const std::string& path, int frameWidth, int frameHeight, int frameCount,
+                           int flags) override;
+  void DrawImage(PlatformImage* image, float x, float y, float rotation, float scaleX, float scaleY,
+                 int frame) override {
     graphics_.DrawImage(image, x, y, rotation, scaleX, scaleY, frame);
   }
   void FreeImage(PlatformImage* image) override { graphics_.FreeImage(image); }
@@ -88,8 +88,8 @@ class SdlPlatform : public Platform {
   void SetKeyboardEnabled(bool enabled) override { input_.SetKeyboardEnabled(enabled); }
 
   DisplayMode DesktopMode() override { return graphics_.DesktopMode(); }
-  void SetWindowMode(int width, int height, int redBits, int greenBits, int blueBits,
-                     int alphaBits, int depthBits, int stencilBits, bool fullscreen) override;
+  void SetWindowMode(int width, int height, int redBits, int greenBits, int blueBits, int alphaBits,
+                     int depthBits, int stencilBits, bool fullscreen) override;
 
   void SaveState(const std::string& state) override;
   std::string LoadState() override { return stateFile_.Load(); }
@@ -155,9 +155,9 @@ class SdlPlatform : public Platform {
   int clockNow_ = 0;
   int clockTick_ = -1, clockMs_ = 0;
   SessionRecorder recorder_;
-  int clockRecorded_ = -1;         // the update whose clock the recording holds
+  int clockRecorded_ = -1;  // the update whose clock the recording holds
   bool renderedSinceUpdate_ = true;
-  int skipRenderAt_ = -1;          // a replayed `norender`
+  int skipRenderAt_ = -1;  // a replayed `norender`
   Uint64 startTicks_ = 0;
   bool suspended_ = false;
   bool closeRequested_ = false;

@@ -144,7 +144,8 @@ void SdlPlatform::Render(App& app) {
   if (screenshotRequested_) {
     screenshotRequested_ = false;
     const std::string path = NextScreenshotPath();
-    if (SaveScreenshotFile(path)) std::fprintf(stderr, "gobblox: screenshot saved to %s\n", path.c_str());
+    if (SaveScreenshotFile(path))
+      std::fprintf(stderr, "gobblox: screenshot saved to %s\n", path.c_str());
   }
   TakeScriptOutputs(app, update_);
   graphics_.EndFrame();

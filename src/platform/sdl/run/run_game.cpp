@@ -4,12 +4,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/shared/command_line.h"
 #include "platform/sdl/files/data_paths.h"
 #include "platform/sdl/run/game_platform.h"
-#include "platform/shared/script.h"
 #include "platform/sdl/run/sdl_platform.h"
 #include "platform/sdl/run/stop_signals.h"
+#include "platform/shared/command_line.h"
+#include "platform/shared/script.h"
 
 #ifndef GOBBLOX_VERSION
 #define GOBBLOX_VERSION "0"
@@ -47,8 +47,11 @@ std::string RecordingHeader(int argc, char** argv) {
     line += " ";
     for (const char* c = argv[i]; *c != '\0'; ++c) line += (*c == '\n' || *c == '\r') ? ' ' : *c;
   }
-  return "# Gobblox " GOBBLOX_VERSION " session, every input by update number (--record).\n"
-         "# Recorded by:\n" + line + "\n"
+  return "# Gobblox " GOBBLOX_VERSION
+         " session, every input by update number (--record).\n"
+         "# Recorded by:\n" +
+         line +
+         "\n"
          "# Play it again with: gobblox --headless --script THIS-FILE, the same --warp and a copy\n"
          "# of the save file the session started from.\n";
 }

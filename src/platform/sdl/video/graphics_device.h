@@ -54,8 +54,8 @@ class GraphicsDevice {
 
   PlatformImage* LoadImage(const std::string& resolvedPath, int frameWidth, int frameHeight,
                            int frameCount, int flags);
-  void DrawImage(PlatformImage* image, float x, float y, float rotation, float scaleX,
-                 float scaleY, int frame);
+  void DrawImage(PlatformImage* image, float x, float y, float rotation, float scaleX, float scaleY,
+                 int frame);
   // Drops the sheet, and its texture once no other sheet is cut from it.
   void FreeImage(PlatformImage* image);
   void DrawRect(float x, float y, float w, float h);

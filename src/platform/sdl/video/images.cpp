@@ -19,7 +19,8 @@ int PixelArtDensity(const std::string& path) {
   if (file.parent_path().filename() != "fonts") return 0;
   const std::string stem = file.stem().string();
   const auto EndsWith = [&stem](std::string_view tail) {
-    return stem.size() >= tail.size() && stem.compare(stem.size() - tail.size(), tail.size(), tail) == 0;
+    return stem.size() >= tail.size() &&
+           stem.compare(stem.size() - tail.size(), tail.size(), tail) == 0;
   };
   return EndsWith("-hd2") ? 4 : EndsWith("-hd") ? 2 : 1;
 }
@@ -41,7 +42,8 @@ namespace {
 std::vector<Uint8> FrameOpacity(SDL_Surface* s, int frameWidth, int frameHeight, int frameCount) {
   std::vector<Uint8> out(static_cast<size_t>(frameCount), SheetImage::kSeeThrough);
   const SDL_PixelFormat* f = s->format;
-  if (f->Amask == 0 && f->BytesPerPixel >= 2) {  // no alpha at all (the PNG reader sets no colour key here)
+  if (f->Amask == 0 &&
+      f->BytesPerPixel >= 2) {  // no alpha at all (the PNG reader sets no colour key here)
     out.assign(out.size(), SheetImage::kSealed);
     return out;
   }
@@ -135,8 +137,8 @@ void GraphicsDevice::FreeImage(PlatformImage* image) {
   }
 }
 
-void GraphicsDevice::DrawImage(PlatformImage* image, float x, float y, float rotation,
-                               float scaleX, float scaleY, int frame) {
+void GraphicsDevice::DrawImage(PlatformImage* image, float x, float y, float rotation, float scaleX,
+                               float scaleY, int frame) {
   if (!drawing_ || image == nullptr) return;
   const SheetImage& s = *reinterpret_cast<SheetImage*>(image);
   if (frame < 0 || frame >= s.frameCount) return;
@@ -163,8 +165,9 @@ void GraphicsDevice::DrawImage(PlatformImage* image, float x, float y, float rot
   const bool edgesOff = rotation == 0 && left <= -margin && top <= -margin &&
                         left + w >= static_cast<float>(Width()) + margin &&
                         top + h >= static_cast<float>(Height()) + margin;
-  const bool solid = alpha_ == 255 && blend_ == SDL_BLENDMODE_BLEND &&
-                     (opacity == SheetImage::kSealed || (opacity == SheetImage::kSolid && edgesOff));
+  const bool solid =
+      alpha_ == 255 && blend_ == SDL_BLENDMODE_BLEND &&
+      (opacity == SheetImage::kSealed || (opacity == SheetImage::kSolid && edgesOff));
   SDL_SetTextureBlendMode(s.texture, solid ? SDL_BLENDMODE_NONE : blend_);
   // Filtering is for turned and scaled frames; a copy of texels onto whole pixels takes them as
   // they are (the same picture, less work). Font pixels keep their own rule.

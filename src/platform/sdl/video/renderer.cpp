@@ -21,7 +21,8 @@ int CountBits(Uint32 mask) {
 // GL_RENDERER of a GL renderer's context (current once the renderer is made); empty for others.
 std::string GlRendererName(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return {};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+    return {};
   using GetString = const unsigned char* (*)(unsigned int);
   auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   constexpr unsigned int kGlRenderer = 0x1F01;
@@ -43,8 +44,8 @@ bool GraphicsDevice::Open(bool headless, int width, int height, std::string& err
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (headless) flags = SDL_WINDOW_HIDDEN;
-  window_ = SDL_CreateWindow("Gobblox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             width, height, flags);
+  window_ = SDL_CreateWindow("Gobblox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, flags);
   if (window_ == nullptr) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return false;
@@ -77,7 +78,8 @@ void GraphicsDevice::OpenWindowRenderer() {
                  "gobblox: no graphics card found, so GL would draw on the CPU: SDL's software "
                  "renderer draws the window (GOBBLOX_RENDERER=gl keeps GL)\n");
   if (choice != RendererChoice::Software && !noCard) {
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     const std::string gl = renderer_ != nullptr ? GlRendererName(renderer_) : std::string();
     if (choice == RendererChoice::Auto && IsSoftwareRasteriser(gl)) {
       std::fprintf(stderr,
@@ -96,8 +98,8 @@ void GraphicsDevice::OpenWindowRenderer() {
 }
 
 bool GraphicsDevice::MakeTarget(int width, int height) {
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_TARGET, width, height);
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     width, height);
   if (t == nullptr) return false;
   if (target_) SDL_DestroyTexture(target_);
   target_ = t;
@@ -201,8 +203,10 @@ void GraphicsDevice::DrawOval(float x, float y, float w, float h) {
   v[0] = SDL_Vertex{{cx, cy}, colour, {0, 0}};
   for (int i = 0; i < segments; ++i) {
     const double a = 2.0 * M_PI * i / segments;
-    v[i + 1] = SDL_Vertex{{cx + rx * static_cast<float>(std::cos(a)),
-                           cy + ry * static_cast<float>(std::sin(a))}, colour, {0, 0}};
+    v[i + 1] = SDL_Vertex{
+        {cx + rx * static_cast<float>(std::cos(a)), cy + ry * static_cast<float>(std::sin(a))},
+        colour,
+        {0, 0}};
     indices[3 * i] = 0;
     indices[3 * i + 1] = i + 1;
     indices[3 * i + 2] = (i + 1) % segments + 1;

@@ -8,10 +8,12 @@
 
 RendererChoice ParseRendererChoice(const char* value, std::string& problem) {
   problem.clear();
-  if (value == nullptr || *value == '\0' || std::strcmp(value, "auto") == 0) return RendererChoice::Auto;
+  if (value == nullptr || *value == '\0' || std::strcmp(value, "auto") == 0)
+    return RendererChoice::Auto;
   if (std::strcmp(value, "gl") == 0) return RendererChoice::Gl;
   if (std::strcmp(value, "software") == 0) return RendererChoice::Software;
-  problem = std::string("GOBBLOX_RENDERER='") + value + "' is not auto, gl or software; choosing for this machine";
+  problem = std::string("GOBBLOX_RENDERER='") + value +
+            "' is not auto, gl or software; choosing for this machine";
   return RendererChoice::Auto;
 }
 
@@ -30,7 +32,8 @@ bool HasGraphicsDevice(const std::string& devFolder) {
   std::error_code ec;
   for (const char* node : {"nvidiactl", "nvidia0", "dxg"})
     if (fs::exists(fs::path(devFolder) / node, ec)) return true;
-  for (fs::directory_iterator it(fs::path(devFolder) / "dri", ec), end; !ec && it != end; it.increment(ec)) {
+  for (fs::directory_iterator it(fs::path(devFolder) / "dri", ec), end; !ec && it != end;
+       it.increment(ec)) {
     const std::string name = it->path().filename().string();
     if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
   }
