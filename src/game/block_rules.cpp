@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/my_app.h"
+#include "game/pointer_codes.h"
 #include "levels/cell_queries.h"
 #include "levels/level_map.h"
 #include "levels/player_record.h"
@@ -137,12 +138,13 @@ void MyApp::SweepFallAndDraw(const SweepArea& a) {
           const bool near = std::fabs(sx - mx) < 24.0f && std::fabs(sy - my) < 24.0f;
           const bool beside =
               (x == px + 1 && y == py) || (x == px - 1 && y == py) || (x == px && y == py + 1);
-          if (eatRequest == 0 && pointerDown > 0 && near && mouthEmpty && beside) {
-            eatRequest = 2;
+          if (eatRequest == PointerOn::Nothing && pointerDown > 0 && near && mouthEmpty && beside) {
+            eatRequest = PointerOn::Block;
             eatTargetX = x;
             eatTargetY = y;
           }
-          if (pointerHover == 0 && near && mouthEmpty && beside) pointerHover = 2;
+          if (pointerHover == PointerOn::Nothing && near && mouthEmpty && beside)
+            pointerHover = PointerOn::Block;
         }
       }
 

@@ -1,6 +1,7 @@
 // A run of one pack: starting it, one play frame in its fixed order, clearing a room and moving on
 // to the next, restarts, and the command line's warp into a room.
 #include "app/my_app.h"
+#include "game/pointer_codes.h"
 #include "levels/level_table.h"
 #include "levels/player_record.h"
 
@@ -21,7 +22,7 @@ int MyApp::LoadGame() {
   levelNumber = 1;
   GetLevel(packNumber, 1);
   player[PlayerSlot::starDrift] = 4.0f;  // the stars rush as a run starts
-  player[PlayerSlot::action] = 0.0f;
+  player[PlayerSlot::action] = static_cast<float>(Action::Standing);
   return 0;
 }
 
@@ -45,8 +46,8 @@ int MyApp::Game() {
   cameraTargetY = (player[y] + player[offsetY]) * 32.0f - jscrh * 0.5f;
 
   popPending = 0;
-  eatRequest = 0;
-  pointerHover = 0;
+  eatRequest = PointerOn::Nothing;
+  pointerHover = PointerOn::Nothing;
   eatTargetX = eatTargetY = 0;
   blockCount = 0;
   BlockSweeps();
@@ -109,7 +110,7 @@ void MyApp::WarpStep() {
   if (loadStep != 0) return;
   if (warpPack > 0 && screenMode == ScreenMode::MainMenu) {
     StartPack(warpPack, false);
-    inputMethod = 0;
+    inputMethod = InputMethod::Keyboard;
     warpPack = 0;
     if (warpLevel <= 1) warpLevel = 0;
   } else if (warpPack == 0 && warpLevel > 1 && screenMode == ScreenMode::Playing) {

@@ -19,27 +19,27 @@ constexpr Hint kHints[] = {
     {"Jump",
      "\xC2\xAC"
      "K",
-     928.0f, 952.0f, 29, 30, 11},
+     928.0f, 952.0f, 29, 30, Action::ClimbTwo},
     {"Eat",
      "\xC2\xAC"
      "J & \xC2\xAC"
      "A",
-     936.0f, 824.0f, 29, 26, 3},
+     936.0f, 824.0f, 29, 26, Action::EatSide},
     {"Spit",
      "\xC2\xAC"
      "J & \xC2\xAC"
      "A",
-     936.0f, 952.0f, 29, 30, 5},
+     936.0f, 952.0f, 29, 30, Action::SpitSide},
     {"Eat",
      "\xC2\xAC"
      "J & \xC2\xAC"
      "D",
-     1016.0f, 952.0f, 32, 30, 3},
+     1016.0f, 952.0f, 32, 30, Action::EatSide},
     {"Spit",
      "\xC2\xAC"
      "J & \xC2\xAC"
      "A",
-     904.0f, 920.0f, 28, 29, 5},
+     904.0f, 920.0f, 28, 29, Action::SpitSide},
 };
 constexpr int kHintCount = sizeof kHints / sizeof kHints[0];
 
@@ -54,7 +54,9 @@ void OpenPause(MyApp& app) {
 
 void MyApp::TutorialHints() {
   using namespace PlayerSlot;
-  if (selectedPack != 1 || levelNumber != 1 || (inputMethod != 0 && inputMethod != 1)) return;
+  if (selectedPack != 1 || levelNumber != 1 ||
+      (inputMethod != InputMethod::Keyboard && inputMethod != InputMethod::Pad))
+    return;
   ResetDraw();
   if (tutorialStep >= 0 && tutorialStep < kHintCount) {
     const Hint& h = kHints[tutorialStep];
@@ -102,7 +104,7 @@ int MyApp::InGame() {
     }
   }
   if (hudHidden == 0) {
-    Alpha(inputMethod == 2 ? 1.0f : 0.2f);
+    Alpha(inputMethod == InputMethod::Pointer ? 1.0f : 0.2f);
     Button(16.0f, 16.0f, 0);
     if (buttonHit == 1 && pauseOpen == 0) {
       pointerLatch = 1;

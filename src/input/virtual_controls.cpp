@@ -178,7 +178,7 @@ void MyApp::ChooseInputMethod() {
   };
   inputMethod = isOuya == 1 ? 1 : 0;
   for (int port = 3; port >= 0; --port)
-    if (anyDown(port)) inputMethod = 1;
+    if (anyDown(port)) inputMethod = InputMethod::Pad;
   // The keyboard shows on every port; a press seen without any pad is the keyboard's.
-  if (anyDown(-1)) inputMethod = 0;
+  if (anyDown(-1)) inputMethod = InputMethod::Keyboard;
 }

@@ -29,7 +29,7 @@ void MyApp::StartPack(int pack, bool byPointer) {
   keyLatch = 1;
   PlaySFX(Sound::Confirm);
   if (byPointer) {
-    inputMethod = 2;
+    inputMethod = InputMethod::Pointer;
   } else {
     ChooseInputMethod();
   }
