@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/my_app.h"
+#include "assets/image_frames.h"
 #include "levels/player_record.h"
 
 namespace {
@@ -105,7 +106,7 @@ int MyApp::InGame() {
   }
   if (hudHidden == 0) {
     Alpha(inputMethod == InputMethod::Pointer ? 1.0f : 0.2f);
-    Button(16.0f, 16.0f, 0);
+    Button(16.0f, 16.0f, IconFrame::Pause);
     if (buttonHit == 1 && pauseOpen == 0) {
       pointerLatch = 1;
       OpenPause(*this);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/my_app.h"
+#include "assets/image_frames.h"
 #include "levels/cell_queries.h"
 #include "levels/level_map.h"
 #include "levels/player_record.h"
@@ -14,6 +15,11 @@ using namespace PlayerSlot;
 // Mouth frames of eats and spits: two frames a step, the second set after frame 9.
 float MouthFrame(float first, float t) {
   return first + std::floor(t / 2.0f) + (t > 9.0f ? 5.0f : 0.0f);
+}
+
+// The four walking frames start at first.
+bool WalkFrame(float fr, float first) {
+  return fr >= first && fr < first + GobboFrame::kWalkFrames;
 }
 
 void SetAction(float* pl, int a) { pl[action] = static_cast<float>(a); }
@@ -58,7 +64,7 @@ void MyApp::RunAction(float step) {
   switch (static_cast<int>(pl[action])) {
     case Action::Settle:
       t += 1.0f;
-      pl[frame] = holding ? 45.0f : 0.0f;
+      pl[frame] = holding ? GobboFrame::Holding : GobboFrame::Standing;
       if (t > 8.0f) {
         t = 0.0f;
         SetAction(pl, Action::Standing);
@@ -67,15 +73,15 @@ void MyApp::RunAction(float step) {
 
     case Action::Walk:
       pl[frame] += step;
-      if (!holding && (pl[frame] < 0.0f || pl[frame] >= 4.0f)) pl[frame] = 0.0f;
-      if (holding && (pl[frame] < 45.0f || pl[frame] >= 49.0f)) pl[frame] = 45.0f;
+      if (!holding && !WalkFrame(pl[frame], GobboFrame::Standing)) pl[frame] = GobboFrame::Standing;
+      if (holding && !WalkFrame(pl[frame], GobboFrame::Holding)) pl[frame] = GobboFrame::Holding;
       pl[offsetX] += step * 0.5f * f;
       if (Arrived(pl, 1.0f)) SetAction(pl, Action::Standing);
       break;
 
     case Action::EatSide:  // the block slides up a little, then into the mouth
       t += 1.0f;
-      pl[frame] = MouthFrame(10.0f, t);
+      pl[frame] = MouthFrame(GobboFrame::MouthSide, t);
       tc[Cell::holdTimer] = 3.0f;
       if (t < 4.0f) tc[Cell::slideY] -= 0.05f;
       if (t > 3.0f) tc[Cell::slideX] -= 0.07f * f;
@@ -88,7 +94,7 @@ void MyApp::RunAction(float step) {
 
     case Action::EatDown:
       t += 1.0f;
-      pl[frame] = MouthFrame(30.0f, t);
+      pl[frame] = MouthFrame(GobboFrame::MouthDown, t);
       tc[Cell::holdTimer] = 3.0f;
       if (t == 12.0f && !holding) {
         pl[held] = tc[Cell::tile];
@@ -105,7 +111,7 @@ void MyApp::RunAction(float step) {
 
     case Action::SpitSide:  // the block comes out of the mouth and slides into its cell
       t -= 1.0f;
-      pl[frame] = MouthFrame(10.0f, t);
+      pl[frame] = MouthFrame(GobboFrame::MouthSide, t);
       tc[Cell::holdTimer] = 3.0f;
       if (t > 18.0f && holding) {
         tc[Cell::tile] = pl[held];
@@ -123,7 +129,7 @@ void MyApp::RunAction(float step) {
 
     case Action::SpitDown:
       t -= 1.0f;
-      pl[frame] = MouthFrame(30.0f, t);
+      pl[frame] = MouthFrame(GobboFrame::MouthDown, t);
       tc[Cell::holdTimer] = 3.0f;
       if (t == 12.0f && holding) {
         tc[Cell::tile] = pl[held];
@@ -141,7 +147,7 @@ void MyApp::RunAction(float step) {
 
     case Action::ClimbTwo: {
       t += 1.0f;
-      float fr = 5.0f + std::floor(t / 2.0f);
+      float fr = GobboFrame::Climb + std::floor(t / 2.0f);
       if (fr > 8.0f) fr = static_cast<float>(Rand(6, 8));
       pl[frame] = fr;
       if (t < 4.0f) pl[offsetX] += 0.05f * f;
@@ -158,10 +164,10 @@ void MyApp::RunAction(float step) {
 
     case Action::ClimbOne: {
       t += 1.0f;
-      float fr = 5.0f + std::floor(t / 2.0f);
+      float fr = GobboFrame::Climb + std::floor(t / 2.0f);
       if (holding) {
         if (fr > 8.0f) fr = static_cast<float>(Rand(7, 8));
-        fr += 10.0f;
+        fr += GobboFrame::ClimbHolding;
       } else if (fr > 8.0f) {
         fr = static_cast<float>(Rand(6, 8));
       }
@@ -179,7 +185,7 @@ void MyApp::RunAction(float step) {
     }
 
     case Action::HopClimb:
-      pl[frame] = 4.0f;
+      pl[frame] = GobboFrame::Airborne;
       t += 1.0f;
       pl[offsetX] += 0.15f * f;
       if (Arrived(pl, 1.0f)) {
@@ -190,13 +196,13 @@ void MyApp::RunAction(float step) {
 
     case Action::Leap:
       t += 1.0f;
-      pl[frame] = 4.0f;
+      pl[frame] = GobboFrame::Airborne;
       pl[offsetX] += 0.15f * f;
       if (Arrived(pl, 2.0f)) SetAction(pl, Action::Standing);
       break;
 
     case Action::Fall:
-      pl[frame] = holding ? 49.0f : 4.0f;
+      pl[frame] = holding ? GobboFrame::FallHolding : GobboFrame::Airborne;
       pl[offsetY] += holding ? 0.2f : 0.15f;
       if (pl[offsetY] >= 1.0f) {
         pl[y] += 1.0f;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/my_app.h"
+#include "assets/image_frames.h"
 #include "game/pointer_codes.h"
 #include "levels/player_record.h"
 
@@ -56,15 +57,16 @@ void MyApp::PlayerSection() {
     RunAction(step);
 
   SetSize(pl[dragged] == 1.0f ? 1.2f : 1.0f);
-  const float frameDrawn = std::trunc(pl[frame]) + (pl[facing] == -1.0f ? 50.0f : 0.0f);
+  const float frameDrawn =
+      std::trunc(pl[frame]) + (pl[facing] == -1.0f ? GobboFrame::Mirrored : 0.0f);
   DrawImg(Image::Gobbo, sx, sy, frameDrawn);
   ResetDraw();
 
   if (inputMethod == InputMethod::Pointer) {
     SetSize(pointerDown > 0 ? 1.5f : 1.0f);
-    int cursor = 4;
-    if (my < sy - 16.0f) cursor = 3;
-    if (pointerHover > PointerOn::Nothing) cursor = 2;
+    int cursor = CursorFrame::Beside;
+    if (my < sy - 16.0f) cursor = CursorFrame::Above;
+    if (pointerHover > PointerOn::Nothing) cursor = CursorFrame::OverSomething;
     DrawImg(Image::Gfx, mx, my, static_cast<float>(cursor));
   }
 }

@@ -1,6 +1,7 @@
 // The standing player's choice of the next action. Each test sees the effect of the ones before;
 // an eat or a spit chosen late in the list replaces a fall, turn or walk chosen earlier.
 #include "app/my_app.h"
+#include "assets/image_frames.h"
 #include "game/pointer_codes.h"
 #include "levels/player_record.h"
 
@@ -128,5 +129,6 @@ void MyApp::StandingChecks(const PlayerKeys& k, float sx, float sy) {
     }
   }
 
-  if (chose(Action::Standing)) pl[frame] = pl[held] > 0.0f ? 45.0f : 0.0f;
+  if (chose(Action::Standing))
+    pl[frame] = pl[held] > 0.0f ? GobboFrame::Holding : GobboFrame::Standing;
 }

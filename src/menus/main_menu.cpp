@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/my_app.h"
+#include "assets/image_frames.h"
 
 namespace {
 
@@ -57,13 +58,13 @@ void MyApp::DrawMenuFace(int button, float x, float y, float r) {
     return;
   }
   const int best = scoreTable[10 * (button - 1)];
-  int frame = 0;
+  int frame = ButtonFrame::PackOpen;
   if (!PackUnlocked(button)) {
-    frame = 4 + int(3.999f * r);
+    frame = ButtonFrame::PackLocked + int(3.999f * r);
   } else if (best == 5) {
-    frame = 2;
+    frame = ButtonFrame::PackGold;
   } else if (best > 2) {
-    frame = 1;
+    frame = ButtonFrame::PackSilver;
   }
   DrawImg(Image::Buttons, x, y, float(frame));
 }
@@ -122,7 +123,8 @@ bool MyApp::MenuRow() {
       if (i != kCog && !startDrawn) {
         SetSize(3, 2.5f);
         SetCol(100, 255, 100, 0.3f);
-        if (Button(Image::Icons, jscrw - 70, jscrh - 48 - 4.0f * float(menuSlide), 3)) hit = 1;
+        if (Button(Image::Icons, jscrw - 70, jscrh - 48 - 4.0f * float(menuSlide), IconFrame::Play))
+          hit = 1;
         SetSize(1);
         SetCol(255, 255, 255, 1);
         startDrawn = true;

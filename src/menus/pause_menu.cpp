@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/my_app.h"
+#include "assets/image_frames.h"
 #include "levels/player_record.h"
 
 namespace {
@@ -46,7 +47,7 @@ void MyApp::PauseCursorTo(int entry, float rate) {
 void MyApp::PauseRing(float x, float y) {
   SetSize(2.5f);
   SetCol(255, 255, 100, 1);
-  DrawImg(Image::Icons, x, y, 6);
+  DrawImg(Image::Icons, x, y, IconFrame::Ring);
 }
 
 int MyApp::PauseMenu() {
@@ -89,7 +90,7 @@ int MyApp::PauseMenu() {
 
   SetSize(2);
   SetCol(50, 50, 250, 1);
-  if (Button(Image::Icons, resumeX, y, 3) && pointerLatch == 0) {
+  if (Button(Image::Icons, resumeX, y, IconFrame::Play) && pointerLatch == 0) {
     pauseDir = -1;
     pointerLatch = 1;
     PlaySFX(Sound::Confirm, 1, 0.5f);
@@ -107,7 +108,7 @@ int MyApp::PauseMenu() {
 
   SetSize(2);
   SetCol(255, 50, 50, 1);
-  if (Button(Image::Icons, quitX, rowY, 1) && pointerLatch == 0) {
+  if (Button(Image::Icons, quitX, rowY, IconFrame::Quit) && pointerLatch == 0) {
     PauseQuit();
     pointerLatch = 1;
     PlaySFX(Sound::Confirm, 0.5f, 0.5f);
@@ -129,7 +130,7 @@ int MyApp::PauseMenu() {
   } else {
     SetCol(100, 255, 100, 1);
   }
-  if (Button(Image::Icons, retryX, rowY, 2) && pointerLatch == 0 && retries >= 1) {
+  if (Button(Image::Icons, retryX, rowY, IconFrame::Retry) && pointerLatch == 0 && retries >= 1) {
     PauseRetry();
     pointerLatch = 1;
     PlaySFX(Sound::Confirm, 0.5f, 0.5f);
