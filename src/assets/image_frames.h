@@ -5,8 +5,8 @@
 namespace GobboFrame {
 constexpr float Standing = 0.0f;  // 0 to 3 walking
 constexpr float kWalkFrames = 4.0f;
-constexpr float Airborne = 4.0f;  // hop, leap and fall
-constexpr float Climb = 5.0f;     // 5 to 8; 15 to 18 with a block
+constexpr float Airborne = 4.0f;       // hop, leap and fall
+constexpr float Climb = 5.0f;          // 5 to 8; 15 to 18 with a block
 constexpr float ClimbHolding = 10.0f;  // added to a climb frame with a block in the mouth
 constexpr float MouthSide = 10.0f;     // 10 to 14 and 20 to 24: eating and spitting sideways
 constexpr float MouthDown = 30.0f;     // 30 to 34 and 40 to 44: eating and spitting downward
@@ -42,3 +42,13 @@ constexpr int CogGear = 9;
 constexpr int CogHub = 10;
 constexpr int Dial = 12;  // the credits box's corner
 }  // namespace ButtonFrame
+
+// Image::Dpad, the touch build's on-screen pad.
+namespace DpadFrame {
+constexpr int Key = 0;  // a round action key; the pad's handle while it is moved
+constexpr int Up = 1;
+constexpr int Left = 4;
+constexpr int Centre = 5;
+constexpr int Right = 6;
+constexpr int Down = 9;
+}  // namespace DpadFrame

@@ -7,6 +7,7 @@
 
 #include "app/my_app.h"
 #include "assets/image_frames.h"
+#include "save/score_table.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr float kScrollReach = 100000.0f;
 }  // namespace
 
 bool MyApp::PackUnlocked(int pack) const {
-  return pack == 1 || (pack >= 2 && pack <= 8 && scoreTable[10 * (pack - 2)] > 2);
+  return pack == 1 || (pack >= 2 && pack <= 8 && scoreTable[ScoreTable::BestOf(pack - 1)] > 2);
 }
 
 void MyApp::StartPack(int pack, bool byPointer) {
@@ -57,7 +58,7 @@ void MyApp::DrawMenuFace(int button, float x, float y, float r) {
     DrawCog(x, y);
     return;
   }
-  const int best = scoreTable[10 * (button - 1)];
+  const int best = scoreTable[ScoreTable::BestOf(button)];
   int frame = ButtonFrame::PackOpen;
   if (!PackUnlocked(button)) {
     frame = ButtonFrame::PackLocked + int(3.999f * r);
@@ -110,7 +111,7 @@ bool MyApp::MenuRow() {
     DrawMenuFace(i, x, y, r);
     const bool selectable = i == kCog || PackUnlocked(i);
     int hit = ButtonHitOnly(Image::Buttons, x, y);
-    if (i != kCog) Text(x, y, std::to_string(scoreTable[10 * (i - 1)]), 1, 1);
+    if (i != kCog) Text(x, y, std::to_string(scoreTable[ScoreTable::BestOf(i)]), 1, 1);
 
     if (hit && keyLatch == 0 && pointerLatch == 0 && i != menuCursor) {
       MenuCursorTo(i);
@@ -241,13 +242,13 @@ int MyApp::LoadMenu() {
   const int pack = selectedPack;
   const int result = levelReached;
   if (pack >= 1 && pack <= 8) {  // pack 9 (reached only by warping) has no tables to file into
-    int* best = scoreTable + 10 * (pack - 1);
+    int* best = scoreTable + ScoreTable::BestOf(pack);
     int* place = std::find_if(best, best + 10, [result](int b) { return b < result; });
     if (place != best + 10) {  // ties go below the stored result; the old tenth is lost
       std::copy_backward(place, best + 9, best + 10);
       *place = result;
     }
-    int* recent = scoreTable + 80 + 10 * (pack - 1);
+    int* recent = scoreTable + ScoreTable::RecentOf(pack);
     std::copy_backward(recent, recent + 9, recent + 10);
     recent[0] = result;
   }

@@ -9,14 +9,15 @@
 
 #include "app/my_app.h"
 #include "save/saved_number.h"
+#include "save/score_table.h"
 
 namespace {
 
 constexpr int kOptionCount = 25;
 constexpr int kBadgeWords = 8;
-constexpr int kPacks = 8;
+constexpr int kPacks = ScoreTable::kPacks;
 constexpr int kScoresPerPack = 20;  // ten best and ten recent, interleaved
-constexpr int kRecentBase = 80;     // scoreTable entry of pack 1's newest recent result
+constexpr int kRecentBase = ScoreTable::kRecentBase;
 
 constexpr int kSettingsTokens = kOptionCount + 1;
 constexpr int kBadgeTokens = kBadgeWords + 1;
