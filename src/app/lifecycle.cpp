@@ -6,10 +6,6 @@
 MyApp::MyApp(Platform& platform) : App(platform) {}
 
 int MyApp::OnCreate() {
-  if constexpr (isOuya == 1) {
-    overscan = 64.0f;
-    inputMethod = 1;
-  }
   fullscreen = 0;
   logoJinglePlayed = 0;
   screenMode = ScreenMode::MainMenu;

@@ -124,7 +124,7 @@
   X(int, logoJinglePlayed, 0)   \
   X(int, loaderSpin, 0)
 
-// --- Menus: main menu, pause panel, options, credits, quit box ---
+// --- Menus: main menu, pause panel, options, credits ---
 #define MYAPP_MENUS_SCALARS(X)   \
   X(int, selectedPack, 0)        \
   X(int, optionsCursor, 0)       \
@@ -342,10 +342,8 @@ class MyApp : public App {
   void PauseClose();
   void PauseQuit();
   void PauseRetry();
-  void PauseOverscanRow(float half, float y);
   void OptionBox();
   void CreditBox();
-  void OuyaQuit();
 
   // ===== Saved data and badges (src/save) =====
   int options[Option::kCount] = {};

@@ -56,7 +56,7 @@ void MyApp::StopTune() {
 }
 
 void MyApp::MusicFollowsPause() {
-  if (HasMusicStream != 1 || tunePlaying != 1) return;
+  if (tunePlaying != 1) return;
   // Repeated every update; the platform ignores a pause of paused or a resume of playing music.
   if (pauseOpen != 0) {
     p().PauseMusic();

@@ -74,10 +74,7 @@ int MyApp::GameOver() {
     gameOverTimer += 1;
     if (gameOverTimer >= kBannerUpdates) {
       screenMode = ScreenMode::ReturnToMenu;
-      if (HasMusicStream == 1) {
-        p().StopMusic();
-        tunePlaying = 0;
-      }
+      StopTune();
       gameOverTimer = kFadeStart;
     }
   } else if (screenMode < ScreenMode::Playing) {

@@ -14,7 +14,7 @@ int MyApp::LoadGame() {
   tutorialStep = 0;
   retries = 3;
   cameraX = cameraY = cameraTargetX = cameraTargetY = 0.0f;
-  if (HasMusicStream == 1) PlayTune("heroic", 1);
+  PlayTune("heroic", 1);
   ResetStars(100);
   ResetParticles(250);
   ResetPlayers();

@@ -93,8 +93,7 @@ int MyApp::InGame() {
   menuSlide = -32;
   bool back = false;
   for (int port = 0; port < 4; ++port)
-    if (PlayKey(Btn::Back, 1, port) != 0 || (isOuya == 1 && PlayKey(Btn::Y, 1, port) != 0))
-      back = true;
+    if (PlayKey(Btn::Back, 1, port) != 0) back = true;
   if (back && pauseOpen == 0 && keyLatch == 0) {
     keyLatch = 1;
     // Back stops a demonstration rather than pausing it.

@@ -153,17 +153,9 @@ int MyApp::Menu() {
   CLS2D(0, 0, 80, 1);
   if (menuSlide < 0) menuSlide = int(float(menuSlide) + 0.25f);
 
-  if (keyLatch == 0 && pointerLatch == 0) {
-    if (isOuya == 0) {
-      if (PlayKeyAll(Btn::Back, 1)) {
-        p().Error("");
-        return 0;
-      }
-    } else if (PlayKeyAll(Btn::Back, 1) || p().KeyDown(Key::Escape)) {
-      screenMode = ScreenMode::QuitConfirm;
-      keyLatch = 1;
-      pointerLatch = 1;
-    }
+  if (keyLatch == 0 && pointerLatch == 0 && PlayKeyAll(Btn::Back, 1)) {
+    p().Error("");  // quits at once, unsaved
+    return 0;
   }
 
   SetSize(3);
@@ -202,7 +194,7 @@ int MyApp::Menu() {
   }
   if (keyLatch == 0 && boxesClosed && highlightedSelectable) {
     const bool confirm = PlayKeyAll(Btn::A, 1) || PlayKeyAll(Btn::B, 1) || PlayKeyAll(Btn::X, 1) ||
-                         (isOuya == 0 && PlayKeyAll(Btn::Y, 1));
+                         PlayKeyAll(Btn::Y, 1);
     if (confirm) {
       if (menuCursor == kCog) {
         OpenOptionsFromMenu();

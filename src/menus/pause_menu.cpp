@@ -1,6 +1,5 @@
 // The pause panel: slides down over a darkening veil with quit, retry, resume and the options cog
 // in a row. Keys move a highlight ring between the entries; taps act directly.
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -78,8 +77,6 @@ int MyApp::PauseMenu() {
     SetCol(bar.r, bar.g, bar.b, bar.a);
     Rect(half + bar.dx, y + bar.dy, bar.w, bar.h);
   }
-
-  if (isOuya == 1) PauseOverscanRow(half, y);
 
   // Entry centres: the three small buttons sit above the panel's middle, resume on it.
   const float rowY = across ? y - 64 : y - 96;
@@ -184,31 +181,4 @@ void MyApp::PauseRetry() {
   PauseClose();
   player[PlayerSlot::restartRequest] = 1;
   retries -= 1;
-}
-
-// The console build's overscan slider, above the buttons.
-void MyApp::PauseOverscanRow(float half, float y) {
-  SetSize(2);
-  SetCol(255, 255, 255, 1);
-  Text(half, y - 150, "L1 <      Overscan      > R1", 1, 1);
-  SetSize(1);
-  SetCol(0, 128, 255, 0.5f);
-  Rect(half - 128, y - 154, 256, 9);
-  SetCol(255, 255, 0, 0.75f);
-  Rect(half - 132 + 2.67f * float(options[Option::Overscan]), y - 158, 8, 16);
-  if (MouseIn_Centered(half, y - 158, 256, 16) && pointerLatch == 0) {
-    pointerLatch = 1;
-    PlaySFX(Sound::Confirm, 1, 1);
-    options[Option::Overscan] = overscan < 32 ? 96 : 1;
-  }
-  if (PausePressed(Btn::L1) && options[Option::Overscan] > 0) {
-    options[Option::Overscan] -= 16;
-    keyLatch = 1;
-  }
-  if (PausePressed(Btn::R1) && options[Option::Overscan] < 96) {
-    options[Option::Overscan] += 16;
-    keyLatch = 1;
-  }
-  options[Option::Overscan] = std::clamp(options[Option::Overscan], 1, 96);
-  overscan = float(options[Option::Overscan]);
 }

@@ -152,13 +152,8 @@ void MyApp::Load() {
   if (options[Option::PadX] < 64) options[Option::PadX] = 64;
   if (options[Option::PadHeight] < 64) options[Option::PadHeight] = 64;
   if (options[Option::PadSize] < 8) options[Option::PadSize] = 10;
-  if (options[Option::Overscan] < 1) options[Option::Overscan] = 64;
-  if (isOuya == 0) {
-    options[Option::Overscan] = 1;
-    overscan = 0.0f;
-  } else {
-    overscan = float(options[Option::Overscan]);
-  }
+  options[Option::Overscan] = 1;
+  overscan = 0.0f;
 
   if (tokens.Count() - pos >= kBadgeTokens) {
     int words[kBadgeWords] = {};
