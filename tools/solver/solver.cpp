@@ -332,8 +332,9 @@ class Search {
     int stand = 0, h = 0;
     (void)h;
     stand = store_.Stand(id);
-    const uint64_t prio = static_cast<uint64_t>(store_.Depth(id) + Weighed(tiles, held) +
-                                                limits_.spread * Spread(tiles, held, stand));
+    const int weight =
+        store_.Depth(id) + Weighed(tiles, held) + limits_.spread * Spread(tiles, held, stand);
+    const uint64_t prio = static_cast<uint64_t>(weight);
     queue_.push((prio << 32) | id);
   }
 
@@ -402,7 +403,8 @@ constexpr Order kOrders[] = {{4, 1, false, false, false, 0.1},  {8, 2, false, tr
                              {8, 1, true, false, false, 0.1},   {16, 2, true, false, false, 0.1},
                              {8, 2, false, true, false, 0.15},  {8, 1, true, true, false, 0.1}};
 
-RoomReport SolveRoom(int pack, int level, const Limits& limits) {
+// Calls itself once at most: the second search has quick moves on.
+RoomReport SolveRoom(int pack, int level, const Limits& limits) {  // NOLINT(misc-no-recursion)
   const auto t0 = std::chrono::steady_clock::now();
   const Room room = StartRoom(pack, level);
   RoomReport rep{pack, level, {}};
@@ -604,6 +606,7 @@ int main(int argc, char** argv) {
     }
   };
   std::vector<std::thread> pool;
+  pool.reserve(static_cast<size_t>(limits.threads));
   for (int t = 0; t < limits.threads; ++t) pool.emplace_back(worker);
   for (auto& t : pool) t.join();
   std::printf("# %zu rooms in %.0f s with %d threads.\n", rooms.size(), Search::Seconds(t0),

@@ -152,7 +152,7 @@ bool ParseScript(const std::string& text, const std::string& fileName, Script& o
   for (; std::getline(in, raw);) {
     ++lineNo;
     auto fail = [&](const std::string& message) {
-      error = fileName + ":" + std::to_string(lineNo) + ": " + message;
+      error.assign(fileName).append(":" + std::to_string(lineNo) + ": ").append(message);
       return false;
     };
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
@@ -162,6 +162,7 @@ bool ParseScript(const std::string& text, const std::string& fileName, Script& o
     const std::vector<Word> words = SplitWords(line);
     if (words.empty()) continue;
     std::vector<std::string> w;
+    w.reserve(words.size());
     for (const Word& word : words) w.push_back(word.text);
 
     int tick = 0;
