@@ -125,6 +125,7 @@ void MyApp::SweepFallAndDraw(const SweepArea& a) {
         c[popTimer] += 1.0f;
         const float r1 = p().Rnd(), r2 = p().Rnd(), r3 = p().Rnd();
         const float r4 = p().Rnd(), r5 = p().Rnd(), r6 = p().Rnd();
+        // A spark of kind 1 (flies straight) or 2 (falls) in one of the eight colours.
         ThrowParticle(sx + camX + 32.0f * r1 - 16.0f, sy + camY + 32.0f * r2 - 16.0f,
                       1 + static_cast<int>(1.99f * r3), 1 + static_cast<int>(7.99f * r4),
                       8.0f * r5 - 4.0f, 3.0f + 5.0f * r6);
