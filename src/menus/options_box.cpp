@@ -15,6 +15,7 @@ constexpr int kWatchedButtons[] = {Up, Left, Right, Down, A, B, X, Y, L1, R1, Ba
 
 constexpr std::string_view kSoundLabels[] = {"Sound : Off", "Sound : SFX + Music", "Sound : SFX",
                                              "Sound : Music"};
+static_assert(std::size(kSoundLabels) == SoundMode::kCount);
 
 template <size_t N>
 bool AnyHeld(MyApp& app, const int (&codes)[N]) {
@@ -32,8 +33,9 @@ std::string_view SoundLabel(int mode) {
 
 void StepSoundMode(MyApp& app) {
   int& mode = app.options[Option::SoundMode];
-  mode = (mode + 1) % 4;
-  if (mode == 0 || mode == 2) app.StopTune();  // no music in these modes: silence it now
+  mode = (mode + 1) % SoundMode::kCount;
+  // No music in these modes: silence it now.
+  if (mode == SoundMode::Off || mode == SoundMode::EffectsOnly) app.StopTune();
 }
 
 void SetBoxLatches(MyApp& app, int value) {
@@ -112,7 +114,7 @@ void Entry(MyApp& app, int k, OptionEntry entry, float y) {
   app.SetSize(2);
   const std::string_view label = Label(app, entry);
   if (!label.empty()) app.Text(textX, y, label, 0, 0);
-  if (entry == OptionEntry::Sound && label.empty()) app.options[Option::SoundMode] = 0;
+  if (entry == OptionEntry::Sound && label.empty()) app.options[Option::SoundMode] = SoundMode::Off;
 
   if (chosen && app.optionsKeyLatch == 0 && app.optionsPointerLatch == 0) Choose(app, entry);
 }

@@ -145,7 +145,7 @@ void MyApp::Load() {
     } else {
       p().Print("Settings Checksum Invalid");
       std::fill(options, options + kOptionCount, 0);
-      options[Option::SoundMode] = 1;
+      options[Option::SoundMode] = SoundMode::All;
     }
   }
 
