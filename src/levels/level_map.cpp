@@ -20,7 +20,7 @@ bool IsWallChar(char c) { return TileOf(c) < 0; }
 // True when every character on the grid's outer frame is a wall: then every cell outside the
 // room stays an enclosed wall, which lets the block sweeps skip them.
 bool Framed(const std::string& grid) {
-  if (grid.size() < static_cast<size_t>(kLevelCols) * kLevelRows) return false;
+  if (grid.size() < static_cast<size_t>(kLevelCols * kLevelRows)) return false;
   for (int c = 0; c < kLevelCols; ++c)
     if (!IsWallChar(grid[c]) || !IsWallChar(grid[c + kLevelCols * (kLevelRows - 1)])) return false;
   for (int r = 0; r < kLevelRows; ++r)

@@ -68,8 +68,7 @@ void SolutionTable::Read(std::string_view text, const std::string& name, std::st
     const std::vector<std::string> w = MoveWords(line);
     if (w.empty() || w[0][0] == '#') continue;
     auto fail = [&](const std::string& what) {
-      if (error.empty())
-        error.assign(name).append(":" + std::to_string(lineNo) + ": ").append(what);
+      if (error.empty()) error = name + ":" + std::to_string(lineNo) + ": " + what;
     };
     const unsigned char first = static_cast<unsigned char>(w[0][0]);
     if (std::isalpha(first)) {

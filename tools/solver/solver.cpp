@@ -332,9 +332,8 @@ class Search {
     int stand = 0, h = 0;
     (void)h;
     stand = store_.Stand(id);
-    const int weight =
-        store_.Depth(id) + Weighed(tiles, held) + limits_.spread * Spread(tiles, held, stand);
-    const uint64_t prio = static_cast<uint64_t>(weight);
+    const uint64_t prio = static_cast<uint64_t>(store_.Depth(id) + Weighed(tiles, held) +
+                                                limits_.spread * Spread(tiles, held, stand));
     queue_.push((prio << 32) | id);
   }
 
@@ -403,8 +402,7 @@ constexpr Order kOrders[] = {{4, 1, false, false, false, 0.1},  {8, 2, false, tr
                              {8, 1, true, false, false, 0.1},   {16, 2, true, false, false, 0.1},
                              {8, 2, false, true, false, 0.15},  {8, 1, true, true, false, 0.1}};
 
-// Calls itself once at most: the second search has quick moves on.
-RoomReport SolveRoom(int pack, int level, const Limits& limits) {  // NOLINT(misc-no-recursion)
+RoomReport SolveRoom(int pack, int level, const Limits& limits) {
   const auto t0 = std::chrono::steady_clock::now();
   const Room room = StartRoom(pack, level);
   RoomReport rep{pack, level, {}};

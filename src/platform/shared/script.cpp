@@ -152,7 +152,7 @@ bool ParseScript(const std::string& text, const std::string& fileName, Script& o
   for (; std::getline(in, raw);) {
     ++lineNo;
     auto fail = [&](const std::string& message) {
-      error.assign(fileName).append(":" + std::to_string(lineNo) + ": ").append(message);
+      error = fileName + ":" + std::to_string(lineNo) + ": " + message;
       return false;
     };
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
