@@ -4,60 +4,16 @@
 #include <array>
 
 #include "app/my_app.h"
+#include "input/bindings.h"
 
 namespace {
 
-enum class Stick { None, Up, Left, Right, Down };
-
-struct Binding {
-  int code;
-  std::array<int, 4> keys;        // iCade off; 0 ends the list
-  std::array<int, 3> iCadeKeys;   // iCade on: the cabinet types letters, so no letter keys
-  std::array<int, 3> padButtons;  // -1 ends the list
-  Stick stick;
-  std::array<int, 3> slots;  // virtualButtons slots; -1 ends the list
-};
-
-namespace P = Key::Pad;
-constexpr int _ = -1;  // ends a list of pad buttons or slots
-
-constexpr Binding kBindings[] = {
-    // code, keys with the iCade off, keys with it on, pad buttons, stick, slots
-    {0, {Key::Up, 'W'}, {Key::Up}, {P::Up, _, _}, Stick::Up, {0, _, _}},
-    {3, {Key::Left, 'A'}, {Key::Left}, {P::Left, _, _}, Stick::Left, {3, _, _}},
-    {5, {Key::Right, 'D'}, {Key::Right}, {P::Right, _, _}, Stick::Right, {5, _, _}},
-    {8, {Key::Down, 'S'}, {Key::Down}, {P::Down, _, _}, Stick::Down, {8, _, _}},
-    {10,
-     {'Z', 'J', Key::Space, Key::Enter},
-     {Key::Space, Key::Enter},
-     {P::A, _, _},
-     Stick::None,
-     {10, _, _}},
-    {11, {'X', 'K', Key::Control}, {Key::Control}, {P::B, _, _}, Stick::None, {11, _, _}},
-    {12, {'C', 'L', Key::Shift}, {Key::Shift}, {P::X, _, _}, Stick::None, {12, _, _}},
-    {13, {'V', 'I'}, {}, {P::Y, _, _}, Stick::None, {13, _, _}},
-    {14, {'B', 'U'}, {}, {P::LB, _, _}, Stick::None, {14, _, _}},
-    {15, {'N', 'O'}, {}, {P::RB, _, _}, Stick::None, {15, _, _}},
-    {99,
-     {Key::Escape, Key::Backquote, Key::Delete, Key::Backspace},
-     {Key::Escape, Key::Delete, Key::Backspace},
-     {P::Back, P::Start, P::Menu},
-     Stick::None,
-     {16, 17, 19}},
-};
-
-constexpr int kBack = 99;
+constexpr int kBack = Button::Back;
 constexpr int kBackSlot = 19;
 constexpr float kStickThreshold = 0.4f;  // strict: a stick at exactly 0.4 is not pushed
 
 // The virtual buttons the key lock waits on, in the order they are tested.
 constexpr int kLatchCodes[] = {0, 3, 5, 8, 10, 11, 12, 13, 14, 15, 99};
-
-const Binding* FindBinding(int code) {
-  for (const Binding& b : kBindings)
-    if (b.code == code) return &b;
-  return nullptr;
-}
 
 bool AnyKeyDown(Platform& p, const int* keys, int count) {
   for (int i = 0; i < count && keys[i] != 0; ++i)

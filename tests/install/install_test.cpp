@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "headless_run.h"
+#include "input/controls.h"
 #include "platform/sdl/video/image_file.h"
 
 namespace fs = std::filesystem;
@@ -121,6 +122,28 @@ TEST_F(Installed, ManualPageShowsEveryOptionAsHelpDoes) {
         << (*m)[0].str() << "\nnot in the manual page:\n"
         << manual;
   EXPECT_GE(options, 10);
+}
+
+// The controls come from the game's binding table (tests/game/controls_test.cpp presses every key
+// it names); the manual page, --help and the README must show that table and no other.
+TEST_F(Installed, ControlsInTheManualHelpAndReadmeAreTheGamesOwn) {
+  const std::string readme = ReadFileBytes(std::string(GOBBLOX_SOURCE_DIR) + "/README.md");
+  for (const ControlTable& t : ControlTables())
+    EXPECT_NE(readme.find(ControlTableMarkdown(t)), std::string::npos)
+        << "the README's table differs from the game's; build/manpage --readme prints it:\n"
+        << ControlTableMarkdown(t);
+  ASSERT_EQ(Tool(root + "/bin/gobblox", {"--help"}), 0);
+  EXPECT_NE(run.stdoutText.find(ControlsHelpText()), std::string::npos) << run.stdoutText;
+  if (!Have("groff")) GTEST_SKIP() << "no groff to read the manual page with (groff-base)";
+  ASSERT_EQ(Tool("groff",
+                 {"-man", "-Tascii", "-P-cbou", "-rLL=100n", root + "/share/man/man6/gobblox.6"}),
+            0);
+  const std::string manual = Squeezed(run.stdoutText);
+  for (const ControlTable& t : ControlTables())
+    for (const ControlRow& r : t.rows) {
+      for (const std::string& part : {ControlKeysText(r), PlainText(ControlText(r.action).c_str())})
+        EXPECT_NE(manual.find(Squeezed(part)), std::string::npos) << part << "\nin\n" << manual;
+    }
 }
 
 TEST_F(Installed, MovedTreeFindsItsDataWithoutTheBuild) {

@@ -75,6 +75,10 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 std::span<const OptionInfo> CommandOptions() { return kOptions; }
 
+void WrapWords(std::string& out, const std::string& words, size_t indent) {
+  Wrap(out, words, indent);
+}
+
 std::string UsageText() {
   std::string text = "usage: gobblox ";
   for (const OptionInfo& o : kOptions) {

@@ -36,5 +36,9 @@ std::span<const OptionInfo> CommandOptions();
 // Fills `out` from argv[1..]. On a wrong argument returns false with a one-line message naming it.
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);
 
+// Appends `words` to `out` as --help does, breaking lines before column 90 and starting each new
+// one at `indent`.
+void WrapWords(std::string& out, const std::string& words, size_t indent);
+
 // The text printed by --help.
 std::string UsageText();

@@ -58,7 +58,7 @@ std::string RecordingHeader(int argc, char** argv) {
 
 }  // namespace
 
-int RunGame(int argc, char** argv, const AppFactory& makeApp) {
+int RunGame(int argc, char** argv, const AppFactory& makeApp, const std::string& helpTail) {
   CommandLine options;
   std::string error;
   if (!ParseCommandLine(argc, argv, options, error)) {
@@ -66,7 +66,7 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp) {
     return 2;
   }
   if (options.help) {
-    std::fputs(UsageText().c_str(), stdout);
+    std::fputs((UsageText() + helpTail).c_str(), stdout);
     return 0;
   }
   if (options.version) {
