@@ -337,6 +337,7 @@ class MyApp : public App {
   void PauseClose();
   void PauseQuit();
   void PauseRetry();
+  void PauseSolutionHint(float x, float y);
   void PauseOverscanRow(float half, float y);
   void OptionBox();
   void CreditBox();

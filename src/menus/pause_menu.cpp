@@ -79,6 +79,7 @@ int MyApp::PauseMenu() {
   }
 
   if (isOuya == 1) PauseOverscanRow(half, y);
+  PauseSolutionHint(half, across ? y + 88 : y + 116);
 
   // Entry centres: the three small buttons sit above the panel's middle, resume on it.
   const float rowY = across ? y - 64 : y - 96;
@@ -172,6 +173,16 @@ int MyApp::PauseMenu() {
     PlaySFX(98, 1, 0.5f);
   }
   return 0;
+}
+
+// Below the panel, on the veil: where a stuck player learns of H (the demonstration starts in
+// play, not over the panel). Only for a room that has a recorded solution.
+void MyApp::PauseSolutionHint(float x, float y) {
+  const SolutionTable::Room* room = solutions.Find(packNumber, levelNumber);
+  if (room == nullptr || room->moves.empty()) return;
+  SetSize(1);
+  SetCol(255, 240, 150, 1);
+  Text(x, y, "Stuck? Resume and press H to see it solved", 1, 1);
 }
 
 void MyApp::PauseQuit() {

@@ -189,4 +189,24 @@ TEST_F(PauseMenuTest, PortraitPutsTheSmallButtonsHigher) {
   EXPECT_EQ(FramesAt(276, 152), (std::vector<float>{8, 9, 10}));
 }
 
+TEST_F(PauseMenuTest, BelowThePanelAStuckPlayerLearnsOfHWhereTheRoomHasASolution) {
+  std::string error;
+  app->solutions.Read("1 2 R\n", "solutions.txt", error);
+  ASSERT_EQ(error, "");
+  struct Case {
+    int pack, level;
+    bool hint;
+  } cases[] = {{1, 2, true}, {1, 3, false}};
+  for (const Case& c : cases) {
+    app->packNumber = c.pack;
+    app->levelNumber = c.level;
+    Rest();
+    Step();
+    std::string below;  // the glyphs under the blue rim, in order
+    for (const auto& g : ImagesOf(app->fontSlot))
+      if (g.y > app->pauseY + 64) below += static_cast<char>(g.frame + 32);
+    EXPECT_EQ(below, c.hint ? "Stuck?ResumeandpressHtoseeitsolved" : "") << c.level;
+  }
+}
+
 }  // namespace
