@@ -68,8 +68,9 @@ the window's last size and whether it was fullscreen, kept beside the saved stat
 .I ~/.local/share/Gobblox/Gobblox/screenshot\-NNNN.png
 screenshots taken with F12
 .TP
-.I PREFIX/share/gobblox
-the game's pictures, sounds and music
+.I /usr/share/games/gobblox
+the game's pictures, sounds and music: \fI../share/games/gobblox\fR from the program's folder
+(\fI/usr/games\fR), wherever the tree is installed; \fBgobblox \-\-help\fR names the one in use
 .SH EXIT STATUS
 0 when the game ends normally, 1 when it cannot start (no display), 2 for a wrong argument or
 script line, which is named in one line on the standard error.

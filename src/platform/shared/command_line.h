@@ -4,6 +4,10 @@
 #include <span>
 #include <string>
 
+// Where an installed program finds its data: from the program's folder (bin and data where Debian
+// puts games, /usr/games and /usr/share/games/gobblox, under any prefix).
+inline constexpr const char* kDataFromProgram = "../share/games/gobblox";
+
 struct CommandLine {
   std::string dataDir;   // empty: the default search
   std::string saveFile;  // empty: the user's data folder
