@@ -1,17 +1,11 @@
-// The virtual buttons and the keys, pad buttons and stick directions that press them: the one
-// table the game reads input through and the controls in the manual, --help and the README are
-// written from.
+// The virtual buttons' keys, pad buttons and stick directions: the one table the game reads input
+// through, and that the controls of the manual page, --help and the README are written from.
 #pragma once
 
 #include <array>
 
+#include "input/button_codes.h"
 #include "platform/platform.h"
-
-// Virtual button codes, as PlayKey takes them.
-namespace Button {
-constexpr int Up = 0, Left = 3, Right = 5, Down = 8, A = 10, B = 11, X = 12, Y = 13, L1 = 14,
-              R1 = 15, Back = 99;
-}  // namespace Button
 
 enum class Stick { None, Up, Left, Right, Down };
 
@@ -24,55 +18,42 @@ struct Binding {
   std::array<int, 3> slots;  // virtualButtons slots; -1 ends the list
 };
 
+namespace bindings {
+namespace P = Key::Pad;
+constexpr int _ = -1;  // ends a list of pad buttons or slots
+
 inline constexpr Binding kBindings[] = {
     // code, keys with the iCade off, keys with it on, pad buttons, stick, slots
-    {Button::Up, {Key::Up, 'W'}, {Key::Up}, {Key::Pad::Up, -1, -1}, Stick::Up, {0, -1, -1}},
-    {Button::Left,
-     {Key::Left, 'A'},
-     {Key::Left},
-     {Key::Pad::Left, -1, -1},
-     Stick::Left,
-     {3, -1, -1}},
-    {Button::Right,
+    {Btn::Up, {Key::Up, 'W'}, {Key::Up}, {P::Up, _, _}, Stick::Up, {Btn::Up, _, _}},
+    {Btn::Left, {Key::Left, 'A'}, {Key::Left}, {P::Left, _, _}, Stick::Left, {Btn::Left, _, _}},
+    {Btn::Right,
      {Key::Right, 'D'},
      {Key::Right},
-     {Key::Pad::Right, -1, -1},
+     {P::Right, _, _},
      Stick::Right,
-     {5, -1, -1}},
-    {Button::Down,
-     {Key::Down, 'S'},
-     {Key::Down},
-     {Key::Pad::Down, -1, -1},
-     Stick::Down,
-     {8, -1, -1}},
-    {Button::A,
+     {Btn::Right, _, _}},
+    {Btn::Down, {Key::Down, 'S'}, {Key::Down}, {P::Down, _, _}, Stick::Down, {Btn::Down, _, _}},
+    {Btn::A,
      {'Z', 'J', Key::Space, Key::Enter},
      {Key::Space, Key::Enter},
-     {Key::Pad::A, -1, -1},
+     {P::A, _, _},
      Stick::None,
-     {10, -1, -1}},
-    {Button::B,
-     {'X', 'K', Key::Control},
-     {Key::Control},
-     {Key::Pad::B, -1, -1},
-     Stick::None,
-     {11, -1, -1}},
-    {Button::X,
-     {'C', 'L', Key::Shift},
-     {Key::Shift},
-     {Key::Pad::X, -1, -1},
-     Stick::None,
-     {12, -1, -1}},
-    {Button::Y, {'V', 'I'}, {}, {Key::Pad::Y, -1, -1}, Stick::None, {13, -1, -1}},
-    {Button::L1, {'B', 'U'}, {}, {Key::Pad::LB, -1, -1}, Stick::None, {14, -1, -1}},
-    {Button::R1, {'N', 'O'}, {}, {Key::Pad::RB, -1, -1}, Stick::None, {15, -1, -1}},
-    {Button::Back,
+     {Btn::A, _, _}},
+    {Btn::B, {'X', 'K', Key::Control}, {Key::Control}, {P::B, _, _}, Stick::None, {Btn::B, _, _}},
+    {Btn::X, {'C', 'L', Key::Shift}, {Key::Shift}, {P::X, _, _}, Stick::None, {Btn::X, _, _}},
+    {Btn::Y, {'V', 'I'}, {}, {P::Y, _, _}, Stick::None, {Btn::Y, _, _}},
+    {Btn::L1, {'B', 'U'}, {}, {P::LB, _, _}, Stick::None, {Btn::L1, _, _}},
+    {Btn::R1, {'N', 'O'}, {}, {P::RB, _, _}, Stick::None, {Btn::R1, _, _}},
+    {Btn::Back,
      {Key::Escape, Key::Backquote, Key::Delete, Key::Backspace},
      {Key::Escape, Key::Delete, Key::Backspace},
-     {Key::Pad::Back, Key::Pad::Start, Key::Pad::Menu},
+     {P::Back, P::Start, P::Menu},
      Stick::None,
-     {16, 17, 19}},
+     {VirtualSlot::ICadeBack1, VirtualSlot::ICadeBack2, VirtualSlot::BackKey}},
 };
+}  // namespace bindings
+
+using bindings::kBindings;
 
 // H in a room: the creature plays the room's recorded solution by itself.
 inline constexpr int kWatchKey = Key::LetterA + ('H' - 'A');

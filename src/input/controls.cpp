@@ -62,9 +62,9 @@ struct NamedButton {
   int code;
 };
 constexpr NamedButton kButtonNames[] = {
-    {"Up", Button::Up}, {"Left", Button::Left}, {"Right", Button::Right}, {"Down", Button::Down},
-    {"A", Button::A},   {"B", Button::B},       {"X", Button::X},         {"Y", Button::Y},
-    {"L1", Button::L1}, {"R1", Button::R1},     {"Back", Button::Back},
+    {"Up", Btn::Up}, {"Left", Btn::Left}, {"Right", Btn::Right}, {"Down", Btn::Down},
+    {"A", Btn::A},   {"B", Btn::B},       {"X", Btn::X},         {"Y", Btn::Y},
+    {"L1", Btn::L1}, {"R1", Btn::R1},     {"Back", Btn::Back},
 };
 
 const Binding* Named(std::string_view name) {

@@ -13,7 +13,7 @@ enum class ControlAct { None, Walk, Jump, EatOrSpit, Pause, Watch };
 
 struct ControlRow {
   const char* action;  // what the player does, as a sentence without a full stop
-  // "{B}" is the keys of virtual button B (Button::B), "{pad:B}" its pad buttons, "{Watch}" the
+  // "{B}" is the keys of virtual button B (Btn::B), "{pad:B}" its pad buttons, "{Watch}" the
   // key H; any other text stands as it is.
   const char* keyboard;
   const char* pad;    // "" for none

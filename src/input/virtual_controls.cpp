@@ -8,12 +8,11 @@
 
 namespace {
 
-constexpr int kBack = Button::Back;
-constexpr int kBackSlot = 19;
 constexpr float kStickThreshold = 0.4f;  // strict: a stick at exactly 0.4 is not pushed
 
 // The virtual buttons the key lock waits on, in the order they are tested.
-constexpr int kLatchCodes[] = {0, 3, 5, 8, 10, 11, 12, 13, 14, 15, 99};
+constexpr int kLatchCodes[] = {Btn::Up, Btn::Left, Btn::Right, Btn::Down, Btn::A,   Btn::B,
+                               Btn::X,  Btn::Y,    Btn::L1,    Btn::R1,   Btn::Back};
 
 bool AnyKeyDown(Platform& p, const int* keys, int count) {
   for (int i = 0; i < count && keys[i] != 0; ++i)
@@ -36,8 +35,8 @@ int MyApp::PlayKey(int code, int useStick, int port) {
   if (iCadeControls != 0 && iCadeControls != 1) return 0;
   const Binding* b = FindBinding(code);
   if (b == nullptr) return 0;
-  if (isOuya == 1 && iCadeControls == 0 && code == kBack) {
-    return virtualButtons[kBackSlot] != 0 ? 1 : 0;
+  if (isOuya == 1 && iCadeControls == 0 && code == Btn::Back) {
+    return virtualButtons[VirtualSlot::BackKey] != 0 ? 1 : 0;
   }
   Platform& pf = p();
   const bool padPort = port >= 0 && port <= 3;
@@ -79,9 +78,9 @@ int MyApp::PlayKeyAll(int code, int useStick) {
 
 void MyApp::ReadBackKey() {
   if constexpr (isOuya == 1) {
-    virtualButtons[kBackSlot] = p().KeyHit(Key::JoyKey(0, Key::Pad::Menu)) ? 1 : 0;
+    virtualButtons[VirtualSlot::BackKey] = p().KeyHit(Key::JoyKey(0, Key::Pad::Menu)) ? 1 : 0;
   } else {
-    virtualButtons[kBackSlot] = p().KeyHit(Key::Back);
+    virtualButtons[VirtualSlot::BackKey] = p().KeyHit(Key::Back);
   }
 }
 
@@ -94,7 +93,8 @@ void MyApp::UpdateLatches() {
     }
   }
   if (!held) keyLatch = 0;
-  if (PlayKeyAll(kBack, 1) && keyLatch == 0 && pointerLatch == 0 && screenMode == 1 &&
+  if (PlayKeyAll(Btn::Back, 1) && keyLatch == 0 && pointerLatch == 0 &&
+      screenMode == ScreenMode::MainMenu &&
       (creditsOpen == 1 || optionsOpen == 1 || badgesOpen == 1)) {
     // Back on the main menu closes its boxes; the options box closes itself.
     creditsOpen = 0;
@@ -110,19 +110,19 @@ void MyApp::UpdateLatches() {
 }
 
 void MyApp::ClearVirtualButtons() {
-  for (int i = 0; i < kBackSlot; ++i) virtualButtons[i] = 0;
+  for (int i = 0; i < VirtualSlot::BackKey; ++i) virtualButtons[i] = 0;
 }
 
 void MyApp::ClearOneShotButtons() {
-  for (int i = 0; i < kBackSlot; ++i)
+  for (int i = 0; i < VirtualSlot::BackKey; ++i)
     if (virtualButtons[i] == 1) virtualButtons[i] = 0;
 }
 
 void MyApp::ChooseInputMethod() {
-  static constexpr int kChoiceButtons[] = {10, 11, 12, 13};  // A, B, X, and Y off the console
+  static constexpr int kChoiceButtons[] = {Btn::A, Btn::B, Btn::X, Btn::Y};  // Y off the console
   auto anyDown = [this](int port) {
     for (int code : kChoiceButtons) {
-      if (code == 13 && isOuya != 0) continue;
+      if (code == Btn::Y && isOuya != 0) continue;
       if (PlayKey(code, 1, port)) return true;
     }
     return false;

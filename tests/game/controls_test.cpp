@@ -57,10 +57,10 @@ TEST_F(Controls, EveryKeyOfTheRoomsTableDoesWhatItsRowSays) {
   const std::vector<int> eat = ControlKeys(RowOf(ControlAct::EatOrSpit).keyboard);
   int eats = 0;
   for (const int key : eat) {
-    if (Of(Button::Left, key) || Of(Button::Right, key) || Of(Button::Down, key)) continue;
+    if (Of(Btn::Left, key) || Of(Btn::Right, key) || Of(Btn::Down, key)) continue;
     for (const int direction : eat) {
-      const int dx = Of(Button::Left, direction) ? -1 : Of(Button::Right, direction) ? 1 : 0;
-      const int dy = Of(Button::Down, direction) ? 1 : 0;
+      const int dx = Of(Btn::Left, direction) ? -1 : Of(Btn::Right, direction) ? 1 : 0;
+      const int dy = Of(Btn::Down, direction) ? 1 : 0;
       if (dx == 0 && dy == 0) continue;
       SCOPED_TRACE("eat with " + std::to_string(key) + " and " + std::to_string(direction));
       Fresh();
