@@ -31,15 +31,16 @@ constexpr ControlRow kRoom[] = {
 
 constexpr ControlRow kMenus[] = {
     {"Move the highlight", "{Up}; {Left}; {Down}; {Right}", "D-pad or left stick",
-     "drag the row of packs; click a button"},
+     "drag the row of packs; click a button", ControlAct::MenuMove},
     {"Start the highlighted pack, choose an entry",
      "button A ({A}); on the main menu also B ({B}), X ({X}) and Y ({Y})",
      "{pad:A} ({pad:B}, {pad:X}, {pad:Y} on the main menu)",
-     "click the highlighted pack, the green start button or the entry"},
+     "click the highlighted pack, the green start button or the entry", ControlAct::MenuStart},
     {"Credits", "button R1 ({R1}); A, B, R1 or Back close them", "{pad:R1}",
-     "click the studio emblem in the top right corner"},
+     "click the studio emblem in the top right corner", ControlAct::MenuCredits},
     {"Back: close the box or panel; on the main menu, quit the game at once", "{Back}",
-     "{pad:Back}", "a click closes the credits; the options box has a back button"},
+     "{pad:Back}", "a click closes the credits; the options box has a back button",
+     ControlAct::MenuBack},
 };
 
 constexpr ControlRow kAnywhere[] = {

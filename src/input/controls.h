@@ -8,8 +8,19 @@
 #include <string>
 #include <vector>
 
-// What a row of the room's table makes the creature do; a test presses every key the row names.
-enum class ControlAct { None, Walk, Jump, EatOrSpit, Pause, Watch };
+// What a row makes the game do; the tests press every key the row names.
+enum class ControlAct {
+  None,
+  Walk,
+  Jump,
+  EatOrSpit,
+  Pause,
+  Watch,
+  MenuMove,
+  MenuStart,
+  MenuCredits,
+  MenuBack
+};
 
 struct ControlRow {
   const char* action;  // what the player does, as a sentence without a full stop
