@@ -40,16 +40,21 @@ while IFS=$'\t' read -r file command output; do
   [ -f "$file" ] || continue  # gone since the build was configured
   total=$((total + 1))
   deps="$build/$output.d"
+  stamp="$cache/$(printf '%s' "$file" | sha1sum | cut -d' ' -f1)"
+  if [ ! -f "$deps" ]; then
+    # Without the compiler's list (a build not made yet, or a generator that keeps none) a pass
+    # could not be trusted later: such a file is always checked.
+    rm -f "$stamp"
+    todo+=("$file"$'\t'"$stamp"$'\t')
+    continue
+  fi
   key="$({
     printf '%s\n%s\n' "$common" "$command"
     cat "$file"
-    if [ -f "$deps" ]; then
-      { tr ' \\' '\n\n' <"$deps" | grep "^$root/" || true; } | sort -u | while read -r d; do
-        if [ -f "$d" ]; then cat "$d"; fi
-      done
-    fi
+    { tr ' \\' '\n\n' <"$deps" | grep "^$root/" || true; } | sort -u | while read -r d; do
+      if [ -f "$d" ]; then cat "$d"; fi
+    done
   } | sha1sum | cut -d' ' -f1)"
-  stamp="$cache/$(printf '%s' "$file" | sha1sum | cut -d' ' -f1)"
   if [ "$all" -eq 0 ] && [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$key" ]; then continue; fi
   rm -f "$stamp"
   todo+=("$file"$'\t'"$stamp"$'\t'"$key")
@@ -74,7 +79,7 @@ check_one() {
   log="$out/$(basename "$stamp")"
   if "$tool" -p "$build" --quiet "$file" >"$log" 2>"$log.err" &&
     ! grep -q ': \(warning\|error\):' "$log"; then
-    printf '%s' "$key" >"$stamp"
+    if [ -n "$key" ]; then printf '%s' "$key" >"$stamp"; fi
     rm -f "$log" "$log.err"
   else
     cat "$log.err" >>"$log"
