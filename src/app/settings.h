@@ -12,11 +12,11 @@ extern int DebugMode;
 extern int iCadeControls;
 extern std::string CreditText[50];
 
-// Build flags, fixed in this desktop build (and dumped). isOuya 1 was the
-// television console's build (an overscan border, a quit question on Back, the pad's menu button
-// as Back, Y as pause) and HasMusicStream 0 a build without streamed music (sound only on or off):
-// their code is not kept here. OnScreenControls 1 is the touch build's pad
-// (input/onscreen_pad.cpp), kept for the browser on a phone.
+// Build flags, fixed in this desktop build (and dumped). isOuya 1 was the television console's
+// build (an overscan border, a quit question on Back, the pad's menu button as Back, Y as pause)
+// and HasMusicStream 0 a build without streamed music (sound only on or off): their code is not
+// kept here. OnScreenControls 1 is the touch build's pad (input/onscreen_pad.cpp), kept for the
+// browser on a phone.
 constexpr int isOuya = 0;
 constexpr int OnScreenControls = 0;
 constexpr int HasMusicStream = 1;
