@@ -6,8 +6,10 @@
 // Arrays are declared after the lists and start zeroed.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/screen_mode.h"
 #include "app/settings.h"
@@ -150,6 +152,23 @@
   X(float, badgeScroll, 0.0f) \
   X(float, badgeScrollTarget, 0.0f)
 
+// --- Rooms of one's own: runs of them, the room editor ---
+#define MYAPP_EDITOR_SCALARS(X) \
+  X(int, ownRun, 0)             \
+  X(int, ownStart, 0)           \
+  X(int, ownRooms, 0)           \
+  X(int, editorCursor, 0)       \
+  X(int, editorTile, 1)         \
+  X(int, editorStroke, 0)       \
+  X(int, editorTesting, 0)      \
+  X(int, editorVerdict, 0)      \
+  X(int, editorPositions, 0)    \
+  X(int, editorMoves, 0)        \
+  X(int, editorUndoCount, 0)    \
+  X(int, editorRedoCount, 0)    \
+  X(int, editorSlot, 1)         \
+  X(int, editorChanges, 0)
+
 #define MYAPP_ALL_SCALARS(X) \
   MYAPP_CORE_SCALARS(X)      \
   MYAPP_INPUT_SCALARS(X)     \
@@ -159,7 +178,12 @@
   MYAPP_AUDIO_SCALARS(X)     \
   MYAPP_ASSETS_SCALARS(X)    \
   MYAPP_MENUS_SCALARS(X)     \
-  MYAPP_SAVE_SCALARS(X)
+  MYAPP_SAVE_SCALARS(X)      \
+  MYAPP_EDITOR_SCALARS(X)
+
+namespace solver {
+class Search;
+}
 
 class MyApp : public App {
  public:
@@ -270,7 +294,8 @@ class MyApp : public App {
   const std::vector<std::string>* demoList = nullptr;  // the moves being shown
   PlayerKeys demoKeys{};                               // what the demonstration holds this frame
   void LoadSolutions();
-  void DemoKey();   // H starts or stops it
+  void DemoKey();  // H starts or stops it
+  void DemoStart();
   void DemoStep();  // before a frame's sweeps: the keys of the frame
   void DemoCleared();
   void DemoEnd();  // the room as it starts again, and play goes on
@@ -362,6 +387,50 @@ class MyApp : public App {
   std::string BadgeDetail(int n) const;  // after the first "|"
   void ShowBadges();
   void BadgesBox();
+
+  // ===== Rooms of one's own (src/editor) =====
+  // A run of rooms of one's own plays as "pack" kOwnPack: ownGrids[0 .. ownRooms - 1].
+  static constexpr int kOwnPack = 10;
+  static constexpr int kUndoDepth = 64;
+  std::string ownGrids[5];
+  std::string ownPackName;
+  std::string ownPackKey;             // the results' key: the CRC-32 of the pack's rooms
+  std::vector<std::string> ownMoves;  // the solver's solution of the own room, for H
+  int ownBest[10] = {};               // the pack's ten best results (rooms cleared)
+  std::string editorGrid;             // the room being edited, 450 characters
+  std::string editorLine;             // what the editor says last
+  char editorUndo[kUndoDepth][450] = {};
+  char editorRedo[kUndoDepth][450] = {};
+  struct SearchEnd {
+    void operator()(solver::Search* search) const;
+  };
+  std::unique_ptr<solver::Search, SearchEnd> editorSearch;  // the check running in the background
+  ~MyApp() override;
+
+  bool StartWith(Start what, const std::string& text, const std::string& source,
+                 std::string& error) override;
+  int CheckRoom(const std::string& text, std::string& out, std::string& notes) override;
+  std::string RoomGrid(int pack, int level);  // the table's room, or one's own
+  int LastLevel() const { return packNumber == kOwnPack ? ownRooms : 5; }
+  void OwnStep();  // before the screens: what the command line asked, the end of a test play
+  void StartOwnRun(int rooms);
+  void FileOwnResult();
+  int OwnRank();  // the rank of levelReached among the own pack's best, 0 when none
+  int Editor();
+  void OpenEditor(const std::string& grid);
+  void EditorInput();
+  void EditorDraw();
+  void EditorPaint(int cell, int tile);
+  void EditorChange();  // before a change: the room into the undo history
+  void EditorUndo(bool redo);
+  void EditorTestPlay(bool watch);
+  void EditorCheck();
+  void EditorCheckStep();
+  void EditorCopy();
+  void EditorPaste();
+  void EditorSave();
+  void EditorSlot(int slot);
+  void EditorLeave();
 
   Platform& p() const { return platform(); }
 };

@@ -8,5 +8,6 @@ enum Mode : int {
   QuitConfirm = 4,   // the console build's quit box; never entered here
   Playing = 10,
   StartingRun = 11,  // LoadGame, which then sets Playing
+  Editor = 30,       // the room editor
 };
 }  // namespace ScreenMode

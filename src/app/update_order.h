@@ -58,6 +58,9 @@ void DispatchScreens(MyApp& app, Screens& s) {
     case StartingRun:
       s.LoadGame();
       break;
+    case Editor:
+      app.Editor();
+      break;
     default:
       break;
   }

@@ -241,6 +241,16 @@ bool ReadRoom(std::string_view text, Room& out, std::string& error) {
   return true;
 }
 
+std::string EmptyRoom() {
+  std::string g(kCells, '0');
+  for (int i = 0; i < kCells; ++i) {
+    const int c = i % kCols, r = i / kCols;
+    if (c == 0 || c == kCols - 1 || r == 0 || r == kRows - 1) g[i] = '1';
+  }
+  g[(kRows - 2) * kCols + 1] = 'S';
+  return g;
+}
+
 int StartCell(std::string_view grid) {
   if (grid.size() != static_cast<size_t>(kCells)) return -1;
   int start = -1;

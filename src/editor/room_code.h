@@ -48,6 +48,9 @@ bool ReadRoom(std::string_view text, Room& out, std::string& error);
 // is the start, as the game chooses), a colour of fewer than three blocks. Empty when none.
 std::vector<std::string> RoomNotes(std::string_view grid);
 
+// A room of floor and frame, the player starting at its bottom left.
+std::string EmptyRoom();
+
 // The cell the game starts the player in: the last "S" column by column, or else the first
 // empty cell column by column. Returns the index into the grid, -1 when the room has no room.
 int StartCell(std::string_view grid);

@@ -32,7 +32,7 @@ bool Framed(const std::string& grid) {
 }  // namespace
 
 int MyApp::GetLevel(int pack, int level) {
-  levelString = LevelDat(pack, level);
+  levelString = RoomGrid(pack, level);
 
   p().SetSeed(p().Millisecs());
   for (float& c : backTarget) c = static_cast<float>(Rand(0, 4) * 20);

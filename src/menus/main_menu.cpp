@@ -249,6 +249,7 @@ int MyApp::LoadMenu() {
     std::copy_backward(recent, recent + 9, recent + 10);
     recent[0] = result;
   }
+  if (pack == kOwnPack) FileOwnResult();
   Save();
   return 0;
 }

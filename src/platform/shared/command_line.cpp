@@ -32,6 +32,13 @@ constexpr OptionInfo kOptions[] = {
      "write every input of the session to FILE as a script, as it comes; --headless --script FILE "
      "plays the session again (attach it to a bug report)",
      &C::recordFile},
+    {"--check-room", "CODE",
+     "print the solver's verdict on a room (a share code, packed text or grid) and exit: status 0 "
+     "clearable, 3 cannot be cleared, 4 undecided, 2 not a room",
+     &C::checkRoom},
+    {"--room", "CODE", "once loading has ended, play this room", &C::room},
+    {"--pack", "FILE", "once loading has ended, play this pack file as a run", &C::packFile},
+    {"--editor", "[CODE]", "once loading has ended, open the room editor (on this room)"},
     {"--help", "", "print the options and exit", nullptr, &C::help},
     {"--version", "", "print the version and exit", nullptr, &C::version},
 };
@@ -115,7 +122,9 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
       std::string& into = out.*(option->text);
       if (!hasNext || IsOption(argv[i + 1]) || !*argv[i + 1])
         return fail(arg + " needs " +
-                    (std::strcmp(option->argument, "DIR") == 0 ? "a folder" : "a file name"));
+                    (std::strcmp(option->argument, "DIR") == 0    ? "a folder"
+                     : std::strcmp(option->argument, "CODE") == 0 ? "a room code"
+                                                                  : "a file name"));
       into = argv[++i];
     } else if (arg == "--ticks") {
       if (!hasNext) return fail("--ticks needs a number of updates");
@@ -127,6 +136,9 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
       if (!ParseSize(argv[i + 1], out.windowWidth, out.windowHeight))
         return fail("--window: '" + std::string(argv[i + 1]) + "' is not a size such as 800x600");
       ++i;
+    } else if (arg == "--editor") {
+      out.editor = true;
+      if (hasNext && !IsOption(argv[i + 1])) out.editorRoom = argv[++i];
     } else if (arg == "--warp") {
       if (!hasNext) return fail("--warp needs a pack number (1-9)");
       if (!ParseWholeInt(argv[i + 1], out.warpPack) || out.warpPack < 1 || out.warpPack > 9)
@@ -141,5 +153,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
     }
   }
   if (!out.audioOut.empty() && !out.headless) return fail("--audio-out works only with --headless");
+  if ((out.warpPack > 0) + !out.room.empty() + !out.packFile.empty() + out.editor > 1)
+    return fail("--warp, --room, --pack and --editor each say what to start: give one of them");
   return true;
 }

@@ -16,6 +16,11 @@ struct CommandLine {
   int ticks = -1;  // -1: no limit
   std::string audioOut;
   std::string recordFile;  // --record: the session's input written as a script
+  std::string checkRoom;   // --check-room: a room to judge, without a window
+  std::string room;        // --room: a room to play
+  std::string packFile;    // --pack: a pack file to play as a run
+  bool editor = false;     // --editor, with editorRoom (may be empty) to start from
+  std::string editorRoom;
   bool help = false;
   bool version = false;
 };

@@ -1,0 +1,186 @@
+// Rooms of one's own on the command line: --room and --pack start a run of them, --editor the
+// editor, --check-room judges a room with the solver. Their results are kept in a file of their
+// own, apart from the saved state of the game's packs.
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+#include "app/my_app.h"
+#include "editor/room_code.h"
+#include "editor/solver_link.h"
+#include "levels/level_table.h"
+
+namespace {
+
+constexpr const char* kResultsFile = "own-results.txt";
+
+enum OwnStartKind { kNothing = 0, kRun = 1, kEditor = 2 };
+
+std::string Hex(uint32_t v) {
+  char buf[9];
+  std::snprintf(buf, sizeof buf, "%08x", v);
+  return buf;
+}
+
+// "KEY R1 R2 ... R10" lines; a line that is not that is left out when the file is written again.
+bool ReadResultLine(const std::string& line, std::string& key, int (&best)[10]) {
+  std::istringstream in(line);
+  if (!(in >> key) || key.size() != 8) return false;
+  for (int& b : best)
+    if (!(in >> b) || b < 0 || b > 5) return false;
+  return true;
+}
+
+}  // namespace
+
+MyApp::~MyApp() = default;
+void MyApp::SearchEnd::operator()(solver::Search* search) const { delete search; }
+
+std::string MyApp::RoomGrid(int pack, int level) {
+  if (pack == kOwnPack && level >= 1 && level <= ownRooms) return ownGrids[level - 1];
+  return LevelDat(pack, level);
+}
+
+bool MyApp::StartWith(Start what, const std::string& text, const std::string& source,
+                      std::string& error) {
+  std::vector<std::string> notes;
+  if (what == Start::Pack) {
+    room::RoomPack pack;
+    if (!room::ReadPack(text, source, pack, error)) return false;
+    std::string all;
+    for (int i = 0; i < room::kPackRooms; ++i) {
+      ownGrids[i] = pack.rooms[i];
+      all += pack.rooms[i];
+    }
+    ownRooms = room::kPackRooms;
+    ownPackName = pack.name;
+    ownPackKey = Hex(room::Crc32(all));
+    notes = pack.notes;
+    ownStart = kRun;
+  } else {
+    room::Room r;
+    if (what == Start::Editor && text.empty()) {
+      r.grid = room::EmptyRoom();
+    } else if (!room::ReadRoom(text, r, error)) {
+      error = source + ": " + error;
+      return false;
+    }
+    for (const std::string& n : r.notes) notes.push_back(source + ": " + n);
+    if (what == Start::Room) {
+      ownGrids[0] = r.grid;
+      ownRooms = 1;
+      ownPackName.clear();
+      ownPackKey.clear();
+      ownStart = kRun;
+    } else {
+      editorGrid = r.grid;
+      ownStart = kEditor;
+    }
+  }
+  for (const std::string& n : notes) p().Print("gobblox: note: " + n);
+  return true;
+}
+
+int MyApp::CheckRoom(const std::string& text, std::string& out, std::string& notes) {
+  room::Room r;
+  std::string error;
+  if (!room::ReadRoom(text, r, error)) {
+    out = "gobblox: --check-room: " + error;
+    return 2;
+  }
+  for (const std::string& n : r.notes) notes += "gobblox: note: " + n + "\n";
+  ownGrids[0] = r.grid;
+  ownRooms = 1;
+  packNumber = kOwnPack;
+  GetLevel(kOwnPack, 1);
+  solver::Position from;
+  solver::PositionOf(*this, from);
+  if (solver::LonelyColour(from)) {
+    out = "cannot be cleared: 0 positions searched";
+    return 3;
+  }
+  solver::Search search;
+  search.Start(from, room::kCheckBudget);
+  while (search.Step(10000) == solver::Search::Verdict::Searching) {
+  }
+  switch (search.verdict()) {
+    case solver::Search::Verdict::Clearable: {
+      out = "clearable in " + std::to_string(search.moves().size()) + " moves:";
+      for (const std::string& m : search.moves()) out += " " + m;
+      return 0;
+    }
+    case solver::Search::Verdict::Dead:
+      out = "cannot be cleared: " + std::to_string(search.positions()) + " positions searched";
+      return 3;
+    default:
+      out = "undecided after " + std::to_string(search.positions()) + " positions";
+      return 4;
+  }
+}
+
+void MyApp::OwnStep() {
+  using namespace ScreenMode;
+  if (editorTesting != 0 && screenMode == Playing && gameOver != 0) {
+    // The test play is over (cleared, or left through the pause panel): back to the editor.
+    StopTune();
+    if (demoActive != 0) DemoEnd();
+    gameOver = 0;
+    gameOverTimer = 0;
+    editorTesting = 0;
+    screenMode = ScreenMode::Editor;
+    editorLine = levelReached > 0 ? "Cleared in test play" : "Back from test play";
+    return;
+  }
+  if (editorTesting == 2 && screenMode == Playing) {
+    editorTesting = 1;
+    DemoStart();  // Watch: the creature plays the check's solution
+  }
+  if (ownStart == kNothing || screenMode != MainMenu) return;
+  if (ownStart == kRun) {
+    StartOwnRun(ownRooms);
+  } else {
+    OpenEditor(editorGrid);
+  }
+  ownStart = kNothing;
+}
+
+void MyApp::StartOwnRun(int rooms) {
+  ownRooms = rooms;
+  ownMoves.clear();
+  std::fill(ownBest, ownBest + 10, 0);
+  if (!ownPackKey.empty()) {
+    std::istringstream in(p().LoadUserFile(kResultsFile));
+    std::string key;
+    int best[10];
+    for (std::string line; std::getline(in, line);)
+      if (ReadResultLine(line, key, best) && key == ownPackKey) std::copy(best, best + 10, ownBest);
+  }
+  StartPack(kOwnPack, false);
+  inputMethod = 0;
+}
+
+int MyApp::OwnRank() {
+  if (ownPackKey.empty()) return 0;
+  for (int k = 1; k <= 10; ++k)
+    if (levelReached >= ownBest[k - 1]) return k;
+  return 0;
+}
+
+void MyApp::FileOwnResult() {
+  if (ownPackKey.empty() || editorTesting != 0) return;
+  int* place = std::find_if(ownBest, ownBest + 10, [this](int b) { return b < levelReached; });
+  if (place == ownBest + 10) return;
+  std::copy_backward(place, ownBest + 9, ownBest + 10);
+  *place = levelReached;
+  std::string text, key;
+  std::istringstream in(p().LoadUserFile(kResultsFile));
+  int best[10];
+  for (std::string line; std::getline(in, line);)
+    if (ReadResultLine(line, key, best) && key != ownPackKey) text += line + "\n";
+  text += ownPackKey;
+  for (int b : ownBest) text += " " + std::to_string(b);
+  text += "\n";
+  std::string error;
+  if (!p().SaveUserFile(kResultsFile, text, error))
+    p().Print("gobblox: the results of " + ownPackName + " cannot be kept: " + error);
+}
