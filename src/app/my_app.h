@@ -160,6 +160,7 @@
   X(int, editorCursor, 0)       \
   X(int, editorTile, 1)         \
   X(int, editorStroke, 0)       \
+  X(int, editorStrokeCell, 0)   \
   X(int, editorTesting, 0)      \
   X(int, editorVerdict, 0)      \
   X(int, editorPositions, 0)    \

@@ -29,6 +29,9 @@ std::string MyApp::DumpState() const {
     first = false;
   }
   out.append("\n");
+  // The room in the editor, as its share code would carry it.
+  out.append("editorGrid=" + editorGrid + "\n");
+  out.append("editorLine=" + editorLine + "\n");
   float row[Cell::kCells];
   for (int y = 0; y < Cell::kCells; ++y) {
     for (int x = 0; x < Cell::kCells; ++x) row[x] = levelMap[Cell::Index(x, y) + Cell::tile];

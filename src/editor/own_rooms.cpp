@@ -8,7 +8,10 @@
 #include "app/my_app.h"
 #include "editor/room_code.h"
 #include "editor/solver_link.h"
+#include "levels/level_map.h"
 #include "levels/level_table.h"
+#include "levels/player_record.h"
+#include "solver/room_model.h"
 
 namespace {
 
@@ -32,6 +35,26 @@ bool ReadResultLine(const std::string& line, std::string& key, int (&best)[10]) 
 }
 
 }  // namespace
+
+bool room::SettledPosition(const MyApp& app, solver::Position& out) {
+  // Always played out a few frames: blocks that touch as the room is built pop first.
+  using namespace solver;
+  uint8_t tiles[kModelCells];
+  for (int y = kModelTop; y < kModelTop + kModelH; ++y)
+    for (int x = kModelLeft; x < kModelLeft + kModelW; ++x)
+      tiles[ModelIndex(x, y)] = static_cast<uint8_t>(app.levelMap[Cell::Index(x, y) + Cell::tile]);
+  RoomModel model;
+  model.Load(tiles, static_cast<int>(app.player[PlayerSlot::x]),
+             static_cast<int>(app.player[PlayerSlot::y]),
+             app.player[PlayerSlot::facing] > 0.0f ? 1 : -1, 0);
+  if (!model.Settle(60 * 60) || !model.AtRest()) return false;
+  for (int i = 0; i < kModelCells; ++i) out.tiles[i] = static_cast<uint8_t>(model.cells[i].tile);
+  out.x = model.Px();
+  out.y = model.Py();
+  out.facing = model.player.facing > 0.0f ? 1 : -1;
+  out.held = static_cast<int>(model.player.held);
+  return true;
+}
 
 MyApp::~MyApp() = default;
 void MyApp::SearchEnd::operator()(solver::Search* search) const { delete search; }
@@ -94,7 +117,14 @@ int MyApp::CheckRoom(const std::string& text, std::string& out, std::string& not
   packNumber = kOwnPack;
   GetLevel(kOwnPack, 1);
   solver::Position from;
-  solver::PositionOf(*this, from);
+  if (!room::SettledPosition(*this, from)) {
+    out = "undecided after 0 positions";  // the player or the blocks never come to rest
+    return 4;
+  }
+  if (solver::BlocksLeft(from.tiles.data(), from.held) == 0) {
+    out = "clearable in 0 moves:";
+    return 0;
+  }
   if (solver::LonelyColour(from)) {
     out = "cannot be cleared: 0 positions searched";
     return 3;

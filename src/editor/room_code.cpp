@@ -48,6 +48,10 @@ bool CheckGrid(const std::string& grid, std::string& error) {
       return false;
     }
   }
+  if (StartCell(grid) < 0) {
+    error = "the room has no start cell and no empty cell to start in";
+    return false;
+  }
   return true;
 }
 
@@ -268,20 +272,23 @@ std::vector<std::string> RoomNotes(std::string_view grid) {
   std::vector<std::string> notes;
   if (grid.find('S') == std::string_view::npos) {
     const int start = StartCell(grid);
-    notes.push_back(start < 0 ? "the room has no start cell and no empty cell to start in"
-                              : "the room has no start cell: the player starts at " + Where(start) +
-                                    ", the first empty cell column by column");
+    if (start >= 0)
+      notes.push_back("the room has no start cell: the player starts at " + Where(start) +
+                      ", the first empty cell column by column");
   }
-  int count[10] = {};
+  int count[10] = {}, loose[10] = {};
   for (char c : grid) {
-    if (c >= 'A' && c <= 'J') ++count[c - 'A'];
+    if (c >= 'A' && c <= 'J') ++count[c - 'A'], ++loose[c - 'A'];
     if (c >= 'a' && c <= 'j') ++count[c - 'a'];
   }
-  for (int k = 0; k < 10; ++k)
+  for (int k = 0; k < 10; ++k) {
+    const std::string colour = "colour " + std::string(1, static_cast<char>('A' + k));
     if (count[k] > 0 && count[k] < 3)
-      notes.push_back("colour " + std::string(1, static_cast<char>('A' + k)) + " has " +
-                      std::to_string(count[k]) + (count[k] == 1 ? " block" : " blocks") +
-                      ": it can never pop");
+      notes.push_back(colour + " has " + std::to_string(count[k]) +
+                      (count[k] == 1 ? " block" : " blocks") + ": it can never pop");
+    else if (count[k] > 0 && loose[k] == 0)
+      notes.push_back(colour + " has only fixed blocks: they never move, so never meet to pop");
+  }
   return notes;
 }
 

@@ -3,6 +3,7 @@
 // code through the clipboard, and five rooms of one's own saved as a pack in the user data folder.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/my_app.h"
@@ -16,7 +17,7 @@ constexpr char kPalette[] = "01SABCDEFGHIJabcdefghij";
 constexpr int kTiles = 23;
 constexpr float kCell = 16.0f, kGridX = 16.0f, kGridY = 32.0f;
 constexpr float kSwatch = 22.0f, kPaletteX = 446.0f, kPaletteY = 44.0f;
-constexpr int kSlice = 1000;  // positions the check searches per update
+constexpr int kSlice = 200;  // positions the check searches per update: a few milliseconds
 constexpr const char* kPackFile = "packs/my-rooms.pack";
 constexpr const char* kPackName = "My rooms";
 
@@ -28,9 +29,9 @@ struct EditorButton {
 };
 enum ButtonId { kTest, kCheck, kWatch, kUndo, kRedo, kCopy, kPaste, kSave, kSlot, kPlay, kBack };
 constexpr EditorButton kButtons[] = {
-    {"Test  T", 16, 344},   {"Check  K", 112, 344}, {"Watch  W", 208, 344},
-    {"Undo  U", 304, 344},  {"Redo  R", 400, 344},  {"Copy  ^C", 16, 366},
-    {"Paste  ^V", 112, 366}, {"Save  ^S", 208, 366}, {"Room  M", 304, 366},
+    {"Test  T", 16, 344},       {"Check  K", 112, 344},  {"Watch  W", 208, 344},
+    {"Undo  U", 304, 344},      {"Redo  R", 400, 344},   {"Copy  ^C", 16, 366},
+    {"Paste  ^V", 112, 366},    {"Save  ^S", 208, 366},  {"Room  M", 304, 366},
     {"Play pack  P", 400, 366}, {"Back  Esc", 496, 366},
 };
 constexpr float kButtonW = 90.0f, kButtonH = 18.0f;
@@ -221,13 +222,26 @@ void MyApp::EditorInput() {
   if (pointerDown == 0) editorStroke = 0;
   if (pointerDown != 0) {
     const float gw = kCell * room::kCols, gh = kCell * room::kRows;
-    if (Inside(mouseX, mouseY, kGridX, kGridY, gw, gh) && (editorStroke != 0 || pointerLatch == 0)) {
-      const int cell = static_cast<int>((static_cast<float>(mouseY) - kGridY) / kCell) * room::kCols +
-                       static_cast<int>((static_cast<float>(mouseX) - kGridX) / kCell);
-      if (editorStroke == 0) editorStroke = 1;
+    if (Inside(mouseX, mouseY, kGridX, kGridY, gw, gh) &&
+        (editorStroke != 0 || pointerLatch == 0)) {
+      const int cell =
+          static_cast<int>((static_cast<float>(mouseY) - kGridY) / kCell) * room::kCols +
+          static_cast<int>((static_cast<float>(mouseX) - kGridX) / kCell);
+      if (editorStroke == 0) {
+        editorStroke = 1;
+        editorStrokeCell = cell;
+      }
       pointerLatch = 1;
-      editorCursor = Frame(cell) ? editorCursor : cell;
+      // Every cell on the way from the last one: a quick drag leaves no gaps.
+      const int c0 = editorStrokeCell % room::kCols, r0 = editorStrokeCell / room::kCols;
+      const int c1 = cell % room::kCols, r1 = cell / room::kCols;
+      const int steps = std::max(std::abs(c1 - c0), std::abs(r1 - r0));
+      for (int s = 1; s <= steps; ++s)
+        EditorPaint((r0 + (r1 - r0) * s / steps) * room::kCols + c0 + (c1 - c0) * s / steps,
+                    editorTile);
       EditorPaint(cell, editorTile);
+      editorStrokeCell = cell;
+      editorCursor = Frame(cell) ? editorCursor : cell;
     } else if (pointerLatch == 0) {
       for (int t = 0; t < kTiles; ++t) {
         float x, y;
@@ -291,6 +305,10 @@ void MyApp::EditorTestPlay(bool watch) {
     editorLine = "Check the room first: there is no solution to watch yet";
     return;
   }
+  if (room::StartCell(editorGrid) < 0) {
+    editorLine = "The room needs a start cell or an empty cell to play";
+    return;
+  }
   ownGrids[0] = editorGrid;
   ownRooms = 1;
   ownPackKey.clear();
@@ -301,6 +319,10 @@ void MyApp::EditorTestPlay(bool watch) {
 
 void MyApp::EditorCheck() {
   editorSearch.reset();
+  if (room::StartCell(editorGrid) < 0) {
+    editorLine = "The room needs a start cell or an empty cell to play";
+    return;
+  }
   ownGrids[0] = editorGrid;
   ownRooms = 1;
   const int keepPack = packNumber;
@@ -308,13 +330,18 @@ void MyApp::EditorCheck() {
   GetLevel(kOwnPack, 1);
   packNumber = keepPack;
   solver::Position from;
-  if (!solver::PositionOf(*this, from)) {
+  if (!room::SettledPosition(*this, from)) {
     editorVerdict = kUndecided;
     editorLine = "The room cannot be checked";
     return;
   }
   editorPositions = editorMoves = 0;
   ownMoves.clear();
+  if (solver::BlocksLeft(from.tiles.data(), from.held) == 0) {
+    editorVerdict = kClearable;
+    editorLine = "The room has no block: it is clear as it starts";
+    return;
+  }
   if (solver::LonelyColour(from)) {
     editorVerdict = kDead;
     const std::vector<std::string> notes = room::RoomNotes(editorGrid);
@@ -379,8 +406,8 @@ void MyApp::EditorSave() {
     editorLine = "Not saved: " + error;
     return;
   }
-  editorLine = "Saved as room " + std::to_string(editorSlot) + " of " + pack.name + " (" +
-               kPackFile + ")";
+  editorLine =
+      "Saved as room " + std::to_string(editorSlot) + " of " + pack.name + " (" + kPackFile + ")";
 }
 
 void MyApp::EditorSlot(int slot) {
@@ -459,8 +486,7 @@ void MyApp::EditorDraw() {
       break;
     case kDead:
       SetCol(255.0f, 100.0f, 100.0f, 1.0f);
-      std::snprintf(line, sizeof line, "Cannot be cleared: %d positions searched",
-                    editorPositions);
+      std::snprintf(line, sizeof line, "Cannot be cleared: %d positions searched", editorPositions);
       break;
     case kUndecided:
       SetCol(255.0f, 180.0f, 100.0f, 1.0f);

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "../../tools/solver/room_player.h"
 #include "headless_run.h"
+#include "room_player.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "../../tools/solver/room_player.h"
 #include "levels/level_table.h"
 #include "levels/solutions.h"
+#include "room_player.h"
 
 namespace {
 

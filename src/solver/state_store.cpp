@@ -1,13 +1,18 @@
-#include "state_store.h"
+#include "solver/state_store.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace solver {
 
-StateStore::StateStore(const uint8_t* base) {
+void StateStore::Reset(const uint8_t* base, int held) {
   std::memcpy(base_, base, sizeof base_);
   std::memset(paletteOf_, 0, sizeof paletteOf_);
-  values_.push_back(0);
+  open_.clear();
+  values_.assign(1, 0);
+  nodes_.clear();
+  tiles_.clear();
+  used_ = 0;
   for (int i = 0; i < kModelCells; ++i) {
     const uint8_t t = base[i];
     if (t != 0 && t < 30) continue;
@@ -17,9 +22,16 @@ StateStore::StateStore(const uint8_t* base) {
       values_.push_back(t);
     }
   }
+  // The held block is spat out somewhere later: its value needs a palette entry too.
+  if (held > 0 && held < 256 && paletteOf_[held] == 0) {
+    paletteOf_[held] = static_cast<uint8_t>(values_.size());
+    values_.push_back(static_cast<uint8_t>(held));
+  }
   nibbles_ = values_.size() <= 16;
   packed_ = nibbles_ ? (open_.size() + 1) / 2 : open_.size();
-  table_.assign(1 << 16, 0);
+  // A table grown large by an earlier search would cost more to clear than to take anew.
+  if (table_.size() != (1u << 16)) table_.assign(1 << 16, 0);
+  std::fill(table_.begin(), table_.end(), 0);
 }
 
 uint64_t StateStore::HashTiles(const uint8_t* tiles) const {

@@ -17,15 +17,13 @@
 #include "levels/player_record.h"
 #include "levels/solutions.h"
 #include "platform/platform.h"
+#include "solver/position.h"
+#include "solver/room_model.h"
 
 namespace solver {
 
 constexpr int kButtonA = Key::LetterA + ('Z' - 'A');
 constexpr int kButtonB = Key::LetterA + ('X' - 'A');
-
-// The macro moves: walk or turn, jump, and eat or spit (button A with a direction).
-constexpr const char* kMoves[] = {"L", "R", "J", "AL", "AR", "AD"};
-constexpr int kMoveCount = 6;
 
 // Keys of one move, as platform key codes and as the headless script names them.
 inline std::vector<std::pair<int, const char*>> MoveKeys(const std::string& move) {
@@ -140,6 +138,9 @@ class RoomPlayer {
          ++i)
       Frame();
   }
+
+  // The room as it stands, for the solver; false when it is not at rest.
+  bool Position(solver::Position& out) const { return PositionOf(*app, out); }
 
   static constexpr int kCap = MoveSteps::kCap;
 };

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "room_model.h"
+#include "solver/room_model.h"
 
 namespace solver {
 
@@ -20,8 +20,11 @@ inline uint64_t Mix(uint64_t h) {
 
 class StateStore {
  public:
-  // base: the room as it starts; its walls never change.
-  explicit StateStore(const uint8_t* base);
+  StateStore() = default;
+  // base: the room as it starts; its walls never change. held: the block in the mouth then.
+  explicit StateStore(const uint8_t* base, int held = 0) { Reset(base, held); }
+  // Forgets every room and starts over from base, keeping the memory already taken.
+  void Reset(const uint8_t* base, int held = 0);
 
   uint64_t HashTiles(const uint8_t* tiles) const;
 
@@ -48,10 +51,10 @@ class StateStore {
   };
   bool Seen(uint64_t key);  // marks it seen
 
-  uint8_t base_[kModelCells];
+  uint8_t base_[kModelCells] = {};
   std::vector<int> open_;        // model indices of cells that can hold a block
   std::vector<uint8_t> values_;  // tile value of each palette index
-  uint8_t paletteOf_[256];
+  uint8_t paletteOf_[256] = {};
   bool nibbles_ = true;
   size_t packed_ = 0;  // bytes per room
   std::vector<Node> nodes_;
