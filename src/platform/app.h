@@ -25,6 +25,12 @@ class App {
     (void)level;
   }
 
+  // Asked by the command line before OnCreate: open this room in practice once loading has ended.
+  virtual void OpenPractice(int pack, int level) {
+    (void)pack;
+    (void)level;
+  }
+
   // The application's state as "name=value" lines, for test dumps. The platform adds its own lines.
   virtual std::string DumpState() const { return {}; }
 

@@ -122,6 +122,7 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp) {
   }
   std::unique_ptr<App> app = makeApp(*platform);
   if (options.warpPack > 0) app->Warp(options.warpPack, options.warpLevel);
+  if (options.practicePack > 0) app->OpenPractice(options.practicePack, options.practiceLevel);
   const int status = platform->Run(*app, script);
   app.reset();
   return status;
