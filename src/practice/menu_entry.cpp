@@ -18,8 +18,9 @@ void MyApp::MenuPracticeButton() {
   ResetDraw();
   if (!boxesClosed || screenMode != ScreenMode::MainMenu) return;
   const bool click = pointerLatch == 0 && PointerIn(x - 56.0f, y - 14.0f, 112.0f, 28.0f);
-  const bool key = keyLatch == 0 && (PlayKeyAll(Btn::L1, 1) != 0 ||
-                                     (iCadeControls == 0 && p().KeyHit(Key::LetterA + ('P' - 'A'))));
+  const bool key =
+      keyLatch == 0 && (PlayKeyAll(Btn::L1, 1) != 0 ||
+                        (iCadeControls == 0 && p().KeyHit(Key::LetterA + ('P' - 'A'))));
   if (!click && !key) return;
   if (click) inputMethod = 2;
   PlaySFX(Sound::Confirm);

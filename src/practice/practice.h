@@ -35,8 +35,8 @@ class PracticeState {
   bool started = false;  // the first position at rest (the player has landed) is kept
   practice::Known startKnown = practice::Known::Unknown;  // what is known of the start
   std::vector<std::string> startSolution;                 // the recorded way from the start
-  int frames = 0;       // updates since the room began or was last restarted
-  int undos = 0;        // undo presses in this room, for the dump
+  int frames = 0;        // updates since the room began or was last restarted
+  int undos = 0;         // undo presses in this room, for the dump
   bool cleared = false;  // the room is empty: the clear panel shows
   int clearMoves = 0, clearFrames = 0;
   bool newBestMoves = false, newBestTime = false;

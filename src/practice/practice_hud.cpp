@@ -33,8 +33,8 @@ PartPicture Picture(std::string_view part, int facing, bool holding) {
                    : part.find('R') != std::string_view::npos ? 1
                                                               : 0;
   const bool down = part.find('D') != std::string_view::npos;
-  if (a && down) return {holding ? "spit the block down and pop up onto it" : "eat the block below",
-                         0, 1};
+  if (a && down)
+    return {holding ? "spit the block down and pop up onto it" : "eat the block below", 0, 1};
   if (a && side != 0) {
     const char* dir = side < 0 ? "left" : "right";
     return {std::string(holding ? "spit the block out to the " : "eat the block on the ") + dir,
@@ -80,9 +80,9 @@ void MyApp::PracticeHud() {
   const float mid = jscrw * 0.5f;
 
   if (hudHidden == 0) {
-    std::string line = s.pack > 0 ? "Practice " + std::to_string(s.pack) + "-" +
-                                        std::to_string(s.level)
-                                  : std::string("Practice");
+    std::string line = s.pack > 0
+                           ? "Practice " + std::to_string(s.pack) + "-" + std::to_string(s.level)
+                           : std::string("Practice");
     line += "   Moves " + std::to_string(s.started ? h.Current().moves : 0);
     line += s.par > 0 ? "   Par " + std::to_string(s.par) : std::string("   Par -");
     line += "   Time " + TimeText(s.frames);

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/my_app.h"
-#include "levels/level_table.h"
 #include "levels/level_map.h"
+#include "levels/level_table.h"
 #include "levels/player_record.h"
 
 namespace {
@@ -52,7 +52,7 @@ void MyApp::StartPractice(int pack, int level) {
   BeginPractice(RoomGrid::OfTable(pack, level), par, pack, level);
   PracticeState& s = practice;
   if (room != nullptr) s.startSolution = room->moves;
-  s.startKnown = room != nullptr              ? Known::Clearable
+  s.startKnown = room != nullptr                   ? Known::Clearable
                  : ProofOf(solutions, pack, level) ? Known::Dead
                                                    : Known::Unknown;
 }

@@ -4,6 +4,7 @@
 #include "practice/practice.h"
 
 static_assert(RoomGrid::kCols == kLevelCols && RoomGrid::kRows == kLevelRows);
-static_assert(PracticeState::kRoomPacks == kPacks && PracticeState::kRoomsPerPack == kLevelsPerPack);
+static_assert(PracticeState::kRoomPacks == kPacks &&
+              PracticeState::kRoomsPerPack == kLevelsPerPack);
 
 RoomGrid RoomGrid::OfTable(int pack, int level) { return FromText(LevelDat(pack, level)); }

@@ -14,7 +14,9 @@ constexpr float kThumbW = 100.0f, kThumbH = 72.0f;  // a room's drawing
 constexpr float kColumn = 122.0f, kRow = 118.0f;
 constexpr float kTop = 58.0f;  // first row's top, before scrolling
 
-bool Open(char c) { return c == '0' || c == 'S' || (c >= 'A' && c <= 'J') || (c >= 'a' && c <= 'j'); }
+bool Open(char c) {
+  return c == '0' || c == 'S' || (c >= 'A' && c <= 'J') || (c >= 'a' && c <= 'j');
+}
 
 std::string TimeText(int frames) {
   const int tenths = frames / 6;
@@ -37,7 +39,8 @@ void MyApp::OpenRoomSelect() {
   demoActive = 0;
   demoList = nullptr;
   if (!PracticePackShown(s.cursor / kLevelsPerPack + 1)) s.cursor = 0;
-  s.scrollTarget = s.scroll = std::max(0.0f, static_cast<float>(PracticeRowOf(s.cursor) - 1) * kRow);
+  s.scrollTarget = s.scroll =
+      std::max(0.0f, static_cast<float>(PracticeRowOf(s.cursor) - 1) * kRow);
   keyLatch = 1;
   pointerLatch = 1;
   if (tunePlaying != 0) StopTune();
@@ -197,12 +200,12 @@ void MyApp::RoomSelect() {
       const PracticeBest& b = s.best[room];
       const SolutionTable::Room* sol = solutions.Find(packs[r], c + 1);
       SetCol(255.0f, 255.0f, 255.0f, lit ? 1.0f : 0.8f);
-      Text(left, top + kThumbH + 10.0f, std::to_string(packs[r]) + "-" + std::to_string(c + 1), 0.0f,
-           1.0f);
+      Text(left, top + kThumbH + 10.0f, std::to_string(packs[r]) + "-" + std::to_string(c + 1),
+           0.0f, 1.0f);
       SetCol(150.0f, 220.0f, 255.0f, lit ? 1.0f : 0.7f);
       Text(left + kThumbW, top + kThumbH + 10.0f,
-           sol != nullptr ? "par " + std::to_string(sol->moves.size()) : std::string("no clear"), 2.0f,
-           1.0f);
+           sol != nullptr ? "par " + std::to_string(sol->moves.size()) : std::string("no clear"),
+           2.0f, 1.0f);
       SetCol(255.0f, 240.0f, 140.0f, lit ? 1.0f : 0.7f);
       Text(left, top + kThumbH + 22.0f,
            b.moves > 0 ? "best " + std::to_string(b.moves) + "  " + TimeText(b.frames)

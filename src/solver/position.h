@@ -16,6 +16,7 @@ struct Position {
   int x = 0, y = 0, facing = 1, held = 0;
 };
 bool PositionOf(const MyApp& app, Position& out);  // false when not at rest
-bool LonelyColour(const Position& p);  // a colour with one or two blocks left and no fixed block of it
+bool LonelyColour(
+    const Position& p);  // a colour with one or two blocks left and no fixed block of it
 
 }  // namespace solver
