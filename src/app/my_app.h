@@ -20,6 +20,7 @@
 #include "levels/solutions.h"
 #include "platform/app.h"
 #include "platform/platform.h"
+#include "practice/practice.h"
 #include "save/option_slots.h"
 
 // --- Application core: screen flow, draw list, virtual screen ---
@@ -168,6 +169,7 @@
   X(int, editorUndoCount, 0)    \
   X(int, editorRedoCount, 0)    \
   X(int, editorSlot, 1)         \
+  X(int, editorFromSelect, 0)   \
   X(int, editorChanges, 0)
 
 #define MYAPP_ALL_SCALARS(X) \
@@ -253,6 +255,7 @@ class MyApp : public App {
   std::string levelString;
 
   int GetLevel(int pack, int level);
+  int BuildLevel(std::string_view grid);  // GetLevel's work on any 25 x 18 grid
   int ResetPlayers();
   bool isEmpty(int x, int y) const;
   int isAt(int x, int y) const;
@@ -285,6 +288,7 @@ class MyApp : public App {
   void PlayerSection();
   void StandingChecks(const PlayerKeys& keys, float sx, float sy);
   void RunAction(float step);
+  void RoomFrame();  // background, camera, stars, block sweeps and player: a run's and practice's
   void LevelCleared();
   void TutorialHints();
   void PlayHud();
@@ -373,6 +377,54 @@ class MyApp : public App {
   void CreditBox();
   void OuyaQuit();
 
+  // ===== Practice (src/practice) =====
+  // Not in the scalar lists: a run's state dumps stay as they were until practice is opened.
+  PracticeState practice;
+  int practiceAsked = 0;         // --practice: room index + 1, opened once loading has ended
+  bool practiceKeysOff = false;  // this frame the player's keys are held off
+  void OpenPractice(int pack, int level) override;
+  void PracticeStep();                      // opens the room --practice asked for
+  void StartPractice(int pack, int level);  // a room of the table: its best is kept
+  // Any room, such as one made in the editor; par 0 when it has no known solution.
+  void StartPractice(const RoomGrid& room, int par);
+  void BeginPractice(const RoomGrid& room, int par, int pack, int level);
+  void ResetPracticeRoom();
+  void ApplySnapshot(const practice::Snapshot& snap);
+  void PracticeFrame();  // one frame of a room in practice (the pause button follows: InGame)
+  void PracticeKeys();
+  void PracticeUndo();
+  void PracticeRedo();
+  bool PracticeRestart();   // also the pause panel's retry: true when in practice
+  bool PracticeQuit();      // the pause panel's quit: back to the room select
+  bool PracticeDemoOver();  // from DemoEnd: true when practice takes the room back itself
+  void PlayPracticeMoves(PracticeState::Demo kind);
+  void PracticeRest();
+  void PracticeCleared();
+  void PracticeSearch();
+  bool PlayerKeysHeld();
+  struct PracticeHintCell {
+    int x = 0, y = 0;
+  };
+  std::string PracticeHintText(std::string_view move, PracticeHintCell* cell) const;
+  void PracticeHud();
+  void PracticeHint();
+  void PracticeDeadWarning();
+  void PracticeClearPanel();
+  void OpenRoomSelect();
+  void RoomSelect();  // the practice room select screen
+  bool PracticePackShown(int pack) const;
+  int PracticeRowOf(int room) const;
+  void MakeRoomThumbs();
+  void DrawRoomThumb(int room, float left, float top);
+  bool PointerIn(float left, float top, float w, float h) const;
+  void MenuPracticeButton();  // the main menu's way into practice
+  // The room editor's entry from the room select: a copy of a room, or null for a new one.
+  bool EditorAvailable() const;
+  void OpenEditorFromRoomSelect(const RoomGrid* copyOf);
+  std::string PracticeSaveBlock() const;  // empty while no best is kept
+  void LoadPracticeBlock(std::string_view saved, int tokensRead);
+  void DumpPractice(std::string& out) const;
+
   // ===== Saved data and badges (src/save) =====
   int options[Option::kCount] = {};
   bool badgeFlags[256] = {};
@@ -411,7 +463,7 @@ class MyApp : public App {
   bool StartWith(Start what, const std::string& text, const std::string& source,
                  std::string& error) override;
   int CheckRoom(const std::string& text, std::string& out, std::string& notes) override;
-  std::string RoomGrid(int pack, int level);  // the table's room, or one's own
+  std::string RoomText(int pack, int level);  // the table's room, or one's own
   int LastLevel() const { return packNumber == kOwnPack ? ownRooms : 5; }
   void OwnStep();  // before the screens: what the command line asked, the end of a test play
   void StartOwnRun(int rooms);

@@ -38,5 +38,6 @@ std::string MyApp::DumpState() const {
     std::string name = "tiles." + std::to_string(y);
     DumpList(out, name.c_str(), row, Cell::kCells);
   }
+  DumpPractice(out);
   return out;
 }

@@ -59,7 +59,7 @@ bool room::SettledPosition(const MyApp& app, solver::Position& out) {
 MyApp::~MyApp() = default;
 void MyApp::SearchEnd::operator()(solver::Search* search) const { delete search; }
 
-std::string MyApp::RoomGrid(int pack, int level) {
+std::string MyApp::RoomText(int pack, int level) {
   if (pack == kOwnPack && level >= 1 && level <= ownRooms) return ownGrids[level - 1];
   return LevelDat(pack, level);
 }
@@ -166,7 +166,10 @@ void MyApp::OwnStep() {
     DemoStart();  // Watch: the creature plays the check's solution
   }
   if (ownStart == kNothing || screenMode != MainMenu) return;
-  if (ownStart == kRun) {
+  if (ownStart == kRun && ownPackKey.empty()) {
+    inputMethod = 0;
+    StartPractice(RoomGrid::FromText(ownGrids[0]), 0);  // a shared room plays in practice
+  } else if (ownStart == kRun) {
     StartOwnRun(ownRooms);
   } else {
     OpenEditor(editorGrid);

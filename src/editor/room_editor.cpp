@@ -105,11 +105,20 @@ void MyApp::OpenEditor(const std::string& grid) {
   p().SetKeyboardEnabled(true);
 }
 
+bool MyApp::EditorAvailable() const { return true; }
+
+void MyApp::OpenEditorFromRoomSelect(const RoomGrid* copyOf) {
+  OpenEditor(copyOf != nullptr ? copyOf->Text() : room::EmptyRoom());
+  editorFromSelect = 1;
+}
+
 void MyApp::EditorLeave() {
   editorSearch.reset();
   editorVerdict = kNone;
   p().SetKeyboardEnabled(false);
   screenMode = ScreenMode::MainMenu;
+  if (editorFromSelect != 0) OpenRoomSelect();
+  editorFromSelect = 0;
   keyLatch = pointerLatch = 1;
   PlaySFX(Sound::Confirm);
 }

@@ -25,10 +25,10 @@ int MyApp::LoadGame() {
   return 0;
 }
 
-int MyApp::Game() {
+// The room's part of a play frame, shared with practice: background, camera and stars, the block
+// sweeps and the player.
+void MyApp::RoomFrame() {
   using namespace PlayerSlot;
-  DemoKey();
-  if (demoActive != 0) DemoStep();
   for (int c = 0; c < 3; ++c)
     backColour[c] = backColour[c] - (backColour[c] - backTarget[c]) / 60.0f;
   CLS2D(backColour[0], backColour[1], backColour[2], 1.0f);
@@ -51,6 +51,13 @@ int MyApp::Game() {
   blockCount = 0;
   BlockSweeps();
   PlayerSection();
+}
+
+int MyApp::Game() {
+  using namespace PlayerSlot;
+  DemoKey();
+  if (demoActive != 0) DemoStep();
+  RoomFrame();
   if (blockCount == 0) {
     if (demoActive != 0) {
       DemoCleared();

@@ -93,6 +93,7 @@ void MyApp::DemoEnd() {
   demoActive = demoMove = demoMoves = demoHold = 0;
   demoList = nullptr;
   demoKeys = PlayerKeys{};
+  if (PracticeDemoOver()) return;  // practice hands its room back itself
   GetLevel(packNumber, levelNumber);
   if (TutorialRoom(*this)) tutorialStep = 0;
 }

@@ -232,6 +232,7 @@ int MyApp::Menu() {
       scrollMomentum += dragVelocity;
     }
   }
+  MenuPracticeButton();
   return 0;
 }
 

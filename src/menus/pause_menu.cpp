@@ -176,11 +176,13 @@ int MyApp::PauseMenu() {
 
 void MyApp::PauseQuit() {
   PauseClose();
+  if (PracticeQuit()) return;
   gameOver = 1;
 }
 
 void MyApp::PauseRetry() {
   PauseClose();
+  if (PracticeRestart()) return;  // free in practice
   player[PlayerSlot::restartRequest] = 1;
   retries -= 1;
 }

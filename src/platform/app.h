@@ -25,6 +25,12 @@ class App {
     (void)level;
   }
 
+  // Asked by the command line before OnCreate: open this room in practice once loading has ended.
+  virtual void OpenPractice(int pack, int level) {
+    (void)pack;
+    (void)level;
+  }
+
   // What the command line asks to start instead of the menu once loading has ended: a room
   // (--room), a pack file's text (--pack; `source` is its name), the editor on a room or on an
   // empty one (--editor). False with a one-line message when the text is no room or pack.

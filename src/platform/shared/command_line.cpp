@@ -22,6 +22,9 @@ constexpr OptionInfo kOptions[] = {
     {"--fullscreen", "", "start fullscreen", nullptr, &C::fullscreen},
     {"--window", "WxH", "start in a window of W x H pixels (the last size is remembered)"},
     {"--warp", "PACK [LEVEL]", "once loading has ended, start pack PACK (1-9) at LEVEL (1-5)"},
+    {"--practice", "PACK LEVEL",
+     "once loading has ended, open room LEVEL (1-5) of pack PACK (1-9) in practice, locks "
+     "ignored"},
     {"--headless", "", "no window and no audio device; a virtual clock, as fast as possible",
      nullptr, &C::headless},
     {"--script", "FILE", "input events by update number", &C::scriptFile},
@@ -139,6 +142,15 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
     } else if (arg == "--editor") {
       out.editor = true;
       if (hasNext && !IsOption(argv[i + 1])) out.editorRoom = argv[++i];
+    } else if (arg == "--practice") {
+      if (i + 2 >= argc) return fail("--practice needs a pack (1-9) and a level (1-5)");
+      if (!ParseWholeInt(argv[i + 1], out.practicePack) || out.practicePack < 1 ||
+          out.practicePack > 9)
+        return fail("--practice: pack '" + std::string(argv[i + 1]) + "' is not 1 to 9");
+      if (!ParseWholeInt(argv[i + 2], out.practiceLevel) || out.practiceLevel < 1 ||
+          out.practiceLevel > 5)
+        return fail("--practice: level '" + std::string(argv[i + 2]) + "' is not 1 to 5");
+      i += 2;
     } else if (arg == "--warp") {
       if (!hasNext) return fail("--warp needs a pack number (1-9)");
       if (!ParseWholeInt(argv[i + 1], out.warpPack) || out.warpPack < 1 || out.warpPack > 9)
@@ -152,8 +164,13 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
       }
     }
   }
+  if (out.warpPack > 0 && out.practicePack > 0)
+    return fail("--warp and --practice cannot both be given");
   if (!out.audioOut.empty() && !out.headless) return fail("--audio-out works only with --headless");
-  if ((out.warpPack > 0) + !out.room.empty() + !out.packFile.empty() + out.editor > 1)
-    return fail("--warp, --room, --pack and --editor each say what to start: give one of them");
+  if ((out.warpPack > 0 || out.practicePack > 0) + !out.room.empty() + !out.packFile.empty() +
+          out.editor >
+      1)
+    return fail(
+        "--warp, --practice, --room, --pack and --editor each say what to start: give one of them");
   return true;
 }

@@ -11,6 +11,8 @@ struct CommandLine {
   int windowWidth = 0, windowHeight = 0;  // --window; 0: the remembered or first size
   int warpPack = 0;                       // 0: no warp
   int warpLevel = 1;
+  int practicePack = 0;  // --practice: 0 none
+  int practiceLevel = 0;
   bool headless = false;
   std::string scriptFile;
   int ticks = -1;  // -1: no limit

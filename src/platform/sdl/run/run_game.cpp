@@ -141,6 +141,7 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp) {
   // The game is made before the window opens, so that a room it refuses opens no window.
   std::unique_ptr<App> app = makeApp(*platform);
   if (options.warpPack > 0) app->Warp(options.warpPack, options.warpLevel);
+  if (options.practicePack > 0) app->OpenPractice(options.practicePack, options.practiceLevel);
   if (!StartOwnRoom(options, *app)) return 2;
   if (!platform->Open(error)) {
     std::fprintf(stderr, "gobblox: %s\n", error.c_str());

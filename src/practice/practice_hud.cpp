@@ -1,0 +1,203 @@
+// What practice shows over the room: its heads-up line (room, moves, par, time, the keys), the
+// hint drawn on the room, the warning of a room that can no longer be cleared, and the clear
+// panel with the result against par.
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "app/my_app.h"
+#include "levels/player_record.h"
+
+namespace {
+
+using practice::Known;
+
+// "1:02.5" from updates.
+std::string TimeText(int frames) {
+  const int tenths = frames / 6;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%d:%02d.%d", tenths / 600, tenths / 10 % 60, tenths % 10);
+  return buf;
+}
+
+// One part of a move ("L", "AD") as the player would say it, and the cell it acts on or leads to.
+struct PartPicture {
+  std::string words;
+  int dx = 0, dy = 0;  // from the player's cell
+};
+
+PartPicture Picture(std::string_view part, int facing, bool holding) {
+  const bool a = part.find('A') != std::string_view::npos;
+  const int side = part.find('L') != std::string_view::npos   ? -1
+                   : part.find('R') != std::string_view::npos ? 1
+                                                              : 0;
+  const bool down = part.find('D') != std::string_view::npos;
+  if (a && down)
+    return {holding ? "spit the block down and pop up onto it" : "eat the block below", 0, 1};
+  if (a && side != 0) {
+    const char* dir = side < 0 ? "left" : "right";
+    return {std::string(holding ? "spit the block out to the " : "eat the block on the ") + dir,
+            side, 0};
+  }
+  if (part == "J") return {"jump", facing, -1};
+  if (side != 0) {
+    const char* dir = side < 0 ? "left" : "right";
+    if (side != facing) return {std::string("turn to the ") + dir, 0, 0};
+    return {std::string("walk ") + dir, side, 0};
+  }
+  return {std::string(part), 0, 0};
+}
+
+}  // namespace
+
+std::string MyApp::PracticeHintText(std::string_view move, PracticeHintCell* cell) const {
+  const practice::Entry& now = practice.history.Current();
+  const solver::Position& at = now.snap.position;
+  std::string text;
+  size_t start = 0;
+  bool first = true;
+  while (start <= move.size()) {
+    size_t plus = move.find('+', start);
+    if (plus == std::string_view::npos) plus = move.size();
+    const PartPicture pic = Picture(move.substr(start, plus - start), at.facing, at.held != 0);
+    if (first && cell != nullptr) {
+      cell->x = at.x + pic.dx;
+      cell->y = at.y + pic.dy;
+    }
+    text += first ? pic.words : ", then " + pic.words;
+    first = false;
+    start = plus + 1;
+  }
+  return text;
+}
+
+void MyApp::PracticeHud() {
+  const PracticeState& s = practice;
+  const practice::History& h = s.history;
+  if (hudHidden != 0 && !s.cleared) return;
+  ResetDraw();
+  const float mid = jscrw * 0.5f;
+
+  if (hudHidden == 0) {
+    std::string line = s.pack > 0
+                           ? "Practice " + std::to_string(s.pack) + "-" + std::to_string(s.level)
+                           : std::string("Practice");
+    line += "   Moves " + std::to_string(s.started ? h.Current().moves : 0);
+    line += s.par > 0 ? "   Par " + std::to_string(s.par) : std::string("   Par -");
+    line += "   Time " + TimeText(s.frames);
+    SetCol(100.0f, 255.0f, 100.0f, 0.9f);
+    Text(mid, 12.0f, line, 1.0f, 1.0f);
+    SetCol(200.0f, 220.0f, 255.0f, 0.7f);
+    Text(mid, jscrh - 10.0f,
+         inputMethod == 1 ? "LB undo  RB redo  (keys: R restart  H hint  Shift+H solution)"
+                          : "U undo  Shift+U redo  R restart  H hint  Shift+H solution  Esc pause",
+         1.0f, 1.0f);
+  }
+
+  if (s.demo == PracticeState::Demo::Whole) {
+    DemoLine();
+  } else if (!s.cleared && s.started) {
+    PracticeHint();
+    PracticeDeadWarning();
+  }
+  if (s.cleared) PracticeClearPanel();
+}
+
+void MyApp::PracticeHint() {
+  const PracticeState& s = practice;
+  const practice::History& h = s.history;
+  if (!s.hintShown && !s.wholeAsked) return;
+  const bool known = s.solutionFor == h.Index() && !s.solution.empty();
+  std::string line;
+  if (h.Current().known == Known::Dead) return;  // the warning says it all
+  if (known && s.hintShown) {
+    PracticeHintCell cell;
+    line = "Hint: " + PracticeHintText(s.solution.front(), &cell) + " - H again plays it";
+    // The cell the move acts on or leads to, framed, with a trail of dots from the creature.
+    const float pulse = 0.8f + 0.2f * std::sin(static_cast<float>(s.frames) * 0.15f);
+    const float cx = static_cast<float>(cell.x * 32) - cameraX;
+    const float cy = static_cast<float>(cell.y * 32) - cameraY;
+    const float px = player[PlayerSlot::x] * 32.0f - cameraX;
+    const float py = player[PlayerSlot::y] * 32.0f - cameraY;
+    SetCol(255.0f, 240.0f, 60.0f, pulse);
+    for (int i = 1; i <= 3; ++i) {
+      const float t = static_cast<float>(i) / 4.0f;
+      Rect(px + (cx - px) * t - 2.0f, py + (cy - py) * t - 2.0f, 4.0f, 4.0f);
+    }
+    Rect(cx - 18.0f, cy - 18.0f, 36.0f, 3.0f);
+    Rect(cx - 18.0f, cy + 15.0f, 36.0f, 3.0f);
+    Rect(cx - 18.0f, cy - 15.0f, 3.0f, 30.0f);
+    Rect(cx + 15.0f, cy - 15.0f, 3.0f, 30.0f);
+  } else if (h.Current().known == Known::Undecided) {
+    line = "Hint: no way on found within the search's reach";
+  } else {
+    line = "Hint: looking for a way on...";
+  }
+  SetCol(255.0f, 240.0f, 150.0f, 1.0f);
+  Text(jscrw * 0.5f, 36.0f, line, 1.0f, 1.0f);
+}
+
+void MyApp::PracticeDeadWarning() {
+  const PracticeState& s = practice;
+  const practice::History& h = s.history;
+  if (h.Current().known != Known::Dead) return;
+  const float mid = jscrw * 0.5f, y = jscrh * 0.25f;
+  SetCol(60.0f, 0.0f, 0.0f, 0.75f);
+  Rect(mid - 200.0f, y - 22.0f, 400.0f, 44.0f);
+  SetCol(255.0f, 110.0f, 110.0f, 1.0f);
+  SetSize(2.0f);
+  Text(mid, y - 9.0f, "No clear from here", 1.0f, 1.0f);
+  SetSize(1.0f);
+  const int back = h.UndosToClearable();
+  std::string line;
+  if (back > 0) {
+    line = std::to_string(back) + (back == 1 ? " undo takes" : " undos take") +
+           " you back to a room that can be cleared";
+  } else if (s.startKnown == Known::Dead && h.Current().moves == 0) {
+    line = "this room cannot be cleared from its start";
+  } else {
+    line = "looking for the way back...";
+  }
+  SetCol(255.0f, 220.0f, 220.0f, 1.0f);
+  Text(mid, y + 12.0f, line, 1.0f, 1.0f);
+}
+
+void MyApp::PracticeClearPanel() {
+  const PracticeState& s = practice;
+  const float mid = jscrw * 0.5f, y = jscrh * 0.5f;
+  SetCol(0.0f, 0.0f, 40.0f, 0.7f);
+  Rect(mid - 180.0f, y - 70.0f, 360.0f, 140.0f);
+  SetSize(3.0f);
+  SetCol(255.0f, 255.0f, 255.0f, 1.0f);
+  Text(mid, y - 44.0f, "CLEARED", 1.0f, 1.0f);
+  SetSize(1.0f);
+  std::string line = std::to_string(s.clearMoves) + " moves";
+  if (s.par > 0) {
+    const int over = s.clearMoves - s.par;
+    line += "  (par " + std::to_string(s.par) +
+            (over == 0  ? ": on par)"
+             : over < 0 ? ": " + std::to_string(-over) + " under!)"
+                        : ": " + std::to_string(over) + " over)");
+  }
+  line += "   Time " + TimeText(s.clearFrames);
+  SetCol(150.0f, 255.0f, 150.0f, 1.0f);
+  Text(mid, y - 10.0f, line, 1.0f, 1.0f);
+  if (s.pack > 0) {
+    const PracticeBest& b = s.best[PracticeState::RoomIndex(s.pack, s.level)];
+    std::string bestLine = "Best " + std::to_string(b.moves) + " moves, " + TimeText(b.frames);
+    if (s.newBestMoves || s.newBestTime) bestLine += "  - new best!";
+    SetCol(255.0f, 240.0f, 120.0f, 1.0f);
+    Text(mid, y + 10.0f, bestLine, 1.0f, 1.0f);
+  }
+  SetCol(200.0f, 220.0f, 255.0f, 1.0f);
+  Text(mid, y + 34.0f, "R again   U undo   A or click: the room list", 1.0f, 1.0f);
+  const bool go = (keyLatch == 0 && PlayKeyAll(Btn::A, 1) != 0) ||
+                  (pointerLatch == 0 && pointerDown > 0 && mouseHit > 0);
+  if (go) {
+    keyLatch = 1;
+    pointerLatch = 1;
+    PlaySFX(Sound::Confirm);
+    OpenRoomSelect();
+  }
+}
