@@ -63,16 +63,24 @@ int PaletteIndex(char c) {
   return (c != '\0' && at != nullptr) ? static_cast<int>(at - kPalette) : -1;
 }
 
-// Draws one tile character centred on (x, y) at the given cell size.
-void DrawTile(MyApp& app, char c, float x, float y, float size) {
+// Draws one tile character centred on (x, y) at the given cell size; a wall as the game shades it
+// (wallFrame: 10 open above, 5 open beside or below, 0 closed in and drawn dim).
+void DrawTile(MyApp& app, char c, float x, float y, float size, int wallFrame = 10) {
   if (c == '0') return;
+  if (c == '1' && wallFrame == 0) {
+    app.SetSize(1.0f);
+    app.SetCol(70.0f, 56.0f, 48.0f, 1.0f);
+    app.Rect(x - size * 0.5f, y - size * 0.5f, size, size);
+    app.SetCol(255.0f, 255.0f, 255.0f, 1.0f);
+    return;
+  }
   if (c == 'S') {
     app.SetSize(size / 48.0f);
     app.DrawImg(Image::Gobbo, x, y, 0.0f);
     return;
   }
   app.SetSize(size / 32.0f);
-  if (c == '1') app.DrawImg(Image::Gfx, x, y, 10.0f);
+  if (c == '1') app.DrawImg(Image::Gfx, x, y, static_cast<float>(wallFrame));
   if (c >= 'A' && c <= 'J') app.DrawImg(Image::Gfx, x, y, static_cast<float>(30 + (c - 'A')));
   if (c >= 'a' && c <= 'j') app.DrawImg(Image::Gfx, x, y, static_cast<float>(40 + (c - 'a')));
 }
@@ -445,8 +453,17 @@ void MyApp::EditorDraw() {
   SetCol(40.0f, 44.0f, 70.0f, 1.0f);
   Rect(kGridX, kGridY, kCell * room::kCols, kCell * room::kRows);
   SetCol(255.0f, 255.0f, 255.0f, 1.0f);
-  for (int i = 0; i < room::kCells; ++i)
-    DrawTile(*this, editorGrid[i], CellX(i) + kCell * 0.5f, CellY(i) + kCell * 0.5f, kCell);
+  auto open = [this](int col, int row) {
+    return col >= 0 && row >= 0 && col < room::kCols && row < room::kRows &&
+           editorGrid[row * room::kCols + col] != '1';
+  };
+  for (int i = 0; i < room::kCells; ++i) {
+    const int col = i % room::kCols, row = i / room::kCols;
+    const int wall = open(col, row - 1)                                               ? 10
+                     : open(col - 1, row) || open(col + 1, row) || open(col, row + 1) ? 5
+                                                                                      : 0;
+    DrawTile(*this, editorGrid[i], CellX(i) + kCell * 0.5f, CellY(i) + kCell * 0.5f, kCell, wall);
+  }
   SetSize(1.0f);
   SetCol(255.0f, 230.0f, 60.0f, 0.9f);
   const float cx = CellX(editorCursor), cy = CellY(editorCursor);
