@@ -170,6 +170,7 @@
   X(int, editorRedoCount, 0)    \
   X(int, editorSlot, 1)         \
   X(int, editorFromSelect, 0)   \
+  X(int, ownPackCursor, 0)      \
   X(int, editorChanges, 0)
 
 #define MYAPP_ALL_SCALARS(X) \
@@ -452,6 +453,13 @@ class MyApp : public App {
   int ownBest[10] = {};               // the pack's ten best results (rooms cleared)
   std::string editorGrid;             // the room being edited, 450 characters
   std::string editorLine;             // what the editor says last
+  std::string editorPackFile = "packs/my-rooms.pack";  // the pack Save writes into
+  std::string editorPackName = "My rooms";
+  struct OwnPackEntry {
+    std::string file, name, problem;  // problem: why it cannot be played, empty when it can
+    int best = 0;
+  };
+  std::vector<OwnPackEntry> ownPackList;  // the packs of the user data folder, read on opening
   char editorUndo[kUndoDepth][450] = {};
   char editorRedo[kUndoDepth][450] = {};
   struct SearchEnd {
@@ -484,6 +492,8 @@ class MyApp : public App {
   void EditorSave();
   void EditorSlot(int slot);
   void EditorLeave();
+  void OpenOwnPacks();  // the list of one's own packs, from the room select
+  int OwnPacks();
 
   Platform& p() const { return platform(); }
 };

@@ -11,5 +11,6 @@ enum Mode : int {
   StartingRun = 11,   // LoadGame, which then sets Playing
   PracticeRoom = 12,  // a room in practice; paused by a focus change as a run is
   Editor = 30,        // the room editor
+  OwnPacks = 31,      // the packs of one's own, from the room select
 };
 }  // namespace ScreenMode

@@ -68,6 +68,9 @@ void DispatchScreens(MyApp& app, Screens& s) {
     case Editor:
       app.Editor();
       break;
+    case OwnPacks:
+      app.OwnPacks();
+      break;
     default:
       break;
   }

@@ -34,6 +34,12 @@ bool ReadResultLine(const std::string& line, std::string& key, int (&best)[10]) 
   return true;
 }
 
+std::string PackKey(const room::RoomPack& pack) {
+  std::string all;
+  for (const std::string& grid : pack.rooms) all += grid;
+  return Hex(room::Crc32(all));
+}
+
 }  // namespace
 
 bool room::SettledPosition(const MyApp& app, solver::Position& out) {
@@ -70,14 +76,10 @@ bool MyApp::StartWith(Start what, const std::string& text, const std::string& so
   if (what == Start::Pack) {
     room::RoomPack pack;
     if (!room::ReadPack(text, source, pack, error)) return false;
-    std::string all;
-    for (int i = 0; i < room::kPackRooms; ++i) {
-      ownGrids[i] = pack.rooms[i];
-      all += pack.rooms[i];
-    }
+    for (int i = 0; i < room::kPackRooms; ++i) ownGrids[i] = pack.rooms[i];
     ownRooms = room::kPackRooms;
     ownPackName = pack.name;
-    ownPackKey = Hex(room::Crc32(all));
+    ownPackKey = PackKey(pack);
     notes = pack.notes;
     ownStart = kRun;
   } else {
@@ -216,4 +218,112 @@ void MyApp::FileOwnResult() {
   std::string error;
   if (!p().SaveUserFile(kResultsFile, text, error))
     p().Print("gobblox: the results of " + ownPackName + " cannot be kept: " + error);
+}
+
+void MyApp::OpenOwnPacks() {
+  ownPackList.clear();
+  std::istringstream results(p().LoadUserFile(kResultsFile));
+  std::vector<std::pair<std::string, int>> bests;
+  std::string key;
+  int best[10];
+  for (std::string line; std::getline(results, line);)
+    if (ReadResultLine(line, key, best)) bests.push_back({key, best[0]});
+  for (const std::string& name : p().UserFiles("packs", ".pack")) {
+    OwnPackEntry entry;
+    entry.file = "packs/" + name;
+    room::RoomPack pack;
+    if (room::ReadPack(p().LoadUserFile(entry.file), entry.file, pack, entry.problem)) {
+      entry.name = pack.name;
+      for (const auto& [k, b] : bests)
+        if (k == PackKey(pack)) entry.best = b;
+    }
+    ownPackList.push_back(entry);
+  }
+  ownPackCursor =
+      std::clamp(ownPackCursor, 0, std::max(0, static_cast<int>(ownPackList.size()) - 1));
+  screenMode = ScreenMode::OwnPacks;
+  keyLatch = pointerLatch = 1;
+  PlaySFX(Sound::Confirm);
+}
+
+int MyApp::OwnPacks() {
+  CLS2D(20.0f, 24.0f, 40.0f, 1.0f);
+  const float mid = jscrw * 0.5f;
+  SetSize(2.0f);
+  SetCol(255.0f, 255.0f, 255.0f, 1.0f);
+  Text(mid, 20.0f, "YOUR PACKS", 1.0f, 1.0f);
+  SetSize(1.0f);
+  SetCol(200.0f, 220.0f, 255.0f, 0.8f);
+  Text(mid, 40.0f, "the packs in the packs folder beside your saved game", 1.0f, 1.0f);
+  const int count = static_cast<int>(ownPackList.size());
+  if (count == 0)
+    Text(mid, 120.0f, "none yet: save a room in the editor (N, then Ctrl+S)", 1.0f, 1.0f);
+  char line[128];
+  bool clicked = false;
+  for (int i = 0; i < count; ++i) {
+    const OwnPackEntry& e = ownPackList[i];
+    const float y = 72.0f + 36.0f * static_cast<float>(i);
+    const bool lit = i == ownPackCursor;
+    SetCol(0.0f, 90.0f, 160.0f, lit ? 0.9f : 0.4f);
+    Rect(32.0f, y - 4.0f, jscrw - 64.0f, 32.0f);
+    if (e.problem.empty()) {
+      SetCol(255.0f, 255.0f, 255.0f, 1.0f);
+      std::snprintf(line, sizeof line, "%s  (%s)", e.name.c_str(), e.file.c_str());
+      Text(40.0f, y + 4.0f, line, 0.0f, 1.0f);
+      SetCol(255.0f, 240.0f, 140.0f, 1.0f);
+      std::snprintf(line, sizeof line, "best: %d of 5 rooms", e.best);
+      Text(40.0f, y + 18.0f, line, 0.0f, 1.0f);
+    } else {
+      SetCol(255.0f, 120.0f, 120.0f, 1.0f);
+      const std::string_view problem = e.problem;
+      Text(40.0f, y + 4.0f, problem.substr(0, 74), 0.0f, 1.0f);
+      if (problem.size() > 74) Text(40.0f, y + 18.0f, problem.substr(74, 74), 0.0f, 1.0f);
+    }
+    if (pointerLatch == 0 && pointerDown != 0 && mouseY >= y - 4.0f && mouseY < y + 28.0f) {
+      pointerLatch = 1;
+      clicked = lit;  // a click on the highlighted pack plays it
+      ownPackCursor = i;
+    }
+  }
+  SetCol(200.0f, 220.0f, 255.0f, 0.8f);
+  Text(mid, jscrh - 14.0f, "arrows move   A: play as a run   E: edit   Esc back", 1.0f, 1.0f);
+
+  if (keyLatch != 0 && !clicked) return 0;
+  if (PlayKeyAll(Btn::Back, 1) != 0) {
+    keyLatch = 1;
+    PlaySFX(Sound::MenuMove);
+    OpenRoomSelect();
+    return 0;
+  }
+  if (PlayKeyAll(Btn::Up, 1) != 0 && ownPackCursor > 0) {
+    keyLatch = 1;
+    ownPackCursor -= 1;
+    PlaySFX(Sound::MenuMove);
+  }
+  if (PlayKeyAll(Btn::Down, 1) != 0 && ownPackCursor < count - 1) {
+    keyLatch = 1;
+    ownPackCursor += 1;
+    PlaySFX(Sound::MenuMove);
+  }
+  if (count == 0 || !ownPackList[ownPackCursor].problem.empty()) return 0;
+  const OwnPackEntry& e = ownPackList[ownPackCursor];
+  if (p().KeyHit(Key::LetterA + ('E' - 'A')) != 0) {
+    room::RoomPack pack;
+    std::string error;
+    room::ReadPack(p().LoadUserFile(e.file), e.file, pack, error);
+    OpenEditor(pack.rooms[0]);
+    editorPackFile = e.file;
+    editorPackName = e.name;
+    editorFromSelect = 1;
+    return 0;
+  }
+  if (PlayKeyAll(Btn::A, 1) != 0 || clicked) {
+    keyLatch = 1;
+    std::string error;
+    if (StartWith(Start::Pack, p().LoadUserFile(e.file), e.file, error)) {
+      ownStart = 0;
+      StartOwnRun(room::kPackRooms);
+    }
+  }
+  return 0;
 }

@@ -18,8 +18,6 @@ constexpr int kTiles = 23;
 constexpr float kCell = 16.0f, kGridX = 16.0f, kGridY = 32.0f;
 constexpr float kSwatch = 22.0f, kPaletteX = 446.0f, kPaletteY = 44.0f;
 constexpr int kSlice = 200;  // positions the check searches per update: a few milliseconds
-constexpr const char* kPackFile = "packs/my-rooms.pack";
-constexpr const char* kPackName = "My rooms";
 
 enum Verdict { kNone = 0, kSearching = 1, kClearable = 2, kDead = 3, kUndecided = 4 };
 
@@ -100,6 +98,9 @@ void MyApp::OpenEditor(const std::string& grid) {
   const bool fits = grid.size() == static_cast<size_t>(room::kCells) &&
                     std::all_of(grid.begin(), grid.end(), room::IsTileChar);
   editorGrid = fits ? grid : room::EmptyRoom();
+  editorPackFile = "packs/my-rooms.pack";
+  editorPackName = "My rooms";
+  editorSlot = 1;
   screenMode = ScreenMode::Editor;
   editorCursor = room::kCols + 1;
   editorStroke = 0;
@@ -297,10 +298,10 @@ void MyApp::EditorInput() {
       break;
     case kPlay: {
       std::string error;
-      const std::string text = p().LoadUserFile(kPackFile);
+      const std::string text = p().LoadUserFile(editorPackFile);
       if (text.empty()) {
         editorLine = "Save a room first: the pack is not there yet";
-      } else if (!StartWith(Start::Pack, text, kPackFile, error)) {
+      } else if (!StartWith(Start::Pack, text, editorPackFile, error)) {
         editorLine = error;
       } else {
         ownStart = 0;
@@ -409,30 +410,30 @@ void MyApp::EditorPaste() {
 void MyApp::EditorSave() {
   room::RoomPack pack;
   std::string error;
-  const std::string text = p().LoadUserFile(kPackFile);
+  const std::string text = p().LoadUserFile(editorPackFile);
   if (text.empty()) {
-    pack.name = kPackName;
+    pack.name = editorPackName;
     for (std::string& g : pack.rooms) g = room::EmptyRoom();
-  } else if (!room::ReadPack(text, kPackFile, pack, error)) {
+  } else if (!room::ReadPack(text, editorPackFile, pack, error)) {
     // Never saved over: whatever is in the file stays for its owner to mend.
     editorLine = "Not saved, the pack file is damaged: " + error;
     return;
   }
   pack.rooms[editorSlot - 1] = editorGrid;
-  if (!p().SaveUserFile(kPackFile, room::PackText(pack), error)) {
+  if (!p().SaveUserFile(editorPackFile, room::PackText(pack), error)) {
     editorLine = "Not saved: " + error;
     return;
   }
-  editorLine =
-      "Saved as room " + std::to_string(editorSlot) + " of " + pack.name + " (" + kPackFile + ")";
+  editorLine = "Saved as room " + std::to_string(editorSlot) + " of " + pack.name + " (" +
+               editorPackFile + ")";
 }
 
 void MyApp::EditorSlot(int slot) {
   editorSlot = slot;
   room::RoomPack pack;
   std::string error;
-  const std::string text = p().LoadUserFile(kPackFile);
-  if (!text.empty() && room::ReadPack(text, kPackFile, pack, error)) {
+  const std::string text = p().LoadUserFile(editorPackFile);
+  if (!text.empty() && room::ReadPack(text, editorPackFile, pack, error)) {
     EditorChange();
     editorGrid = pack.rooms[slot - 1];
     editorLine = "Room " + std::to_string(slot) + " of " + pack.name;
@@ -446,7 +447,8 @@ void MyApp::EditorDraw() {
   char line[96];
   SetSize(1.0f);
   SetCol(255.0f, 255.0f, 255.0f, 1.0f);
-  std::snprintf(line, sizeof line, "Room editor - room %d of %s", editorSlot, kPackName);
+  std::snprintf(line, sizeof line, "Room editor - room %d of %s", editorSlot,
+                editorPackName.c_str());
   Text(16.0f, 16.0f, line, 0.0f, 1.0f);
 
   // The grid: a floor, the tiles, the cursor.

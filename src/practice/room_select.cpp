@@ -244,7 +244,7 @@ void MyApp::RoomSelect() {
   if (about.size() > 88) Text(mid, jscrh - 32.0f, about.substr(88, 88), 1.0f, 1.0f);
   SetCol(200.0f, 220.0f, 255.0f, 0.8f);
   std::string keys = "arrows move   A or click: play   Esc back";
-  if (EditorAvailable()) keys += "   E edit a copy   N new room";
+  if (EditorAvailable()) keys += "   E edit a copy   N new room   O your packs";
   Text(mid, jscrh - 14.0f, keys, 1.0f, 1.0f);
 
   if (keyLatch == 0 && (PlayKeyAll(Btn::A, 1) || PlayKeyAll(Btn::B, 1) || PlayKeyAll(Btn::X, 1))) {
@@ -264,6 +264,10 @@ void MyApp::RoomSelect() {
     if (copy || fresh) {
       const RoomGrid grid = RoomGrid::OfTable(pack, level);
       OpenEditorFromRoomSelect(fresh ? nullptr : &grid);
+      return;
+    }
+    if (p().KeyHit(Key::LetterA + ('O' - 'A')) != 0) {
+      OpenOwnPacks();
       return;
     }
   }

@@ -161,3 +161,22 @@ TEST(OwnRoomsE2e, TheEditorPaintsUndoesChecksTestPlaysAndSaves) {
   EXPECT_EQ(pasted["editorGrid"], start);
   EXPECT_EQ(pasted["editorUndoCount"], "2");
 }
+
+TEST(OwnRoomsE2e, ThePacksBesideTheSaveAreListedFromTheRoomSelectAndPlay) {
+  HeadlessRun run;
+  ASSERT_EQ(system(("mkdir -p '" + run.File("packs") + "'").c_str()), 0);
+  std::string good = "Pops\n";
+  for (int i = 0; i < 5; ++i) good += test_rooms::Code(test_rooms::kClearsItself) + "\n";
+  WriteFile(run.File("packs/a-broken.pack"), "Broken\nGBX1:z1\n");
+  WriteFile(run.File("packs/pops.pack"), good);
+  // P: the room select; O: the packs; the damaged one first, then Down and A to play.
+  ASSERT_EQ(run.Run("60 tap P\n70 tap O\n80 dump list.txt\n82 tap Enter\n90 dump still.txt\n"
+                    "92 tap Down\n100 tap Enter\n130 dump run.txt\n"),
+            0)
+      << run.stderrText;
+  DumpMap list = run.Dump("list.txt"), still = run.Dump("still.txt"), playing = run.Dump("run.txt");
+  EXPECT_EQ(list["screenMode"], "31");
+  EXPECT_EQ(still["screenMode"], "31");  // a damaged pack does not play
+  EXPECT_EQ(playing["screenMode"], "10");
+  EXPECT_EQ(playing["packNumber"], "10");
+}
