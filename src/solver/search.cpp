@@ -5,6 +5,7 @@
 #include <functional>
 #include <queue>
 
+#include "solver/plain_act.h"
 #include "solver/stand_moves.h"
 #include "solver/state_store.h"
 
@@ -25,12 +26,12 @@ struct Order {
   bool walks, gather, anchors;
 };
 
-// The orders that run side by side: the first suits most rooms, the others those where blocks
-// must be built into stairs first or gathered from far apart.
+// The orders that run side by side: one takes the colours with a fixed block first and weighs
+// how far blocks must be carried round the walls; the other leans hard on blocks left and their
+// plain distances. Between them they clear every room in a fraction of what either takes alone
+// on its worst rooms.
 constexpr Order kOrders[] = {
-    {4, 1, false, false, false},
     {8, 2, false, true, true},
-    {8, 2, false, false, false},
     {16, 4, false, false, false},
 };
 constexpr int kSlice = 64;  // positions a lane tries before the next one's turn
@@ -45,10 +46,14 @@ class Lane {
   enum class State { Running, Found, Exhausted };
 
   // The carry costs are the room's (walls only): shared by the lanes of one search.
+  // exact: the shortest search: a node is a room and the player's own stand, its depth the moves
+  // (walks included) that reach it, and rooms are taken in order of depth.
   void Start(const Position& from, const Order& order, bool quick,
-             const std::vector<uint16_t>* carry) {
+             const std::vector<uint16_t>* carry, bool exact = false) {
     order_ = order;
     quick_ = quick;
+    exact_ = exact;
+    best_ = kNoBest;
     carry_ = carry;
     state_ = State::Running;
     expanding_ = false;
@@ -58,7 +63,9 @@ class Lane {
     store_.Reset(base_, from.held);
     start_ = StandId(from.x, from.y, from.facing);
     reach_.From(base_, from.held > 0, start_);
-    store_.Add(base_, start_, from.held, KeyOf(base_, from.held, reach_), -1, 0, 0, 0, 0);
+    store_.Add(base_, start_, from.held,
+               exact_ ? ExactKey(base_, from.held, start_) : KeyOf(base_, from.held, reach_), -1, 0,
+               0, 0, 0);
     Push(0, base_, from.held);
   }
 
@@ -67,6 +74,7 @@ class Lane {
   long rooms() const { return static_cast<long>(store_.Size()); }
   State state() const { return state_; }
   const std::vector<std::string>& found() const { return found_; }
+  bool exact() const { return exact_; }
 
   // Tries up to `count` positions; returns how many it tried.
   int Work(int count) {
@@ -74,11 +82,21 @@ class Lane {
     while (tried < count && state_ == State::Running) {
       if (!expanding_) {
         if (queue_.empty()) {
-          state_ = State::Exhausted;
+          state_ = best_ < kNoBest ? State::Found : State::Exhausted;
           break;
         }
-        node_ = static_cast<uint32_t>(queue_.top() & 0xffffffffu);
+        const uint64_t top = queue_.top();
+        node_ = static_cast<uint32_t>(top & 0xffffffffu);
         queue_.pop();
+        if (exact_) {
+          const int depth = static_cast<int>(top >> 32);
+          // Every clear from here takes at least one move more: the best found is the shortest.
+          if (depth + 1 >= best_) {
+            state_ = State::Found;
+            break;
+          }
+          if (depth != store_.Depth(node_)) continue;  // reached again since, by fewer moves
+        }
         int stand = 0;
         store_.Get(node_, tiles_, stand, held_);
         reach_.From(tiles_, held_ > 0, stand);
@@ -110,67 +128,11 @@ class Lane {
     return t == 0;
   }
 
-  // The blocks of the colour of cell i joined to it, up to three.
-  int GroupUpTo3(const uint8_t* tiles, int i) const {
-    int seen[3] = {i, -1, -1}, n = 1;
-    const int colour = tiles[i] % 10;
-    for (int k = 0; k < n && n < 3; ++k) {
-      const int c = seen[k];
-      for (int d : {-1, 1, -kModelW, kModelW}) {
-        const int j = c + d;
-        if (j < 0 || j >= kModelCells) continue;
-        const int t = tiles[j];
-        if (t < 30 || t >= 50 || t % 10 != colour) continue;
-        if (j == seen[0] || j == seen[1] || j == seen[2]) continue;
-        seen[n++] = j;
-        if (n == 3) break;
-      }
-    }
-    return n;
-  }
-
-  // An eat or spit after which nothing falls and nothing pops: its room at rest is known without
-  // playing its frames. Fills tiles, held and stand of the result; false when it must be played.
-  bool Plain(int q, int a, uint8_t* tiles, int& held, int& stand) const {
-    const int x = StandX(q), y = StandY(q), f = StandFacing(q);
-    std::memcpy(tiles, tiles_, kModelCells);
-    const int below = ModelIndex(x, y + 1);
-    if (held_ == 0) {
-      if (a < 2) {
-        const int tx = x + (a == 0 ? -1 : 1), t = ModelIndex(tx, y);
-        if (IsLoose(tiles[ModelIndex(tx, y - 1)])) return false;  // it would fall
-        held = tiles[t];
-        tiles[t] = 0;
-        stand = StandId(x, y, a == 0 ? -1 : 1);
-        return true;
-      }
-      // Eating downward the player takes the block's cell: it must land there at once.
-      if (tiles[ModelIndex(x, y + 2)] == 0) return false;
-      held = tiles[below];
-      tiles[below] = 0;
-      stand = StandId(x, y + 1, f);
-      return true;
-    }
-    int at = 0;
-    if (a < 2) {
-      const int tx = x + (a == 0 ? -1 : 1);
-      if (tiles[ModelIndex(tx, y + 1)] == 0) return false;  // it falls
-      at = ModelIndex(tx, y);
-      stand = StandId(x, y, a == 0 ? -1 : 1);
-    } else {
-      at = ModelIndex(x, y);
-      stand = StandId(x, y - 1, f);
-    }
-    tiles[at] = static_cast<uint8_t>(held_);
-    held = 0;
-    return GroupUpTo3(tiles, at) < 3;
-  }
-
   void TryAct(int q, int a) {
     uint8_t tiles[kModelCells];
     int held = 0, stand = 0;
-    if (Plain(q, a, tiles, held, stand)) {
-      Child(tiles, held, stand, q, a, 0);
+    if (PlainAct(tiles_, held_, q, a, !quick_, tiles, held, stand)) {
+      Child(tiles, held, stand, q, a, 0, false);
       return;
     }
     model_.Load(tiles_, StandX(q), StandY(q), StandFacing(q), held_);
@@ -197,14 +159,22 @@ class Lane {
           StandId(m.Px(), m.Py(), m.player.facing > 0.0f ? 1 : -1), q, a, b);
   }
 
-  void Child(const uint8_t* tiles, int held, int stand, int q, int a, int b) {
-    if (LonelyColour(tiles, held)) return;
-    childReach_.From(tiles, held > 0, stand);
+  // lonely: whether to check for a colour that can no longer pop (a plain act pops nothing, so
+  // it leaves every colour's count as it was).
+  void Child(const uint8_t* tiles, int held, int stand, int q, int a, int b, bool lonely = true) {
+    if (lonely && LonelyColour(tiles, held)) return;
+    if (!exact_) childReach_.From(tiles, held > 0, stand);
     const int depth =
-        std::min(store_.Depth(node_) + (order_.walks ? reach_.Steps(q) : 0) + 1, 65535);
-    const long id =
-        store_.Add(tiles, stand, held, KeyOf(tiles, held, childReach_), node_, q, a, b, depth);
-    if (id >= 0) Push(static_cast<uint32_t>(id), tiles, held);
+        std::min(store_.Depth(node_) + (order_.walks || exact_ ? reach_.Steps(q) : 0) + 1, 65535);
+    long known = -1;
+    const uint64_t key = exact_ ? ExactKey(tiles, held, stand) : KeyOf(tiles, held, childReach_);
+    const long id = store_.Add(tiles, stand, held, key, node_, q, a, b, depth, &known);
+    if (id >= 0) {
+      Push(static_cast<uint32_t>(id), tiles, held);
+    } else if (exact_ && known >= 0 && depth < store_.Depth(static_cast<uint32_t>(known))) {
+      store_.Improve(static_cast<uint32_t>(known), node_, q, a, b, depth);
+      Push(static_cast<uint32_t>(known), tiles, held);
+    }
   }
 
   uint64_t KeyOf(const uint8_t* tiles, int held, const Reach& reach) const {
@@ -213,6 +183,11 @@ class Lane {
     uint64_t h = Mix(store_.HashTiles(tiles) ^ static_cast<uint64_t>(held) * 0x9e3779b97f4a7c15ull);
     for (uint64_t w : bits) h = Mix(h ^ w);
     return h;
+  }
+
+  uint64_t ExactKey(const uint8_t* tiles, int held, int stand) const {
+    return Mix(store_.HashTiles(tiles) ^ static_cast<uint64_t>(held) * 0x9e3779b97f4a7c15ull ^
+               static_cast<uint64_t>(stand + 1) << 40);
   }
 
   // The blocks left as the order weighs them: with anchors first, while blocks of a colour that
@@ -279,13 +254,24 @@ class Lane {
   }
 
   void Push(uint32_t id, const uint8_t* tiles, int held) {
-    const uint64_t prio = static_cast<uint64_t>(store_.Depth(id) + Weighed(tiles, held) +
-                                                order_.spread * Spread(tiles, held, store_.Stand(id)));
+    if (exact_) {
+      queue_.push(static_cast<uint64_t>(store_.Depth(id)) << 32 | id);
+      return;
+    }
+    const uint64_t prio =
+        static_cast<uint64_t>(store_.Depth(id) + Weighed(tiles, held) +
+                              order_.spread * Spread(tiles, held, store_.Stand(id)));
     queue_.push((prio << 32) | id);
   }
 
   // The moves from the start to the node being expanded, then the macro (q, a, b) that clears.
   void Found(int q, int a, int b) {
+    if (exact_) {
+      // The shortest search goes on until no room left can lead to a shorter clear.
+      const int cost = store_.Depth(node_) + reach_.Steps(q) + 1;
+      if (cost >= best_) return;
+      best_ = cost;
+    }
     std::vector<uint32_t> chain;
     for (long n = node_; n >= 0; n = store_.Parent(static_cast<uint32_t>(n)))
       chain.push_back(static_cast<uint32_t>(n));
@@ -308,11 +294,13 @@ class Lane {
       macro(chain[k - 1], mq, ma, mb);
     }
     macro(node_, q, a, b);
-    state_ = State::Found;
+    if (!exact_) state_ = State::Found;
   }
 
   Order order_{};
-  bool quick_ = false;
+  bool quick_ = false, exact_ = false;
+  static constexpr int kNoBest = 1 << 30;
+  int best_ = kNoBest;  // moves of the shortest clear found (exact)
   const std::vector<uint16_t>* carry_ = nullptr;
   State state_ = State::Exhausted;
   uint8_t base_[kModelCells] = {};
@@ -379,6 +367,13 @@ struct Search::Shared {
 Search::Search() : shared_(std::make_unique<Shared>()) {}
 Search::~Search() = default;
 
+void Search::StartShortest(const Position& from, long positionBudget) {
+  Start(from, positionBudget);
+  if (verdict_ != Verdict::Searching) return;
+  lanes_[0]->Start(from, kOrders[0], false, &shared_->carry, true);
+  active_ = 1;
+}
+
 void Search::Start(const Position& from, long positionBudget) {
   from_ = from;
   budget_ = positionBudget;
@@ -421,9 +416,14 @@ Search::Verdict Search::Step(int maxPositions) {
     positions_ += tried;
     maxPositions -= tried;
     sliceLeft_ -= tried;
+    if (lane.exact()) moves_ = lane.found();  // the shortest clear so far
     if (lane.state() == Lane::State::Found) {
       moves_ = lane.found();
       Settle(Verdict::Clearable);
+      break;
+    }
+    if (lane.state() == Lane::State::Exhausted && lane.exact()) {
+      Settle(Verdict::Undecided);  // without quick moves there is no clear: no proof either way
       break;
     }
     if (lane.state() == Lane::State::Exhausted) {

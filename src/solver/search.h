@@ -32,6 +32,10 @@ class Search {
   // Begins a search from `from`; positionBudget: positions it may try before it gives up
   // (Undecided). The memory of an earlier search is kept for this one.
   void Start(const Position& from, long positionBudget);
+  // A search for the fewest moves (walks included): Clearable when the clear in moves() is
+  // proven the shortest without quick moves; Undecided when the budget ran out first, moves()
+  // then holding the shortest clear found so far, if any. Runs far longer than Start's.
+  void StartShortest(const Position& from, long positionBudget);
   // One slice of work: at most about maxPositions positions tried. Never blocks.
   Verdict Step(int maxPositions);
   Verdict verdict() const { return verdict_; }
