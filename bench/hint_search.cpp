@@ -1,5 +1,6 @@
 // A hint from where the player stands: the solver's search from positions reached by random moves
-// off the recorded solution, in every solved room, run in slices as a frame runs it. Reports the
+// off the recorded solution, in every solved room, run in slices as a frame runs it, following the
+// recording as a practice room's hints do. Reports the
 // median and the worst time to the answer (and the worst room).
 //   build/bench_hint_search [--benchmark_counters_tabular=true]
 #include <benchmark/benchmark.h>
@@ -35,6 +36,13 @@ void Hints(benchmark::State& state) {
     solver::Search search;
     for (const SolutionTable::Room& r : table.Rooms()) {
       std::mt19937 rng(static_cast<unsigned>(r.pack * 100 + r.level));
+      {
+        solver::RoomPlayer fresh;
+        fresh.Start(r.pack, r.level);
+        solver::Position start;
+        fresh.Position(start);
+        search.Follow(start, r.moves);  // as a practice room's hints do
+      }
       for (int k = 0; k < kPerRoom; ++k) {
         solver::RoomPlayer room;
         room.Start(r.pack, r.level);

@@ -40,6 +40,13 @@ bool IsLoose(int t) { return t >= 30 && t <= 39; }
 
 }  // namespace
 
+// The rooms at rest along a recorded clear, each with the moves that clear it from there.
+struct Recording {
+  std::vector<Position> at;
+  std::vector<size_t> next;  // index of the move that follows at[i]
+  std::vector<std::string> moves;
+};
+
 // One best-first search in one order, resumable between any two positions.
 class Lane {
  public:
@@ -49,7 +56,8 @@ class Lane {
   // exact: the shortest search: a node is a room and the player's own stand, its depth the moves
   // (walks included) that reach it, and rooms are taken in order of depth.
   void Start(const Position& from, const Order& order, bool quick,
-             const std::vector<uint16_t>* carry, bool exact = false) {
+             const std::vector<uint16_t>* carry, bool exact = false,
+             const Recording* recording = nullptr) {
     order_ = order;
     quick_ = quick;
     exact_ = exact;
@@ -62,11 +70,13 @@ class Lane {
     std::memcpy(base_, from.tiles.data(), sizeof base_);
     store_.Reset(base_, from.held);
     start_ = StandId(from.x, from.y, from.facing);
+    Aim(exact ? nullptr : recording);
     reach_.From(base_, from.held > 0, start_);
     store_.Add(base_, start_, from.held,
                exact_ ? ExactKey(base_, from.held, start_) : KeyOf(base_, from.held, reach_), -1, 0,
                0, 0, 0);
     Push(0, base_, from.held);
+    if (Meets(reach_, KeyOf(base_, from.held, reach_), start_, found_)) state_ = State::Found;
   }
 
   bool quick() const { return quick_; }
@@ -169,6 +179,14 @@ class Lane {
     long known = -1;
     const uint64_t key = exact_ ? ExactKey(tiles, held, stand) : KeyOf(tiles, held, childReach_);
     const long id = store_.Add(tiles, stand, held, key, node_, q, a, b, depth, &known);
+    if (id >= 0 && !goals_.empty()) {
+      std::vector<std::string> rest;
+      if (Meets(childReach_, key, stand, rest)) {
+        Found(q, a, b);
+        found_.insert(found_.end(), rest.begin(), rest.end());
+        return;
+      }
+    }
     if (id >= 0) {
       Push(static_cast<uint32_t>(id), tiles, held);
     } else if (exact_ && known >= 0 && depth < store_.Depth(static_cast<uint32_t>(known))) {
@@ -183,6 +201,42 @@ class Lane {
     uint64_t h = Mix(store_.HashTiles(tiles) ^ static_cast<uint64_t>(held) * 0x9e3779b97f4a7c15ull);
     for (uint64_t w : bits) h = Mix(h ^ w);
     return h;
+  }
+
+  // The keys of the recording's rooms, as this lane's store files them, sorted.
+  void Aim(const Recording* r) {
+    recording_ = r;
+    goals_.clear();
+    if (!r) return;
+    for (size_t i = 0; i < r->at.size(); ++i) {
+      const Position& p = r->at[i];
+      childReach_.From(p.tiles.data(), p.held > 0, StandId(p.x, p.y, p.facing));
+      goals_.push_back({KeyOf(p.tiles.data(), p.held, childReach_), i});
+    }
+    // Of rooms alike, the latest along the recording: the fewest moves left.
+    std::sort(goals_.begin(), goals_.end(), [](const auto& a, const auto& b) {
+      return a.first != b.first ? a.first < b.first : a.second > b.second;
+    });
+  }
+
+  // Whether the room of key (the player at stand, reaching `reach`) lies on the recording; then
+  // appends to moves the walk to where the recording stood and the recording's moves from there.
+  bool Meets(const Reach& reach, uint64_t key, int stand, std::vector<std::string>& moves) {
+    if (goals_.empty()) return false;
+    const auto it =
+        std::lower_bound(goals_.begin(), goals_.end(), std::make_pair(key, ~size_t{0}),
+                         [](const auto& a, const auto& b) {
+                           return a.first != b.first ? a.first < b.first : a.second > b.second;
+                         });
+    if (it == goals_.end() || it->first != key) return false;
+    const Position& p = recording_->at[it->second];
+    const int to = StandId(p.x, p.y, p.facing);
+    if (reach.via[to] < 0) return false;
+    (void)stand;
+    for (int m : reach.PathTo(to)) moves.push_back(kWalkMoves[m]);
+    for (size_t k = recording_->next[it->second]; k < recording_->moves.size(); ++k)
+      moves.push_back(recording_->moves[k]);
+    return true;
   }
 
   uint64_t ExactKey(const uint8_t* tiles, int held, int stand) const {
@@ -299,6 +353,8 @@ class Lane {
 
   Order order_{};
   bool quick_ = false, exact_ = false;
+  const Recording* recording_ = nullptr;
+  std::vector<std::pair<uint64_t, size_t>> goals_;  // (key, index in the recording)
   static constexpr int kNoBest = 1 << 30;
   int best_ = kNoBest;  // moves of the shortest clear found (exact)
   const std::vector<uint16_t>* carry_ = nullptr;
@@ -362,7 +418,32 @@ struct Search::Shared {
   std::array<bool, kModelCells> walls{};
   bool costed = false;
   std::vector<uint16_t> carry;
+  bool following = false;
+  Recording recording;
 };
+
+void Search::Follow(const Position& start, const std::vector<std::string>& moves) {
+  Recording& r = shared_->recording;
+  r = Recording{};
+  r.moves = moves;
+  RoomModel m;
+  m.Load(start.tiles.data(), start.x, start.y, start.facing, start.held);
+  for (size_t i = 0; i < moves.size(); ++i) {
+    Position p;
+    for (int k = 0; k < kModelCells; ++k) p.tiles[k] = static_cast<uint8_t>(m.cells[k].tile);
+    p.x = m.Px();
+    p.y = m.Py();
+    p.facing = m.player.facing > 0.0f ? 1 : -1;
+    p.held = static_cast<int>(m.player.held);
+    r.at.push_back(p);
+    r.next.push_back(i);
+    if (!m.Play(moves[i], kCap) || m.cleared) break;
+  }
+  // A recording that does not clear the room on the model is no way to follow.
+  shared_->following = m.cleared;
+}
+
+void Search::Unfollow() { shared_->following = false; }
 
 Search::Search() : shared_(std::make_unique<Shared>()) {}
 Search::~Search() = default;
@@ -391,7 +472,9 @@ void Search::Start(const Position& from, long positionBudget) {
   }
   const size_t n = std::size(kOrders);
   while (lanes_.size() < n) lanes_.push_back(std::make_unique<Lane>());
-  for (size_t k = 0; k < n; ++k) lanes_[k]->Start(from, kOrders[k], false, &shared_->carry);
+  const Recording* r = shared_->following ? &shared_->recording : nullptr;
+  for (size_t k = 0; k < n; ++k)
+    lanes_[k]->Start(from, kOrders[k], false, &shared_->carry, false, r);
   active_ = n;
   sliceLeft_ = kSlice;
 }

@@ -47,7 +47,8 @@ class HintFrom : public ::testing::TestWithParam<RoomCase> {};
 }  // namespace
 
 // Part of the recorded solution, then a few random moves; the solver's answer from there is
-// played in the real game: a clear at its last move, or (Dead) a room the search shows lost.
+// played in the real game: a clear at its last move, or (Dead) a room the search shows lost. The
+// second trial follows the recording as hints do.
 TEST_P(HintFrom, RandomPositionsOffTheSolution) {
   const RoomCase c = GetParam();
   const SolutionTable table = Table();
@@ -61,6 +62,13 @@ TEST_P(HintFrom, RandomPositionsOffTheSolution) {
     Position p;
     ASSERT_TRUE(room.Position(p));
     solver::Search search;
+    if (trial == 1) {
+      solver::RoomPlayer fresh;
+      fresh.Start(c.pack, c.level);
+      Position start;
+      ASSERT_TRUE(fresh.Position(start));
+      search.Follow(start, sol->moves);
+    }
     search.Start(p, 20000000);
     while (search.Step(500) == Verdict::Searching) {
     }

@@ -179,16 +179,20 @@ constexpr const char* kUsage =
 
 constexpr const char* kHeader =
     "# One line per room: PACK LEVEL MOVES, found by tools/solver (build target solver):\n"
-    "#   solver --threads 2 all > tests/solutions/solutions.txt\n"
+    "#   solver --threads 6 --shortest 10000000 all > tests/solutions/solutions.txt\n"
     "# Moves: L/R walk or turn, J jump (button B), AL/AR/AD eat or spit (button A with a "
     "direction);\n"
     "# each holds its keys one frame, then the room settles. X+Y presses Y the moment the player "
     "can act.\n"
-    "# Before each room its figures: moves, updates (frames of play until the room is cleared), "
+    "# Before each room its figures: moves, \"(shortest)\" where no clear takes fewer (quick "
+    "moves\n"
+    "# aside) or \"(fewest found)\" where the search for fewer ran out first; updates (frames of "
+    "play\n"
+    "# until the room is cleared); the search's positions and time. The moves are the room's "
+    "par.\n"
+    "# \"proof PACK LEVEL ...\": a room shown to have no clear; \"open PACK LEVEL why\": a room "
     "the\n"
-    "# search's positions and time. \"proof PACK LEVEL ...\": a room shown to have no clear; "
-    "\"open PACK\n"
-    "# LEVEL why\": a room the solver has not settled.\n";
+    "# solver has not settled.\n";
 
 bool Number(const char* s, long lo, long hi, long& out) {
   char* end = nullptr;
