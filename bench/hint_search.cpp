@@ -55,6 +55,12 @@ void Hints(benchmark::State& state) {
         const double s =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         undecided += search.verdict() == solver::Search::Verdict::Undecided;
+        if (s > 0.5)
+          std::fprintf(stderr, "  slow: room %d-%d position %d: %.1f s, %ld positions, %s\n",
+                       r.pack, r.level, k, s, search.positions(),
+                       search.verdict() == solver::Search::Verdict::Clearable ? "clearable"
+                       : search.verdict() == solver::Search::Verdict::Dead    ? "dead"
+                                                                              : "undecided");
         times.push_back(s);
         if (s > worst) {
           worst = s;

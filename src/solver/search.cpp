@@ -231,7 +231,7 @@ class Lane {
     if (it == goals_.end() || it->first != key) return false;
     const Position& p = recording_->at[it->second];
     const int to = StandId(p.x, p.y, p.facing);
-    if (reach.via[to] < 0) return false;
+    if (!reach.Reached(to)) return false;
     (void)stand;
     for (int m : reach.PathTo(to)) moves.push_back(kWalkMoves[m]);
     for (size_t k = recording_->next[it->second]; k < recording_->moves.size(); ++k)
