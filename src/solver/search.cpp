@@ -5,6 +5,7 @@
 #include <functional>
 #include <queue>
 
+#include "solver/plain_act.h"
 #include "solver/stand_moves.h"
 #include "solver/state_store.h"
 
@@ -25,12 +26,12 @@ struct Order {
   bool walks, gather, anchors;
 };
 
-// The orders that run side by side: the first suits most rooms, the others those where blocks
-// must be built into stairs first or gathered from far apart.
+// The orders that run side by side: one takes the colours with a fixed block first and weighs
+// how far blocks must be carried round the walls; the other leans hard on blocks left and their
+// plain distances. Between them they clear every room in a fraction of what either takes alone
+// on its worst rooms.
 constexpr Order kOrders[] = {
-    {4, 1, false, false, false},
     {8, 2, false, true, true},
-    {8, 2, false, false, false},
     {16, 4, false, false, false},
 };
 constexpr int kSlice = 64;  // positions a lane tries before the next one's turn
@@ -39,16 +40,28 @@ bool IsLoose(int t) { return t >= 30 && t <= 39; }
 
 }  // namespace
 
+// The rooms at rest along a recorded clear, each with the moves that clear it from there.
+struct Recording {
+  std::vector<Position> at;
+  std::vector<size_t> next;  // index of the move that follows at[i]
+  std::vector<std::string> moves;
+};
+
 // One best-first search in one order, resumable between any two positions.
 class Lane {
  public:
   enum class State { Running, Found, Exhausted };
 
   // The carry costs are the room's (walls only): shared by the lanes of one search.
+  // exact: the shortest search: a node is a room and the player's own stand, its depth the moves
+  // (walks included) that reach it, and rooms are taken in order of depth.
   void Start(const Position& from, const Order& order, bool quick,
-             const std::vector<uint16_t>* carry) {
+             const std::vector<uint16_t>* carry, bool exact = false,
+             const Recording* recording = nullptr) {
     order_ = order;
     quick_ = quick;
+    exact_ = exact;
+    best_ = kNoBest;
     carry_ = carry;
     state_ = State::Running;
     expanding_ = false;
@@ -57,9 +70,13 @@ class Lane {
     std::memcpy(base_, from.tiles.data(), sizeof base_);
     store_.Reset(base_, from.held);
     start_ = StandId(from.x, from.y, from.facing);
+    Aim(exact ? nullptr : recording);
     reach_.From(base_, from.held > 0, start_);
-    store_.Add(base_, start_, from.held, KeyOf(base_, from.held, reach_), -1, 0, 0, 0, 0);
+    store_.Add(base_, start_, from.held,
+               exact_ ? ExactKey(base_, from.held, start_) : KeyOf(base_, from.held, reach_), -1, 0,
+               0, 0, 0);
     Push(0, base_, from.held);
+    if (Meets(reach_, KeyOf(base_, from.held, reach_), start_, found_)) state_ = State::Found;
   }
 
   bool quick() const { return quick_; }
@@ -67,6 +84,7 @@ class Lane {
   long rooms() const { return static_cast<long>(store_.Size()); }
   State state() const { return state_; }
   const std::vector<std::string>& found() const { return found_; }
+  bool exact() const { return exact_; }
 
   // Tries up to `count` positions; returns how many it tried.
   int Work(int count) {
@@ -74,11 +92,21 @@ class Lane {
     while (tried < count && state_ == State::Running) {
       if (!expanding_) {
         if (queue_.empty()) {
-          state_ = State::Exhausted;
+          state_ = best_ < kNoBest ? State::Found : State::Exhausted;
           break;
         }
-        node_ = static_cast<uint32_t>(queue_.top() & 0xffffffffu);
+        const uint64_t top = queue_.top();
+        node_ = static_cast<uint32_t>(top & 0xffffffffu);
         queue_.pop();
+        if (exact_) {
+          const int depth = static_cast<int>(top >> 32);
+          // Every clear from here takes at least one move more: the best found is the shortest.
+          if (depth + 1 >= best_) {
+            state_ = State::Found;
+            break;
+          }
+          if (depth != store_.Depth(node_)) continue;  // reached again since, by fewer moves
+        }
         int stand = 0;
         store_.Get(node_, tiles_, stand, held_);
         reach_.From(tiles_, held_ > 0, stand);
@@ -110,67 +138,11 @@ class Lane {
     return t == 0;
   }
 
-  // The blocks of the colour of cell i joined to it, up to three.
-  int GroupUpTo3(const uint8_t* tiles, int i) const {
-    int seen[3] = {i, -1, -1}, n = 1;
-    const int colour = tiles[i] % 10;
-    for (int k = 0; k < n && n < 3; ++k) {
-      const int c = seen[k];
-      for (int d : {-1, 1, -kModelW, kModelW}) {
-        const int j = c + d;
-        if (j < 0 || j >= kModelCells) continue;
-        const int t = tiles[j];
-        if (t < 30 || t >= 50 || t % 10 != colour) continue;
-        if (j == seen[0] || j == seen[1] || j == seen[2]) continue;
-        seen[n++] = j;
-        if (n == 3) break;
-      }
-    }
-    return n;
-  }
-
-  // An eat or spit after which nothing falls and nothing pops: its room at rest is known without
-  // playing its frames. Fills tiles, held and stand of the result; false when it must be played.
-  bool Plain(int q, int a, uint8_t* tiles, int& held, int& stand) const {
-    const int x = StandX(q), y = StandY(q), f = StandFacing(q);
-    std::memcpy(tiles, tiles_, kModelCells);
-    const int below = ModelIndex(x, y + 1);
-    if (held_ == 0) {
-      if (a < 2) {
-        const int tx = x + (a == 0 ? -1 : 1), t = ModelIndex(tx, y);
-        if (IsLoose(tiles[ModelIndex(tx, y - 1)])) return false;  // it would fall
-        held = tiles[t];
-        tiles[t] = 0;
-        stand = StandId(x, y, a == 0 ? -1 : 1);
-        return true;
-      }
-      // Eating downward the player takes the block's cell: it must land there at once.
-      if (tiles[ModelIndex(x, y + 2)] == 0) return false;
-      held = tiles[below];
-      tiles[below] = 0;
-      stand = StandId(x, y + 1, f);
-      return true;
-    }
-    int at = 0;
-    if (a < 2) {
-      const int tx = x + (a == 0 ? -1 : 1);
-      if (tiles[ModelIndex(tx, y + 1)] == 0) return false;  // it falls
-      at = ModelIndex(tx, y);
-      stand = StandId(x, y, a == 0 ? -1 : 1);
-    } else {
-      at = ModelIndex(x, y);
-      stand = StandId(x, y - 1, f);
-    }
-    tiles[at] = static_cast<uint8_t>(held_);
-    held = 0;
-    return GroupUpTo3(tiles, at) < 3;
-  }
-
   void TryAct(int q, int a) {
     uint8_t tiles[kModelCells];
     int held = 0, stand = 0;
-    if (Plain(q, a, tiles, held, stand)) {
-      Child(tiles, held, stand, q, a, 0);
+    if (PlainAct(tiles_, held_, q, a, !quick_, tiles, held, stand)) {
+      Child(tiles, held, stand, q, a, 0, false);
       return;
     }
     model_.Load(tiles_, StandX(q), StandY(q), StandFacing(q), held_);
@@ -197,14 +169,30 @@ class Lane {
           StandId(m.Px(), m.Py(), m.player.facing > 0.0f ? 1 : -1), q, a, b);
   }
 
-  void Child(const uint8_t* tiles, int held, int stand, int q, int a, int b) {
-    if (LonelyColour(tiles, held)) return;
-    childReach_.From(tiles, held > 0, stand);
+  // lonely: whether to check for a colour that can no longer pop (a plain act pops nothing, so
+  // it leaves every colour's count as it was).
+  void Child(const uint8_t* tiles, int held, int stand, int q, int a, int b, bool lonely = true) {
+    if (lonely && LonelyColour(tiles, held)) return;
+    if (!exact_) childReach_.From(tiles, held > 0, stand);
     const int depth =
-        std::min(store_.Depth(node_) + (order_.walks ? reach_.Steps(q) : 0) + 1, 65535);
-    const long id =
-        store_.Add(tiles, stand, held, KeyOf(tiles, held, childReach_), node_, q, a, b, depth);
-    if (id >= 0) Push(static_cast<uint32_t>(id), tiles, held);
+        std::min(store_.Depth(node_) + (order_.walks || exact_ ? reach_.Steps(q) : 0) + 1, 65535);
+    long known = -1;
+    const uint64_t key = exact_ ? ExactKey(tiles, held, stand) : KeyOf(tiles, held, childReach_);
+    const long id = store_.Add(tiles, stand, held, key, node_, q, a, b, depth, &known);
+    if (id >= 0 && !goals_.empty()) {
+      std::vector<std::string> rest;
+      if (Meets(childReach_, key, stand, rest)) {
+        Found(q, a, b);
+        found_.insert(found_.end(), rest.begin(), rest.end());
+        return;
+      }
+    }
+    if (id >= 0) {
+      Push(static_cast<uint32_t>(id), tiles, held);
+    } else if (exact_ && known >= 0 && depth < store_.Depth(static_cast<uint32_t>(known))) {
+      store_.Improve(static_cast<uint32_t>(known), node_, q, a, b, depth);
+      Push(static_cast<uint32_t>(known), tiles, held);
+    }
   }
 
   uint64_t KeyOf(const uint8_t* tiles, int held, const Reach& reach) const {
@@ -213,6 +201,47 @@ class Lane {
     uint64_t h = Mix(store_.HashTiles(tiles) ^ static_cast<uint64_t>(held) * 0x9e3779b97f4a7c15ull);
     for (uint64_t w : bits) h = Mix(h ^ w);
     return h;
+  }
+
+  // The keys of the recording's rooms, as this lane's store files them, sorted.
+  void Aim(const Recording* r) {
+    recording_ = r;
+    goals_.clear();
+    if (!r) return;
+    for (size_t i = 0; i < r->at.size(); ++i) {
+      const Position& p = r->at[i];
+      childReach_.From(p.tiles.data(), p.held > 0, StandId(p.x, p.y, p.facing));
+      goals_.push_back({KeyOf(p.tiles.data(), p.held, childReach_), i});
+    }
+    // Of rooms alike, the latest along the recording: the fewest moves left.
+    std::sort(goals_.begin(), goals_.end(), [](const auto& a, const auto& b) {
+      return a.first != b.first ? a.first < b.first : a.second > b.second;
+    });
+  }
+
+  // Whether the room of key (the player at stand, reaching `reach`) lies on the recording; then
+  // appends to moves the walk to where the recording stood and the recording's moves from there.
+  bool Meets(const Reach& reach, uint64_t key, int stand, std::vector<std::string>& moves) {
+    if (goals_.empty()) return false;
+    const auto it =
+        std::lower_bound(goals_.begin(), goals_.end(), std::make_pair(key, ~size_t{0}),
+                         [](const auto& a, const auto& b) {
+                           return a.first != b.first ? a.first < b.first : a.second > b.second;
+                         });
+    if (it == goals_.end() || it->first != key) return false;
+    const Position& p = recording_->at[it->second];
+    const int to = StandId(p.x, p.y, p.facing);
+    if (!reach.Reached(to)) return false;
+    (void)stand;
+    for (int m : reach.PathTo(to)) moves.push_back(kWalkMoves[m]);
+    for (size_t k = recording_->next[it->second]; k < recording_->moves.size(); ++k)
+      moves.push_back(recording_->moves[k]);
+    return true;
+  }
+
+  uint64_t ExactKey(const uint8_t* tiles, int held, int stand) const {
+    return Mix(store_.HashTiles(tiles) ^ static_cast<uint64_t>(held) * 0x9e3779b97f4a7c15ull ^
+               static_cast<uint64_t>(stand + 1) << 40);
   }
 
   // The blocks left as the order weighs them: with anchors first, while blocks of a colour that
@@ -279,6 +308,10 @@ class Lane {
   }
 
   void Push(uint32_t id, const uint8_t* tiles, int held) {
+    if (exact_) {
+      queue_.push(static_cast<uint64_t>(store_.Depth(id)) << 32 | id);
+      return;
+    }
     const uint64_t prio =
         static_cast<uint64_t>(store_.Depth(id) + Weighed(tiles, held) +
                               order_.spread * Spread(tiles, held, store_.Stand(id)));
@@ -287,6 +320,12 @@ class Lane {
 
   // The moves from the start to the node being expanded, then the macro (q, a, b) that clears.
   void Found(int q, int a, int b) {
+    if (exact_) {
+      // The shortest search goes on until no room left can lead to a shorter clear.
+      const int cost = store_.Depth(node_) + reach_.Steps(q) + 1;
+      if (cost >= best_) return;
+      best_ = cost;
+    }
     std::vector<uint32_t> chain;
     for (long n = node_; n >= 0; n = store_.Parent(static_cast<uint32_t>(n)))
       chain.push_back(static_cast<uint32_t>(n));
@@ -309,11 +348,15 @@ class Lane {
       macro(chain[k - 1], mq, ma, mb);
     }
     macro(node_, q, a, b);
-    state_ = State::Found;
+    if (!exact_) state_ = State::Found;
   }
 
   Order order_{};
-  bool quick_ = false;
+  bool quick_ = false, exact_ = false;
+  const Recording* recording_ = nullptr;
+  std::vector<std::pair<uint64_t, size_t>> goals_;  // (key, index in the recording)
+  static constexpr int kNoBest = 1 << 30;
+  int best_ = kNoBest;  // moves of the shortest clear found (exact)
   const std::vector<uint16_t>* carry_ = nullptr;
   State state_ = State::Exhausted;
   uint8_t base_[kModelCells] = {};
@@ -375,10 +418,42 @@ struct Search::Shared {
   std::array<bool, kModelCells> walls{};
   bool costed = false;
   std::vector<uint16_t> carry;
+  bool following = false;
+  Recording recording;
 };
+
+void Search::Follow(const Position& start, const std::vector<std::string>& moves) {
+  Recording& r = shared_->recording;
+  r = Recording{};
+  r.moves = moves;
+  RoomModel m;
+  m.Load(start.tiles.data(), start.x, start.y, start.facing, start.held);
+  for (size_t i = 0; i < moves.size(); ++i) {
+    Position p;
+    for (int k = 0; k < kModelCells; ++k) p.tiles[k] = static_cast<uint8_t>(m.cells[k].tile);
+    p.x = m.Px();
+    p.y = m.Py();
+    p.facing = m.player.facing > 0.0f ? 1 : -1;
+    p.held = static_cast<int>(m.player.held);
+    r.at.push_back(p);
+    r.next.push_back(i);
+    if (!m.Play(moves[i], kCap) || m.cleared) break;
+  }
+  // A recording that does not clear the room on the model is no way to follow.
+  shared_->following = m.cleared;
+}
+
+void Search::Unfollow() { shared_->following = false; }
 
 Search::Search() : shared_(std::make_unique<Shared>()) {}
 Search::~Search() = default;
+
+void Search::StartShortest(const Position& from, long positionBudget) {
+  Start(from, positionBudget);
+  if (verdict_ != Verdict::Searching) return;
+  lanes_[0]->Start(from, kOrders[0], false, &shared_->carry, true);
+  active_ = 1;
+}
 
 void Search::Start(const Position& from, long positionBudget) {
   from_ = from;
@@ -397,7 +472,9 @@ void Search::Start(const Position& from, long positionBudget) {
   }
   const size_t n = std::size(kOrders);
   while (lanes_.size() < n) lanes_.push_back(std::make_unique<Lane>());
-  for (size_t k = 0; k < n; ++k) lanes_[k]->Start(from, kOrders[k], false, &shared_->carry);
+  const Recording* r = shared_->following ? &shared_->recording : nullptr;
+  for (size_t k = 0; k < n; ++k)
+    lanes_[k]->Start(from, kOrders[k], false, &shared_->carry, false, r);
   active_ = n;
   sliceLeft_ = kSlice;
 }
@@ -422,9 +499,14 @@ Search::Verdict Search::Step(int maxPositions) {
     positions_ += tried;
     maxPositions -= tried;
     sliceLeft_ -= tried;
+    if (lane.exact()) moves_ = lane.found();  // the shortest clear so far
     if (lane.state() == Lane::State::Found) {
       moves_ = lane.found();
       Settle(Verdict::Clearable);
+      break;
+    }
+    if (lane.state() == Lane::State::Exhausted && lane.exact()) {
+      Settle(Verdict::Undecided);  // without quick moves there is no clear: no proof either way
       break;
     }
     if (lane.state() == Lane::State::Exhausted) {

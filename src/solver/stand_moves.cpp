@@ -41,15 +41,25 @@ int WalkStep(const uint8_t* tiles, bool holding, int from, int move) {
 
 void Reach::From(const uint8_t* tiles, bool holding, int start) {
   stands.clear();
-  via.assign(kStands, -1);
-  steps.resize(kStands);
+  if (mark_.size() != static_cast<size_t>(kStands)) {
+    mark_.assign(kStands, 0);
+    via.assign(kStands, -1);
+    steps.assign(kStands, 0);
+  }
+  // A new generation marks what this call reaches, without clearing the arrays.
+  if (++gen_ == 0) {
+    std::fill(mark_.begin(), mark_.end(), 0);
+    gen_ = 1;
+  }
+  mark_[start] = gen_;
   via[start] = start * 4 + 3;
   steps[start] = 0;
   stands.push_back(start);
   for (size_t i = 0; i < stands.size(); ++i)
     for (int m = 0; m < 3; ++m) {
       const int to = WalkStep(tiles, holding, stands[i], m);
-      if (via[to] >= 0) continue;
+      if (mark_[to] == gen_) continue;
+      mark_[to] = gen_;
       via[to] = stands[i] * 4 + m;
       steps[to] = steps[stands[i]] + 1;
       stands.push_back(to);

@@ -28,9 +28,11 @@ class StateStore {
 
   uint64_t HashTiles(const uint8_t* tiles) const;
 
-  // Files a room unless its key is known; returns its id, or -1.
+  // Files a room unless its key is known; returns its id, or -1 (and in known the id it has).
   long Add(const uint8_t* tiles, int stand, int held, uint64_t key, long parent, int stand2,
-           int act, int quick, int depth);
+           int act, int quick, int depth, long* known = nullptr);
+  // A shorter way to a room already filed.
+  void Improve(uint32_t id, long parent, int stand2, int act, int quick, int depth);
   void Get(uint32_t id, uint8_t* tiles, int& stand, int& held) const;
   long Parent(uint32_t id) const {
     return nodes_[id].parent == kNone ? -1L : static_cast<long>(nodes_[id].parent);
@@ -49,7 +51,7 @@ class StateStore {
     uint16_t depth;
     uint8_t held, act;  // act: a * 8 + b
   };
-  bool Seen(uint64_t key);  // marks it seen
+  long Seen(uint64_t key, uint32_t id);  // the id filed under key, or -1 after filing id
 
   uint8_t base_[kModelCells] = {};
   std::vector<int> open_;        // model indices of cells that can hold a block
@@ -60,6 +62,7 @@ class StateStore {
   std::vector<Node> nodes_;
   std::vector<uint8_t> tiles_;
   std::vector<uint64_t> table_;
+  std::vector<uint32_t> ids_;  // beside table_: the node of each key
   size_t used_ = 0;
 };
 

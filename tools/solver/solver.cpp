@@ -1,7 +1,9 @@
 // Dev tool: finds, for each room asked for, moves that clear it under the game's own rules, with
 // the game's solver (src/solver); each solution is replayed on the real game (RoomPlayer) before
 // it is printed.
-//   solver [--threads N] [--budget N] all | PACK LEVEL ...
+//   solver [--threads N] [--budget N] [--shortest N] all | PACK LEVEL ...
+// --shortest N: then the fewest moves, a search of up to N positions per room (far slower); each
+// room's figures say "(shortest)" where that search proved it, "(fewest found)" where it ran out.
 //   solver --script PACK LEVEL "MOVES"   prints a headless script that plays the moves, with shots
 // Output: the solutions file (one "PACK LEVEL MOVES" line per solved room, "#" lines with the
 // figures, "proof PACK LEVEL ..." for a room shown to have no clear, "open PACK LEVEL why").
@@ -28,6 +30,7 @@ using Verdict = solver::Search::Verdict;
 struct Limits {
   long budget = 20000000;  // positions per room
   int threads = 1;
+  long shortest = 0;  // with --shortest: positions the search for the fewest moves may try
 };
 
 // The game is one object with program-wide settings: one RoomPlayer at a time.
@@ -84,7 +87,21 @@ std::vector<std::string> SolveRoom(int pack, int level, const Limits& limits) {
   const solver::Position start = StartPosition(pack, level);
   std::vector<std::string> moves;
   long positions = 0;
-  const Verdict v = solver::Solve(start, limits.budget, moves, &positions);
+  Verdict v = solver::Solve(start, limits.budget, moves, &positions);
+  // The fewest moves: proven where the search for them ends before its budget, otherwise the
+  // shorter of its best and the quick search's clear.
+  const char* length = "";
+  if (limits.shortest > 0 && v == Verdict::Clearable) {
+    solver::Search shortest;
+    shortest.StartShortest(start, limits.shortest);
+    while (shortest.Step(1 << 20) == Verdict::Searching) {
+    }
+    positions += shortest.positions();
+    const bool proven = shortest.verdict() == Verdict::Clearable;
+    if (!shortest.moves().empty() && shortest.moves().size() <= moves.size())
+      moves = shortest.moves();
+    length = proven ? " (shortest)" : " (fewest found)";
+  }
   const double secs = Seconds(t0);
   std::fprintf(stderr, "room %d %d: %s, %ld positions, %.1f s\n", pack, level,
                v == Verdict::Clearable ? "solved"
@@ -99,8 +116,9 @@ std::vector<std::string> SolveRoom(int pack, int level, const Limits& limits) {
                     level, play.why.c_str());
       return {buf};
     }
-    std::snprintf(buf, sizeof buf, "# %d %d: %zu moves, %d updates; %ld positions tried in %.1f s",
-                  pack, level, moves.size(), play.updates, positions, secs);
+    std::snprintf(buf, sizeof buf,
+                  "# %d %d: %zu moves%s, %d updates; %ld positions tried in %.1f s", pack, level,
+                  moves.size(), length, play.updates, positions, secs);
     return {buf, std::to_string(pack) + " " + std::to_string(level) + " " + Join(moves)};
   }
   if (v == Verdict::Undecided) {
@@ -155,21 +173,26 @@ int WriteScript(int pack, int level, const std::string& line) {
 }
 
 constexpr const char* kUsage =
-    "usage: solver [--threads N] [--budget POSITIONS] all | PACK LEVEL ...\n"
+    "usage: solver [--threads N] [--budget POSITIONS] [--shortest POSITIONS] all | PACK LEVEL "
+    "...\n"
     "       solver --script PACK LEVEL \"MOVES\"\n";
 
 constexpr const char* kHeader =
     "# One line per room: PACK LEVEL MOVES, found by tools/solver (build target solver):\n"
-    "#   solver --threads 2 all > tests/solutions/solutions.txt\n"
+    "#   solver --threads 6 --shortest 10000000 all > tests/solutions/solutions.txt\n"
     "# Moves: L/R walk or turn, J jump (button B), AL/AR/AD eat or spit (button A with a "
     "direction);\n"
     "# each holds its keys one frame, then the room settles. X+Y presses Y the moment the player "
     "can act.\n"
-    "# Before each room its figures: moves, updates (frames of play until the room is cleared), "
+    "# Before each room its figures: moves, \"(shortest)\" where no clear takes fewer (quick "
+    "moves\n"
+    "# aside) or \"(fewest found)\" where the search for fewer ran out first; updates (frames of "
+    "play\n"
+    "# until the room is cleared); the search's positions and time. The moves are the room's "
+    "par.\n"
+    "# \"proof PACK LEVEL ...\": a room shown to have no clear; \"open PACK LEVEL why\": a room "
     "the\n"
-    "# search's positions and time. \"proof PACK LEVEL ...\": a room shown to have no clear; "
-    "\"open PACK\n"
-    "# LEVEL why\": a room the solver has not settled.\n";
+    "# solver has not settled.\n";
 
 bool Number(const char* s, long lo, long hi, long& out) {
   char* end = nullptr;
@@ -188,6 +211,9 @@ int main(int argc, char** argv) {
     long v = 0;
     if (i + 1 < argc && !std::strcmp(argv[i], "--budget") && Number(argv[i + 1], 1, 1L << 40, v)) {
       limits.budget = v;
+    } else if (i + 1 < argc && !std::strcmp(argv[i], "--shortest") &&
+               Number(argv[i + 1], 1, 1L << 40, v)) {
+      limits.shortest = v;
     } else if (i + 1 < argc && !std::strcmp(argv[i], "--threads") &&
                Number(argv[i + 1], 1, 256, v)) {
       limits.threads = static_cast<int>(v);
