@@ -118,3 +118,8 @@ const SolutionTable::Room* SolutionTable::Find(int pack, int level) const {
     if (r.pack == pack && r.level == level) return &r;
   return nullptr;
 }
+
+int SolutionTable::Par(int pack, int level) const {
+  const Room* r = Find(pack, level);
+  return r == nullptr ? 0 : static_cast<int>(r->moves.size());
+}

@@ -34,6 +34,9 @@ class SolutionTable {
   const std::vector<Note>& Notes() const { return notes_; }
   // The solution of a room, or null when the room has none.
   const Room* Find(int pack, int level) const;
+  // A room's par: the moves of its recorded solution, the fewest the solver found; 0 when the
+  // room has none.
+  int Par(int pack, int level) const;
 
  private:
   std::vector<Room> rooms_;

@@ -1,22 +1,32 @@
-// STUB until wip/solver lands: the interface the practice mode codes against. Replaced by the
-// solver library's own header at the merge; see src/practice/solver_stub.cpp.
+// A room at rest as the solver sees it, read off the game, and the quick test of a room that can no
+// longer be cleared.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "../../tools/solver/room_model.h"  // STUB: the model's cells, where they are today
+#include "solver/room_model.h"
 
 class MyApp;
 
 namespace solver {
 
+// A room at rest: the model's tiles (walls included, by ModelIndex) and the standing player.
 struct Position {
   std::array<uint8_t, kModelCells> tiles{};
   int x = 0, y = 0, facing = 1, held = 0;
 };
-bool PositionOf(const MyApp& app, Position& out);  // false when not at rest
-bool LonelyColour(
-    const Position& p);  // a colour with one or two blocks left and no fixed block of it
+
+// The position on the screen, read from the game's level map and player record; false when the
+// room is not at rest (the player unable to act or a block moving).
+bool PositionOf(const MyApp& app, Position& out);
+
+// The quick dead check: some colour has one or two blocks left (the held one counts), or only
+// fixed blocks, which never move and so never meet a third.
+bool LonelyColour(const Position& p);
+bool LonelyColour(const uint8_t* tiles, int held);
+
+// Blocks left in the room, the held one included.
+int BlocksLeft(const uint8_t* tiles, int held);
 
 }  // namespace solver

@@ -22,6 +22,9 @@ TEST(SolutionTable, ReadsRoomsNotesAndCommentsAndQuickMoves) {
   ASSERT_NE(t.Find(4, 3), nullptr);
   EXPECT_EQ(t.Find(4, 3)->moves, (std::vector<std::string>{"L", "J+AR", "AD+J+L"}));
   EXPECT_EQ(t.Find(7, 2), nullptr);
+  EXPECT_EQ(t.Par(1, 1), 3);  // a quick move "X+Y" is one move
+  EXPECT_EQ(t.Par(4, 3), 3);
+  EXPECT_EQ(t.Par(7, 2), 0);  // no solution, no par
   ASSERT_EQ(t.Notes().size(), 3u);
   EXPECT_EQ(t.Notes()[0].word, "open");
   EXPECT_EQ(t.Notes()[0].pack, 7);

@@ -1,4 +1,4 @@
-#include "stand_moves.h"
+#include "solver/stand_moves.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "room_model.h"
+#include "solver/room_model.h"
 
 #include <algorithm>
 #include <cmath>

@@ -18,6 +18,10 @@ constexpr int kModelCells = kModelW * kModelH;
 
 constexpr int ModelIndex(int x, int y) { return (y - kModelTop) * kModelW + (x - kModelLeft); }
 
+// The macro moves: walk or turn, jump, and eat or spit (button A with a direction).
+constexpr const char* kMoves[] = {"L", "R", "J", "AL", "AR", "AD"};
+constexpr int kMoveCount = 6;
+
 struct Keys {
   bool left = false, right = false, down = false, a = false, b = false;
 };

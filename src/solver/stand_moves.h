@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "room_model.h"
+#include "solver/room_model.h"
 
 namespace solver {
 

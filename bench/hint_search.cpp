@@ -1,0 +1,70 @@
+// A hint from where the player stands: the solver's search from positions reached by random moves
+// off the recorded solution, in every solved room, run in slices as a frame runs it. Reports the
+// median and the worst time to the answer (and the worst room).
+//   build/bench_hint_search [--benchmark_counters_tabular=true]
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "levels/solutions.h"
+#include "room_player.h"
+#include "solver/search.h"
+
+namespace {
+
+constexpr int kPerRoom = 6;   // positions per room
+constexpr int kSlice = 2000;  // positions a frame gives the search
+constexpr long kBudget = 20000000;
+
+void Hints(benchmark::State& state) {
+  std::string error;
+  const SolutionTable table =
+      solver::ReadSolutions(std::string(GOBBLOX_DATA) + "/solutions.txt", error);
+  for (auto _ : state) {
+    std::vector<double> times;
+    double worst = 0.0;
+    std::string worstRoom;
+    int undecided = 0;
+    solver::Search search;
+    for (const SolutionTable::Room& r : table.Rooms()) {
+      std::mt19937 rng(static_cast<unsigned>(r.pack * 100 + r.level));
+      for (int k = 0; k < kPerRoom; ++k) {
+        solver::RoomPlayer room;
+        room.Start(r.pack, r.level);
+        solver::Position p;
+        if (!solver::WanderOff(room, r.moves, rng) || !room.Position(p)) continue;
+        const auto t0 = std::chrono::steady_clock::now();
+        search.Start(p, kBudget);
+        while (search.Step(kSlice) == solver::Search::Verdict::Searching) {
+        }
+        const double s =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        undecided += search.verdict() == solver::Search::Verdict::Undecided;
+        times.push_back(s);
+        if (s > worst) {
+          worst = s;
+          worstRoom = std::to_string(r.pack) + "-" + std::to_string(r.level);
+        }
+      }
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["positions"] = static_cast<double>(times.size());
+    state.counters["median_ms"] = times.empty() ? 0.0 : 1000.0 * times[times.size() / 2];
+    state.counters["worst_ms"] = 1000.0 * worst;
+    state.counters["undecided"] = undecided;
+    std::fprintf(stderr, "hints: %zu positions, median %.1f ms, worst %.1f ms (room %s)\n",
+                 times.size(), times.empty() ? 0.0 : 1000.0 * times[times.size() / 2],
+                 1000.0 * worst, worstRoom.c_str());
+  }
+}
+
+BENCHMARK(Hints)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
