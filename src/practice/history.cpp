@@ -15,7 +15,8 @@ void History::Reset(const Snapshot& start, Known startKnown) {
 
 bool History::Push(const Snapshot& s, bool restart) {
   const Entry& now = Current();
-  if (SamePosition(now.snap.position, s.position)) return false;
+  // The same position again is no move; a restart there still begins the count again.
+  if (SamePosition(now.snap.position, s.position) && (!restart || now.moves == 0)) return false;
   Entry e{s, restart ? 0 : now.moves + 1, restart, Known::Unknown};
   // What is known of the position we came from carries to the one a move reached: dead stays dead.
   if (!restart && now.known == Known::Dead) e.known = Known::Dead;

@@ -136,6 +136,7 @@ void MyApp::PracticeKeys() {
   const bool undo = padUndo || (u && !shift) || (z && ctrl);
   const bool redo = padRedo || (u && shift) || (y && ctrl);
   if (undo || redo || r) {
+    s.keysOff = true;  // Control is also a jump: the keys that asked for this do nothing else
     if (s.demo != PracticeState::Demo::None) DemoEnd();
     if (undo) PracticeUndo();
     if (redo) PracticeRedo();
