@@ -25,7 +25,20 @@ struct EditorButton {
   const char* label;
   float x, y;
 };
-enum ButtonId { kTest, kCheck, kWatch, kUndo, kRedo, kCopy, kPaste, kSave, kSlot, kPlay, kBack };
+enum ButtonId {
+  kTest,
+  kCheck,
+  kWatch,
+  kUndo,
+  kRedo,
+  kCopy,
+  kPaste,
+  kSave,
+  kSlot,
+  kPlay,
+  kBack,
+  kNew
+};
 constexpr EditorButton kButtons[] = {
     {"Test  T", 16, 344},       {"Check  K", 112, 344},  {"Watch  W", 208, 344},
     {"Undo  U", 304, 344},      {"Redo  R", 400, 344},   {"Copy  ^C", 16, 366},
@@ -133,6 +146,11 @@ void MyApp::EditorLeave() {
 }
 
 int MyApp::Editor() {
+  // A focus change opens the pause panel of modes from play up, and turns typing off.
+  if (pauseOpen != 0) {
+    pauseOpen = pauseDir = 0;
+    p().SetKeyboardEnabled(true);
+  }
   EditorInput();
   if (screenMode != ScreenMode::Editor) return 0;
   EditorCheckStep();
@@ -226,6 +244,7 @@ void MyApp::EditorInput() {
     if (Pressed(pf, Letter('C'))) command = kCopy;
     if (Pressed(pf, Letter('V'))) command = kPaste;
     if (Pressed(pf, Letter('S'))) command = kSave;
+    if (Pressed(pf, Letter('N'))) command = kNew;
   } else {
     if (Pressed(pf, Letter('T')) || PadPressed(pf, Key::Pad::X)) command = kTest;
     if (Pressed(pf, Letter('K')) || PadPressed(pf, Key::Pad::Y)) command = kCheck;
@@ -312,6 +331,11 @@ void MyApp::EditorInput() {
     }
     case kBack:
       EditorLeave();
+      break;
+    case kNew:
+      EditorChange();
+      editorGrid = room::EmptyRoom();
+      editorLine = "A new empty room";
       break;
     default:
       break;

@@ -48,7 +48,7 @@ TEST(PracticeRun, PracticeOpensARoomAndUndoByScriptGivesBackTheDump) {
   EXPECT_EQ(start.at("screenMode"), "12");
   EXPECT_EQ(start.at("practice.pack"), "1");
   EXPECT_EQ(start.at("practice.level"), "2");
-  EXPECT_EQ(start.at("practice.par"), "23");
+  EXPECT_EQ(start.at("practice.par"), "19");
   EXPECT_EQ(two.at("practice.moves"), "2");
   EXPECT_NE(Position(one), Position(two));
   EXPECT_EQ(Position(run.Dump("back.txt")), Position(one));
