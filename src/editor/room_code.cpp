@@ -24,6 +24,11 @@ std::string Shown(char c) {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// A text editor may start the file with the UTF-8 byte order mark.
+std::string_view WithoutBom(std::string_view s) {
+  return s.substr(0, 3) == "\xEF\xBB\xBF" ? s.substr(3) : s;
+}
+
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
   while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
@@ -224,7 +229,7 @@ bool ReadRoom(std::string_view text, Room& out, std::string& error) {
             "room takes at most " + std::to_string(kMaxText);
     return false;
   }
-  const std::string_view body = Trim(text);
+  const std::string_view body = Trim(WithoutBom(text));
   if (body.empty()) {
     error = "there is no room: the text is empty";
     return false;
@@ -299,6 +304,7 @@ bool ReadPack(std::string_view text, const std::string& source, RoomPack& out, s
             " bytes; a pack is at most " + std::to_string(kMaxPackBytes) + ")";
     return false;
   }
+  text = WithoutBom(text);
   int rooms = 0, number = 0;
   bool named = false;
   size_t at = 0;
@@ -357,21 +363,6 @@ std::string PackText(const RoomPack& pack) {
   text += pack.name + "\n";
   for (const std::string& grid : pack.rooms) text += ShareCode(grid) + "\n";
   return text;
-}
-
-std::string PackFileName(std::string_view name) {
-  std::string out;
-  for (char c : name) {
-    const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    if (keep) {
-      out += c;
-    } else if (!out.empty() && out.back() != '-') {
-      out += '-';
-    }
-    if (out.size() >= kMaxNameLength) break;
-  }
-  while (!out.empty() && out.back() == '-') out.pop_back();
-  return out.empty() ? "pack" : out;
 }
 
 }  // namespace room

@@ -67,7 +67,4 @@ bool ReadPack(std::string_view text, const std::string& source, RoomPack& out, s
 // The text of a pack file: its name line and the five codes.
 std::string PackText(const RoomPack& pack);
 
-// The name as a file name of its own: letters, digits and "-" only, never empty.
-std::string PackFileName(std::string_view name);
-
 }  // namespace room

@@ -129,8 +129,9 @@ TEST(RoomPack, ReadsANameAndFiveRoomsAndWritesThemBack) {
   ASSERT_TRUE(room::ReadPack(room::PackText(pack), "again", again, error)) << error;
   EXPECT_EQ(again.name, pack.name);
   EXPECT_EQ(again.rooms, pack.rooms);
-  EXPECT_EQ(room::PackFileName("First steps!"), "First-steps");
-  EXPECT_EQ(room::PackFileName("../.."), "pack");
+  // As a text editor may save it: a byte order mark first.
+  ASSERT_TRUE(room::ReadPack("\xEF\xBB\xBF" + text, "bom.pack", again, error)) << error;
+  EXPECT_EQ(again.name, "First steps");
 }
 
 TEST(RoomPack, BadPacksNameTheLine) {
