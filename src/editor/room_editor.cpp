@@ -17,7 +17,8 @@ constexpr char kPalette[] = "01SABCDEFGHIJabcdefghij";
 constexpr int kTiles = 23;
 constexpr float kCell = 16.0f, kGridX = 16.0f, kGridY = 32.0f;
 constexpr float kSwatch = 22.0f, kPaletteX = 446.0f, kPaletteY = 44.0f;
-constexpr int kSlice = 200;  // positions the check searches per update: a few milliseconds
+// Positions the check searches per update: about 2 ms here (1.5 us a position), far within a frame.
+constexpr int kSlice = 1500;
 
 enum Verdict { kNone = 0, kSearching = 1, kClearable = 2, kDead = 3, kUndecided = 4 };
 
