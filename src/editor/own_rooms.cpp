@@ -210,8 +210,9 @@ void MyApp::FileOwnResult() {
   std::string text, key;
   std::istringstream in(p().LoadUserFile(kResultsFile));
   int best[10];
+  // Every other line stays as it was, even one this program cannot read.
   for (std::string line; std::getline(in, line);)
-    if (ReadResultLine(line, key, best) && key != ownPackKey) text += line + "\n";
+    if (!ReadResultLine(line, key, best) || key != ownPackKey) text += line + "\n";
   text += ownPackKey;
   for (int b : ownBest) text += " " + std::to_string(b);
   text += "\n";

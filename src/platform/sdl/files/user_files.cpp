@@ -27,13 +27,14 @@ bool UserFiles::SafeName(const std::string& name) {
   return SafePart(name.substr(0, slash)) && SafePart(name.substr(slash + 1));
 }
 
-std::string UserFiles::Load(const std::string& name) const {
+std::string UserFiles::Load(const std::string& name) {
   std::string bytes, error;
   if (folder_.empty() || !SafeName(name)) return bytes;
   RemoveStaleTempFiles(folder_ + name);
   if (ReadBoundedFile(folder_ + name, kMaxBytes, bytes, error) == ReadResult::kUnreadable) {
-    std::fprintf(stderr, "gobblox: cannot read %s%s: %s\n", folder_.c_str(), name.c_str(),
-                 error.c_str());
+    std::fprintf(stderr, "gobblox: cannot read %s%s (%s); it is left as it is\n", folder_.c_str(),
+                 name.c_str(), error.c_str());
+    unreadable_.insert(name);
     bytes.clear();
   }
   return bytes;
@@ -46,6 +47,10 @@ bool UserFiles::Save(const std::string& name, const std::string& bytes, std::str
   }
   if (!SafeName(name)) {
     error = "'" + name + "' is no file name of ours";
+    return false;
+  }
+  if (unreadable_.count(name) != 0) {
+    error = folder_ + name + " could not be read, so it is not replaced";
     return false;
   }
   const size_t slash = name.find('/');

@@ -1,6 +1,7 @@
 // The player's own files (packs of rooms and their results) in the user data folder.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,12 @@ class UserFiles {
   // A name is a file name or "FOLDER/NAME" of letters, digits, "-", "_" and "." (never leading).
   static bool SafeName(const std::string& name);
 
-  std::string Load(const std::string& name) const;
+  // A file that is there but cannot be read is said on stderr, and from then on never replaced.
+  std::string Load(const std::string& name);
   bool Save(const std::string& name, const std::string& bytes, std::string& error) const;
   std::vector<std::string> List(const std::string& folder, const std::string& suffix) const;
 
  private:
   std::string folder_;
+  std::set<std::string> unreadable_;
 };
