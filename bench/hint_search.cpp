@@ -1,7 +1,7 @@
 // A hint from where the player stands: the solver's search from positions reached by random moves
 // off the recorded solution, in every solved room, run in slices as a frame runs it, following the
-// recording as a practice room's hints do. Reports the
-// median and the worst time to the answer (and the worst room).
+// recording as a practice room's hints do. Reports the median and the worst time to a hint (and
+// the worst room), and apart from them the worst time to show a position has no clear left.
 //   build/bench_hint_search [--benchmark_counters_tabular=true]
 #include <benchmark/benchmark.h>
 
@@ -29,10 +29,10 @@ void Hints(benchmark::State& state) {
   const SolutionTable table =
       solver::ReadSolutions(std::string(GOBBLOX_DATA) + "/solutions.txt", error);
   for (auto _ : state) {
-    std::vector<double> times;
-    double worst = 0.0;
+    std::vector<double> times;  // to a hint
+    double worst = 0.0, worstDead = 0.0;
     std::string worstRoom;
-    int undecided = 0;
+    int undecided = 0, dead = 0;
     solver::Search search;
     for (const SolutionTable::Room& r : table.Rooms()) {
       std::mt19937 rng(static_cast<unsigned>(r.pack * 100 + r.level));
@@ -55,6 +55,12 @@ void Hints(benchmark::State& state) {
         const double s =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         undecided += search.verdict() == solver::Search::Verdict::Undecided;
+        if (search.verdict() == solver::Search::Verdict::Dead) {
+          // No hint: the proof that none is left, timed apart.
+          ++dead;
+          worstDead = std::max(worstDead, s);
+          continue;
+        }
         if (s > 0.5)
           std::fprintf(stderr, "  slow: room %d-%d position %d: %.1f s, %ld positions, %s\n",
                        r.pack, r.level, k, s, search.positions(),
@@ -69,13 +75,17 @@ void Hints(benchmark::State& state) {
       }
     }
     std::sort(times.begin(), times.end());
-    state.counters["positions"] = static_cast<double>(times.size());
+    state.counters["hints"] = static_cast<double>(times.size());
     state.counters["median_ms"] = times.empty() ? 0.0 : 1000.0 * times[times.size() / 2];
     state.counters["worst_ms"] = 1000.0 * worst;
     state.counters["undecided"] = undecided;
-    std::fprintf(stderr, "hints: %zu positions, median %.1f ms, worst %.1f ms (room %s)\n",
+    state.counters["dead"] = dead;
+    state.counters["worst_dead_ms"] = 1000.0 * worstDead;
+    std::fprintf(stderr,
+                 "hints: %zu positions, median %.1f ms, worst %.1f ms (room %s); %d dead, shown "
+                 "in at most %.1f ms; %d undecided\n",
                  times.size(), times.empty() ? 0.0 : 1000.0 * times[times.size() / 2],
-                 1000.0 * worst, worstRoom.c_str());
+                 1000.0 * worst, worstRoom.c_str(), dead, 1000.0 * worstDead, undecided);
   }
 }
 
