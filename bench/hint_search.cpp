@@ -1,7 +1,8 @@
 // A hint from where the player stands: the solver's search from positions reached by random moves
-// off the recorded solution, in every solved room, run in slices as a frame runs it, following the
-// recording as a practice room's hints do. Reports the median and the worst time to a hint (and
-// the worst room), and apart from them the worst time to show a position has no clear left.
+// off the recorded solution, in every solved room, run in slices as a frame runs it; following the
+// recording as a practice room's hints do, and afresh. Reports the median and the worst time to a
+// hint (and the worst room), and apart from them the worst time to show a position has no clear
+// left.
 //   build/bench_hint_search [--benchmark_counters_tabular=true]
 #include <benchmark/benchmark.h>
 
@@ -36,7 +37,7 @@ void Hints(benchmark::State& state) {
     solver::Search search;
     for (const SolutionTable::Room& r : table.Rooms()) {
       std::mt19937 rng(static_cast<unsigned>(r.pack * 100 + r.level));
-      {
+      if (state.range(0) != 0) {
         solver::RoomPlayer fresh;
         fresh.Start(r.pack, r.level);
         solver::Position start;
@@ -81,14 +82,17 @@ void Hints(benchmark::State& state) {
     state.counters["undecided"] = undecided;
     state.counters["dead"] = dead;
     state.counters["worst_dead_ms"] = 1000.0 * worstDead;
-    std::fprintf(stderr,
-                 "hints: %zu positions, median %.1f ms, worst %.1f ms (room %s); %d dead, shown "
-                 "in at most %.1f ms; %d undecided\n",
-                 times.size(), times.empty() ? 0.0 : 1000.0 * times[times.size() / 2],
-                 1000.0 * worst, worstRoom.c_str(), dead, 1000.0 * worstDead, undecided);
+    std::fprintf(
+        stderr,
+        "%s: hints: %zu positions, median %.1f ms, worst %.1f ms (room %s); %d dead, shown "
+        "in at most %.1f ms; %d undecided\n",
+        state.range(0) != 0 ? "following" : "afresh", times.size(),
+        times.empty() ? 0.0 : 1000.0 * times[times.size() / 2], 1000.0 * worst, worstRoom.c_str(),
+        dead, 1000.0 * worstDead, undecided);
   }
 }
 
-BENCHMARK(Hints)->Iterations(1)->Unit(benchmark::kSecond);
+// Arg 1: the search follows the recording, as a practice room's hints do; 0: it starts afresh.
+BENCHMARK(Hints)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
