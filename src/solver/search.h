@@ -42,6 +42,11 @@ class Search {
   // proven the shortest without quick moves; Undecided when the budget ran out first, moves()
   // then holding the shortest clear found so far, if any. Runs far longer than Start's.
   void StartShortest(const Position& from, long positionBudget);
+  // One search order alone, whose depth counts every move, walks included: lower weights lean
+  // less on the blocks left against the moves made, and find shorter clears, more slowly.
+  // gather: blocks weighed by what it costs to carry them together, colours with a fixed block
+  // first. With quick moves only where no clear without them is found.
+  void StartCounting(const Position& from, long positionBudget, int weight, bool gather);
   // One slice of work: at most about maxPositions positions tried. Never blocks.
   Verdict Step(int maxPositions);
   Verdict verdict() const { return verdict_; }
