@@ -43,10 +43,10 @@ class PracticeState {
 
   // The search for a way on.
   solver::Search search;
-  int searchIndex = -1;  // history entry being searched; -1 none
-  long searchBudget = 400000;
-  int searchSlice = 2000;  // positions per slice
-  int slicesPerFrame = 2;
+  int searchIndex = -1;         // history entry being searched; -1 none
+  long searchBudget = 2000000;  // positions, then Undecided
+  int searchSlice = 1000;       // positions per slice: a few milliseconds of a frame
+  int slicesPerFrame = 1;
   std::vector<std::string> solution;  // from the entry solutionFor, when known
   int solutionFor = -1;
 
