@@ -85,7 +85,8 @@ void PracticeFrames(benchmark::State& state) {
     state.counters["worst_first_ms"] = worstFirst;
     state.counters["worst_verdict_frames"] = worstVerdictFrames;
     std::fprintf(stderr,
-                 "practice frames: %zu frames over %d rooms, median %.2f ms, 99th %.2f ms, worst %.2f ms, worst "
+                 "practice frames: %zu frames over %d rooms, median %.2f ms, 99th %.2f ms, worst "
+                 "%.2f ms, worst "
                  "first (the search starts) %.2f ms; longest search %d frames\n",
                  frames.size(), searches, frames[frames.size() / 2], p99, worst, worstFirst,
                  worstVerdictFrames);

@@ -10,6 +10,7 @@
 
 #include "practice/history.h"
 #include "practice/room_grid.h"
+#include "solver/room_model.h"
 #include "solver/search.h"
 
 struct PracticeBest {
@@ -58,6 +59,8 @@ class PracticeState {
   int demoFrom = -1;  // the entry the whole solution is played from, handed back afterwards
   std::vector<std::string> playing;  // what the demonstration plays
   std::vector<std::string> rest;     // the solution after a hint move played by H
+  solver::RoomModel hintModel;       // plays the hint's walk or jump to find where it leads
+  int hintCellFor = -1;              // the history entry hintModel last played from
 
   // Kept between sessions.
   std::array<PracticeBest, kTableRooms> best{};

@@ -105,7 +105,7 @@ void MyApp::PracticeHud() {
 }
 
 void MyApp::PracticeHint() {
-  const PracticeState& s = practice;
+  const PracticeState& s = practice;  // the hint's model (below) is the one thing it changes
   const practice::History& h = s.history;
   if (!s.hintShown && !s.wholeAsked) return;
   const bool known = s.solutionFor == h.Index() && !s.solution.empty();
@@ -114,6 +114,19 @@ void MyApp::PracticeHint() {
   if (known && s.hintShown) {
     PracticeHintCell cell;
     line = "Hint: " + PracticeHintText(s.solution.front(), &cell) + " - H again plays it";
+    // Where a walk or a jump leads, the rules model knows: played once per position, then kept.
+    const std::string& move = s.solution.front();
+    if (move[0] != 'A') {
+      PracticeState& w = practice;
+      if (w.hintCellFor != h.Index()) {
+        const solver::Position& at = h.Current().snap.position;
+        w.hintModel.Load(at.tiles.data(), at.x, at.y, at.facing, at.held);
+        w.hintModel.Play(move, 600);
+        w.hintCellFor = h.Index();
+      }
+      cell.x = w.hintModel.Px();
+      cell.y = w.hintModel.Py();
+    }
     // The cell the move acts on or leads to, framed, with a trail of dots from the creature.
     const float pulse = 0.8f + 0.2f * std::sin(static_cast<float>(s.frames) * 0.15f);
     const float cx = static_cast<float>(cell.x * 32) - cameraX;
