@@ -400,6 +400,7 @@ class MyApp : public App {
   bool PracticeDemoOver();  // from DemoEnd: true when practice takes the room back itself
   void PlayPracticeMoves(PracticeState::Demo kind);
   void PracticeRest();
+  bool PushPosition(const practice::Snapshot& snap);
   void PracticeCleared();
   void PracticeSearch();
   bool PlayerKeysHeld();

@@ -10,6 +10,7 @@
 
 #include "practice/history.h"
 #include "practice/room_grid.h"
+#include "solver/room_model.h"
 #include "solver/search.h"
 
 struct PracticeBest {
@@ -43,10 +44,10 @@ class PracticeState {
 
   // The search for a way on.
   solver::Search search;
-  int searchIndex = -1;  // history entry being searched; -1 none
-  long searchBudget = 400000;
-  int searchSlice = 2000;  // positions per slice
-  int slicesPerFrame = 2;
+  int searchIndex = -1;         // history entry being searched; -1 none
+  long searchBudget = 2000000;  // positions, then Undecided
+  int searchSlice = 1000;       // positions per slice: a few milliseconds of a frame
+  int slicesPerFrame = 1;
   std::vector<std::string> solution;  // from the entry solutionFor, when known
   int solutionFor = -1;
 
@@ -58,6 +59,8 @@ class PracticeState {
   int demoFrom = -1;  // the entry the whole solution is played from, handed back afterwards
   std::vector<std::string> playing;  // what the demonstration plays
   std::vector<std::string> rest;     // the solution after a hint move played by H
+  solver::RoomModel hintModel;       // plays the hint's walk or jump to find where it leads
+  int hintCellFor = -1;              // the history entry hintModel last played from
 
   // Kept between sessions.
   std::array<PracticeBest, kTableRooms> best{};

@@ -105,7 +105,7 @@ void MyApp::PracticeHud() {
 }
 
 void MyApp::PracticeHint() {
-  const PracticeState& s = practice;
+  const PracticeState& s = practice;  // the hint's model (below) is the one thing it changes
   const practice::History& h = s.history;
   if (!s.hintShown && !s.wholeAsked) return;
   const bool known = s.solutionFor == h.Index() && !s.solution.empty();
@@ -114,21 +114,47 @@ void MyApp::PracticeHint() {
   if (known && s.hintShown) {
     PracticeHintCell cell;
     line = "Hint: " + PracticeHintText(s.solution.front(), &cell) + " - H again plays it";
-    // The cell the move acts on or leads to, framed, with a trail of dots from the creature.
-    const float pulse = 0.8f + 0.2f * std::sin(static_cast<float>(s.frames) * 0.15f);
+    // Where a walk or a jump leads, the rules model knows: played once per position, then kept.
+    const std::string& move = s.solution.front();
+    if (move[0] != 'A') {
+      PracticeState& w = practice;
+      if (w.hintCellFor != h.Index()) {
+        const solver::Position& at = h.Current().snap.position;
+        w.hintModel.Load(at.tiles.data(), at.x, at.y, at.facing, at.held);
+        w.hintModel.Play(move, 600);
+        w.hintCellFor = h.Index();
+      }
+      cell.x = w.hintModel.Px();
+      cell.y = w.hintModel.Py();
+    }
+    // The cell the move acts on or leads to, framed, with a bobbing arrow over it and a trail of
+    // dots from the creature; dark edges keep them clear on any block or wall.
+    const float bob = 3.0f * std::sin(static_cast<float>(s.frames) * 0.15f);
     const float cx = static_cast<float>(cell.x * 32) - cameraX;
     const float cy = static_cast<float>(cell.y * 32) - cameraY;
     const float px = player[PlayerSlot::x] * 32.0f - cameraX;
     const float py = player[PlayerSlot::y] * 32.0f - cameraY;
-    SetCol(255.0f, 240.0f, 60.0f, pulse);
-    for (int i = 1; i <= 3; ++i) {
-      const float t = static_cast<float>(i) / 4.0f;
-      Rect(px + (cx - px) * t - 2.0f, py + (cy - py) * t - 2.0f, 4.0f, 4.0f);
+    for (int pass = 0; pass < 2; ++pass) {
+      const float e = pass == 0 ? 2.0f : 0.0f;  // the dark edge, then the yellow over it
+      if (pass == 0) {
+        SetCol(0.0f, 0.0f, 0.0f, 0.8f);
+      } else {
+        SetCol(255.0f, 235.0f, 40.0f, 1.0f);
+      }
+      for (int i = 1; i <= 3; ++i) {
+        const float t = static_cast<float>(i) / 4.0f;
+        Rect(px + (cx - px) * t - 3.0f - e, py + (cy - py) * t - 3.0f - e, 6.0f + 2 * e,
+             6.0f + 2 * e);
+      }
+      Rect(cx - 19.0f - e, cy - 19.0f - e, 38.0f + 2 * e, 4.0f + 2 * e);
+      Rect(cx - 19.0f - e, cy + 15.0f - e, 38.0f + 2 * e, 4.0f + 2 * e);
+      Rect(cx - 19.0f - e, cy - 15.0f - e, 4.0f + 2 * e, 30.0f + 2 * e);
+      Rect(cx + 15.0f - e, cy - 15.0f - e, 4.0f + 2 * e, 30.0f + 2 * e);
+      for (int row = 0; row < 6; ++row) {  // the arrow, pointing down at the cell
+        const float w = row < 2 ? 6.0f : static_cast<float>(2 * (6 - row) + 2);
+        Rect(cx - w * 0.5f - e, cy - 44.0f + bob + 4.0f * row - e, w + 2 * e, 4.0f + 2 * e);
+      }
     }
-    Rect(cx - 18.0f, cy - 18.0f, 36.0f, 3.0f);
-    Rect(cx - 18.0f, cy + 15.0f, 36.0f, 3.0f);
-    Rect(cx - 18.0f, cy - 15.0f, 3.0f, 30.0f);
-    Rect(cx + 15.0f, cy - 15.0f, 3.0f, 30.0f);
   } else if (h.Current().known == Known::Undecided) {
     line = "Hint: no way on found within the search's reach";
   } else {
@@ -153,7 +179,7 @@ void MyApp::PracticeDeadWarning() {
   std::string line;
   if (back > 0) {
     line = std::to_string(back) + (back == 1 ? " undo takes" : " undos take") +
-           " you back to a room that can be cleared";
+           " you back to where it can still be cleared";
   } else if (s.startKnown == Known::Dead && h.Current().moves == 0) {
     line = "this room cannot be cleared from its start";
   } else {
@@ -166,7 +192,7 @@ void MyApp::PracticeDeadWarning() {
 void MyApp::PracticeClearPanel() {
   const PracticeState& s = practice;
   const float mid = jscrw * 0.5f, y = jscrh * 0.5f;
-  SetCol(0.0f, 0.0f, 40.0f, 0.7f);
+  SetCol(0.0f, 0.0f, 40.0f, 0.85f);
   Rect(mid - 180.0f, y - 70.0f, 360.0f, 140.0f);
   SetSize(3.0f);
   SetCol(255.0f, 255.0f, 255.0f, 1.0f);

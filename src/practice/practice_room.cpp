@@ -96,6 +96,7 @@ void MyApp::ResetPracticeRoom() {
   s.hintShown = s.wholeAsked = false;
   s.searchIndex = -1;
   s.solutionFor = -1;
+  s.hintCellFor = -1;
   s.demo = PracticeState::Demo::None;
   s.keysOff = false;
 }
@@ -183,6 +184,7 @@ bool MyApp::PracticeRestart() {
   ResetPracticeRoom();
   ApplySnapshot(start);
   if (s.history.Push(start, true)) s.history.Learn(s.history.Index(), s.startKnown);
+  s.hintCellFor = -1;
   PlaySFX(Sound::RoomBuilt, 1.0f, 1.0f, 0.0f);
   return true;
 }
@@ -225,12 +227,22 @@ bool MyApp::PracticeDemoOver() {
   }
   // The hint's move: where it led is the next position, and the rest of the way on from there.
   solver::Position pos;
-  if (solver::PositionOf(*this, pos) && s.history.Push(SnapshotOf(*this, pos), false) &&
-      !s.rest.empty()) {
+  if (solver::PositionOf(*this, pos) && PushPosition(SnapshotOf(*this, pos)) && !s.rest.empty()) {
     s.solution = s.rest;
     s.solutionFor = s.history.Index();
     s.history.Learn(s.solutionFor, Known::Clearable);
   }
+  return true;
+}
+
+// A new position reached by play. What was known of the entries it replaces is forgotten.
+bool MyApp::PushPosition(const Snapshot& snap) {
+  PracticeState& s = practice;
+  if (!s.history.Push(snap, false)) return false;
+  const int i = s.history.Index();
+  if (s.solutionFor >= i) s.solutionFor = -1;
+  if (s.searchIndex >= i) s.searchIndex = -1;
+  s.hintCellFor = -1;
   return true;
 }
 
@@ -244,7 +256,7 @@ void MyApp::PracticeRest() {
     s.history.Reset(SnapshotOf(*this, pos), s.startKnown);
     s.started = true;
   } else {
-    s.history.Push(SnapshotOf(*this, pos), false);
+    PushPosition(SnapshotOf(*this, pos));
   }
   const practice::Entry& now = s.history.Current();
   if (s.solutionFor != s.history.Index() && !s.startSolution.empty() &&

@@ -240,8 +240,10 @@ void MyApp::RoomSelect() {
   for (const SolutionTable::Note& n : solutions.Notes())
     if (n.word == "proof" && n.pack == pack && n.level == level) about = "Proof: " + n.text;
   SetCol(255.0f, 200.0f, 150.0f, 1.0f);
-  if (!about.empty()) Text(mid, jscrh - 44.0f, about.substr(0, 88), 1.0f, 1.0f);
-  if (about.size() > 88) Text(mid, jscrh - 32.0f, about.substr(88, 88), 1.0f, 1.0f);
+  // Two lines at most, broken at a space.
+  const std::size_t cut = about.size() <= 88 ? about.size() : about.rfind(' ', 88);
+  if (!about.empty()) Text(mid, jscrh - 44.0f, about.substr(0, cut), 1.0f, 1.0f);
+  if (cut < about.size()) Text(mid, jscrh - 32.0f, about.substr(cut + 1, 88), 1.0f, 1.0f);
   SetCol(200.0f, 220.0f, 255.0f, 0.8f);
   std::string keys = "arrows move   A or click: play   Esc back";
   if (EditorAvailable()) keys += "   E edit a copy   N new room   O your packs";
