@@ -128,13 +128,19 @@ TEST(OwnRoomsE2e, TheEditorPaintsUndoesChecksTestPlaysAndSaves) {
       "714 down Control\n"
       "715 tap V\n"
       "717 up Control\n"
-      "720 dump pasted.txt\n";
+      "720 dump pasted.txt\n"
+      // A pad: the d-pad moves the cursor, RB picks the next tile, A paints.
+      "722 tap pad0.Left\n"
+      "724 tap pad0.Up\n"
+      "726 tap pad0.RB\n"
+      "728 tap pad0.A\n"
+      "730 dump pad.txt\n";
   ASSERT_EQ(run.Run(script, {"--editor", test_rooms::Code(test_rooms::kClearable)}), 0)
       << run.stderrText;
   DumpMap open = run.Dump("open.txt"), painted = run.Dump("painted.txt"),
           undone = run.Dump("undone.txt"), checked = run.Dump("checked.txt"),
           playing = run.Dump("playing.txt"), back = run.Dump("back.txt"),
-          saved = run.Dump("saved.txt"), pasted = run.Dump("pasted.txt");
+          saved = run.Dump("saved.txt"), pasted = run.Dump("pasted.txt"), pad = run.Dump("pad.txt");
   EXPECT_EQ(open["screenMode"], "30");
   EXPECT_EQ(open["editorGrid"], start);
 
@@ -160,6 +166,11 @@ TEST(OwnRoomsE2e, TheEditorPaintsUndoesChecksTestPlaysAndSaves) {
 
   EXPECT_EQ(pasted["editorGrid"], start);
   EXPECT_EQ(pasted["editorUndoCount"], "2");
+
+  // From the stroke's last cell (row 12, column 17) one up and one left; C (5) then D (6).
+  EXPECT_EQ(pad["editorCursor"], std::to_string(11 * 25 + 16));
+  EXPECT_EQ(pad["editorTile"], "6");
+  EXPECT_EQ(pad["editorGrid"][11 * 25 + 16], 'D');
 }
 
 TEST(OwnRoomsE2e, ThePacksBesideTheSaveAreListedFromTheRoomSelectAndPlay) {
