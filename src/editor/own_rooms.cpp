@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kResultsFile = "own-results.txt";
 
 enum OwnStartKind { kNothing = 0, kRun = 1, kEditor = 2 };
+constexpr long kParBudget = 200000;
 
 std::string Hex(uint32_t v) {
   char buf[9];
@@ -169,8 +170,17 @@ void MyApp::OwnStep() {
   }
   if (ownStart == kNothing || screenMode != MainMenu) return;
   if (ownStart == kRun && ownPackKey.empty()) {
+    // A shared room plays in practice, its par the length of a clear the solver finds in a
+    // short search (a fraction of a second), or none.
+    BuildLevel(ownGrids[0]);
+    solver::Position from;
+    std::vector<std::string> moves;
+    int par = 0;
+    if (room::SettledPosition(*this, from) &&
+        solver::Solve(from, kParBudget, moves) == solver::Search::Verdict::Clearable)
+      par = static_cast<int>(moves.size());
     inputMethod = 0;
-    StartPractice(RoomGrid::FromText(ownGrids[0]), 0);  // a shared room plays in practice
+    StartPractice(RoomGrid::FromText(ownGrids[0]), par);
   } else if (ownStart == kRun) {
     StartOwnRun(ownRooms);
   } else {

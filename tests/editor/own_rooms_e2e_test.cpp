@@ -55,7 +55,8 @@ TEST(OwnRoomsE2e, RoomPlaysASharedRoomAndBadOnesAreRefusedBeforeAnyWindow) {
   const std::string code = test_rooms::Code(test_rooms::kClearable);
   ASSERT_EQ(run.Run("60 dump d.txt\n", {"--room", code}), 0) << run.stderrText;
   DumpMap d = run.Dump("d.txt");
-  EXPECT_EQ(d["screenMode"], "12");  // in practice
+  EXPECT_EQ(d["screenMode"], "12");   // in practice
+  EXPECT_EQ(d["practice.par"], "9");  // the solver's clear
   // The floor row: wall fill, then the room's own row with its blocks (30 is colour A).
   EXPECT_NE(MapRow(d, 16).find(",30,30,0,0,30,"), std::string::npos) << MapRow(d, 16);
 
