@@ -153,9 +153,9 @@
   X(float, badgeScroll, 0.0f) \
   X(float, badgeScrollTarget, 0.0f)
 
-// --- Rooms of one's own: runs of them, the room editor ---
+// --- Rooms of one's own: runs of them, the room editor. Dumped only once they are used, so that
+// the dumps of the game's own runs stay as they were. ---
 #define MYAPP_EDITOR_SCALARS(X) \
-  X(int, ownRun, 0)             \
   X(int, ownStart, 0)           \
   X(int, ownRooms, 0)           \
   X(int, editorCursor, 0)       \
@@ -182,8 +182,7 @@
   MYAPP_AUDIO_SCALARS(X)     \
   MYAPP_ASSETS_SCALARS(X)    \
   MYAPP_MENUS_SCALARS(X)     \
-  MYAPP_SAVE_SCALARS(X)      \
-  MYAPP_EDITOR_SCALARS(X)
+  MYAPP_SAVE_SCALARS(X)
 
 namespace solver {
 class Search;
@@ -195,6 +194,7 @@ class MyApp : public App {
 
 #define MYAPP_DECLARE_SCALAR(type, name, start) type name = start;
   MYAPP_ALL_SCALARS(MYAPP_DECLARE_SCALAR)
+  MYAPP_EDITOR_SCALARS(MYAPP_DECLARE_SCALAR)
 #undef MYAPP_DECLARE_SCALAR
 
   // ===== Application core (src/app) =====
