@@ -91,19 +91,13 @@ long Shortcut(const solver::Position& start, std::vector<std::string>& moves, lo
   solver::Search search;
   for (bool shorter = true; shorter;) {
     shorter = false;
+    search.Unfollow();
     search.Follow(start, moves);
     solver::RoomModel m;
     m.Load(start.tiles.data(), start.x, start.y, start.facing, start.held);
     for (size_t i = 0; i < moves.size() && !shorter; ++i) {
       if (i == 0 || moves[i][0] == 'A') {
-        solver::Position p;
-        for (int k = 0; k < solver::kModelCells; ++k)
-          p.tiles[k] = static_cast<uint8_t>(m.cells[k].tile);
-        p.x = m.Px();
-        p.y = m.Py();
-        p.facing = m.player.facing > 0.0f ? 1 : -1;
-        p.held = static_cast<int>(m.player.held);
-        search.StartShortest(p, budget);
+        search.StartShortest(solver::PositionOf(m), budget);
         while (search.Step(1 << 20) == Verdict::Searching) {
         }
         positions += search.positions();
