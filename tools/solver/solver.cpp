@@ -224,7 +224,7 @@ constexpr const char* kUsage =
 
 constexpr const char* kHeader =
     "# One line per room: PACK LEVEL MOVES, found by tools/solver (build target solver):\n"
-    "#   solver --threads 6 --shortest 10000000 all > tests/solutions/solutions.txt\n"
+    "#   solver --threads 4 --shortest 30000000 all > tests/solutions/solutions.txt\n"
     "# Moves: L/R walk or turn, J jump (button B), AL/AR/AD eat or spit (button A with a "
     "direction);\n"
     "# each holds its keys one frame, then the room settles. X+Y presses Y the moment the player "
