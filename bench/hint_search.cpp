@@ -92,6 +92,25 @@ void Hints(benchmark::State& state) {
   }
 }
 
+// What a frame pays to begin a search in a room new to it (the rooms alternate, so that the
+// room's carry costs are worked out each time).
+void StartInANewRoom(benchmark::State& state) {
+  solver::Position rooms[2];
+  for (int k = 0; k < 2; ++k) {
+    solver::RoomPlayer room;
+    room.Start(k == 0 ? 7 : 8, k == 0 ? 2 : 5);
+    room.Position(rooms[k]);
+  }
+  solver::Search search;
+  int k = 0;
+  for (auto _ : state) {
+    search.Start(rooms[k], kBudget);
+    k ^= 1;
+  }
+}
+
+BENCHMARK(StartInANewRoom)->Unit(benchmark::kMillisecond);
+
 // Arg 1: the search follows the recording, as a practice room's hints do; 0: it starts afresh.
 BENCHMARK(Hints)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
 

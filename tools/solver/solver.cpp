@@ -91,19 +91,13 @@ long Shortcut(const solver::Position& start, std::vector<std::string>& moves, lo
   solver::Search search;
   for (bool shorter = true; shorter;) {
     shorter = false;
+    search.Unfollow();
     search.Follow(start, moves);
     solver::RoomModel m;
     m.Load(start.tiles.data(), start.x, start.y, start.facing, start.held);
     for (size_t i = 0; i < moves.size() && !shorter; ++i) {
       if (i == 0 || moves[i][0] == 'A') {
-        solver::Position p;
-        for (int k = 0; k < solver::kModelCells; ++k)
-          p.tiles[k] = static_cast<uint8_t>(m.cells[k].tile);
-        p.x = m.Px();
-        p.y = m.Py();
-        p.facing = m.player.facing > 0.0f ? 1 : -1;
-        p.held = static_cast<int>(m.player.held);
-        search.StartShortest(p, budget);
+        search.StartShortest(solver::PositionOf(m), budget);
         while (search.Step(1 << 20) == Verdict::Searching) {
         }
         positions += search.positions();
@@ -230,7 +224,7 @@ constexpr const char* kUsage =
 
 constexpr const char* kHeader =
     "# One line per room: PACK LEVEL MOVES, found by tools/solver (build target solver):\n"
-    "#   solver --threads 6 --shortest 10000000 all > tests/solutions/solutions.txt\n"
+    "#   solver --threads 4 --shortest 30000000 all > tests/solutions/solutions.txt\n"
     "# Moves: L/R walk or turn, J jump (button B), AL/AR/AD eat or spit (button A with a "
     "direction);\n"
     "# each holds its keys one frame, then the room settles. X+Y presses Y the moment the player "
