@@ -244,6 +244,7 @@ bool MyApp::PushPosition(const Snapshot& snap) {
   if (s.solutionFor >= i) s.solutionFor = -1;
   if (s.searchIndex >= i) s.searchIndex = -1;
   s.hintCellFor = -1;
+  s.hintShown = false;  // a hint is for the position it was asked at
   return true;
 }
 
