@@ -19,6 +19,8 @@ class SolutionTable {
   struct Room {
     int pack = 0, level = 0;
     std::vector<std::string> moves;
+    // Its figures line ("# PACK LEVEL: N moves (shortest), ...") says no clear takes fewer.
+    bool shortest = false;
   };
   struct Note {
     std::string word;         // "open", "proof", ...

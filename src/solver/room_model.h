@@ -92,6 +92,11 @@ class RoomModel {
   bool popDue_ = false;       // they left a group to pop
   int blocks_ = 0;            // blocks they met
   std::vector<int> busy_;     // cells with a timer running or a slide easing
+  struct Spot {
+    int16_t x, y;
+  };
+  std::array<Spot, kModelCells> spots_{};  // the room's cells that are not wall, column by column
+  int open_ = 0;
 };
 
 }  // namespace solver

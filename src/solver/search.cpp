@@ -40,6 +40,13 @@ bool IsLoose(int t) { return t >= 30 && t <= 39; }
 
 }  // namespace
 
+// The rooms at rest along a recorded clear, each with the moves that clear it from there.
+struct Recording {
+  std::vector<Position> at;
+  std::vector<size_t> next;  // index of the move that follows at[i]
+  std::vector<std::string> moves;
+};
+
 // One best-first search in one order, resumable between any two positions.
 class Lane {
  public:
@@ -49,7 +56,8 @@ class Lane {
   // exact: the shortest search: a node is a room and the player's own stand, its depth the moves
   // (walks included) that reach it, and rooms are taken in order of depth.
   void Start(const Position& from, const Order& order, bool quick,
-             const std::vector<uint16_t>* carry, bool exact = false) {
+             const std::vector<uint16_t>* carry, bool exact = false,
+             const Recording* recording = nullptr) {
     order_ = order;
     quick_ = quick;
     exact_ = exact;
@@ -62,11 +70,19 @@ class Lane {
     std::memcpy(base_, from.tiles.data(), sizeof base_);
     store_.Reset(base_, from.held);
     start_ = StandId(from.x, from.y, from.facing);
+    Aim(recording);
     reach_.From(base_, from.held > 0, start_);
     store_.Add(base_, start_, from.held,
                exact_ ? ExactKey(base_, from.held, start_) : KeyOf(base_, from.held, reach_), -1, 0,
                0, 0, 0);
     Push(0, base_, from.held);
+    int cost = 0;
+    if (Meets(base_, from.held, &reach_, found_, cost)) {
+      if (exact_)
+        best_ = cost;  // the recording from here: the shortest search tries to beat it
+      else
+        state_ = State::Found;
+    }
   }
 
   bool quick() const { return quick_; }
@@ -169,9 +185,29 @@ class Lane {
     long known = -1;
     const uint64_t key = exact_ ? ExactKey(tiles, held, stand) : KeyOf(tiles, held, childReach_);
     const long id = store_.Add(tiles, stand, held, key, node_, q, a, b, depth, &known);
+    const bool better =
+        exact_ && id < 0 && known >= 0 && depth < store_.Depth(static_cast<uint32_t>(known));
+    if ((id >= 0 || better) && !goals_.empty()) {
+      std::vector<std::string> rest;
+      int cost = 0;
+      if (!exact_ && Meets(tiles, held, &childReach_, rest, cost)) {
+        Path(q, a, b);
+        found_.insert(found_.end(), rest.begin(), rest.end());
+        state_ = State::Found;
+        return;
+      }
+      if (exact_) {
+        childReach_.From(tiles, held > 0, stand);
+        if (Meets(tiles, held, &childReach_, rest, cost) && depth + cost < best_) {
+          best_ = depth + cost;
+          Path(q, a, b);
+          found_.insert(found_.end(), rest.begin(), rest.end());
+        }
+      }
+    }
     if (id >= 0) {
       Push(static_cast<uint32_t>(id), tiles, held);
-    } else if (exact_ && known >= 0 && depth < store_.Depth(static_cast<uint32_t>(known))) {
+    } else if (better) {
       store_.Improve(static_cast<uint32_t>(known), node_, q, a, b, depth);
       Push(static_cast<uint32_t>(known), tiles, held);
     }
@@ -183,6 +219,46 @@ class Lane {
     uint64_t h = Mix(store_.HashTiles(tiles) ^ static_cast<uint64_t>(held) * 0x9e3779b97f4a7c15ull);
     for (uint64_t w : bits) h = Mix(h ^ w);
     return h;
+  }
+
+  // The recording's rooms by tiles and held block, as this lane's store hashes them, sorted.
+  uint64_t TilesKey(const uint8_t* tiles, int held) const {
+    return Mix(store_.HashTiles(tiles) ^ static_cast<uint64_t>(held) * 0x9e3779b97f4a7c15ull);
+  }
+  void Aim(const Recording* r) {
+    recording_ = r;
+    goals_.clear();
+    if (!r) return;
+    for (size_t i = 0; i < r->at.size(); ++i)
+      goals_.push_back({TilesKey(r->at[i].tiles.data(), r->at[i].held), i});
+    std::sort(goals_.begin(), goals_.end());
+  }
+
+  // Whether the room (the player reaching `reach`) lies on the recording: then moves gets the
+  // walk to where the recording stood and its moves from there, the fewest of any such place,
+  // and cost their number.
+  bool Meets(const uint8_t* tiles, int held, const Reach* reach, std::vector<std::string>& moves,
+             int& cost) const {
+    if (goals_.empty()) return false;
+    const uint64_t key = TilesKey(tiles, held);
+    auto it = std::lower_bound(goals_.begin(), goals_.end(), std::make_pair(key, size_t{0}));
+    int best = kNoBest, to = -1;
+    size_t from = 0;
+    for (; it != goals_.end() && it->first == key; ++it) {
+      const Position& p = recording_->at[it->second];
+      const int s = StandId(p.x, p.y, p.facing);
+      if (!reach->Reached(s)) continue;
+      const int c = reach->Steps(s) +
+                    static_cast<int>(recording_->moves.size() - recording_->next[it->second]);
+      if (c < best) best = c, to = s, from = recording_->next[it->second];
+    }
+    if (to < 0) return false;
+    moves.clear();
+    for (int m : reach->PathTo(to)) moves.push_back(kWalkMoves[m]);
+    moves.insert(moves.end(), recording_->moves.begin() + static_cast<long>(from),
+                 recording_->moves.end());
+    cost = best;
+    return true;
   }
 
   uint64_t ExactKey(const uint8_t* tiles, int held, int stand) const {
@@ -264,7 +340,7 @@ class Lane {
     queue_.push((prio << 32) | id);
   }
 
-  // The moves from the start to the node being expanded, then the macro (q, a, b) that clears.
+  // A clear by the macro (q, a, b) from the node being expanded.
   void Found(int q, int a, int b) {
     if (exact_) {
       // The shortest search goes on until no room left can lead to a shorter clear.
@@ -272,6 +348,12 @@ class Lane {
       if (cost >= best_) return;
       best_ = cost;
     }
+    Path(q, a, b);
+    if (!exact_) state_ = State::Found;
+  }
+
+  // In found_: the moves from the start to the node being expanded, then the macro (q, a, b).
+  void Path(int q, int a, int b) {
     std::vector<uint32_t> chain;
     for (long n = node_; n >= 0; n = store_.Parent(static_cast<uint32_t>(n)))
       chain.push_back(static_cast<uint32_t>(n));
@@ -294,11 +376,12 @@ class Lane {
       macro(chain[k - 1], mq, ma, mb);
     }
     macro(node_, q, a, b);
-    if (!exact_) state_ = State::Found;
   }
 
   Order order_{};
   bool quick_ = false, exact_ = false;
+  const Recording* recording_ = nullptr;
+  std::vector<std::pair<uint64_t, size_t>> goals_;  // (TilesKey, index in the recording)
   static constexpr int kNoBest = 1 << 30;
   int best_ = kNoBest;  // moves of the shortest clear found (exact)
   const std::vector<uint16_t>* carry_ = nullptr;
@@ -362,7 +445,32 @@ struct Search::Shared {
   std::array<bool, kModelCells> walls{};
   bool costed = false;
   std::vector<uint16_t> carry;
+  bool following = false;
+  Recording recording;
 };
+
+void Search::Follow(const Position& start, const std::vector<std::string>& moves) {
+  Recording& r = shared_->recording;
+  r = Recording{};
+  r.moves = moves;
+  RoomModel m;
+  m.Load(start.tiles.data(), start.x, start.y, start.facing, start.held);
+  for (size_t i = 0; i < moves.size(); ++i) {
+    Position p;
+    for (int k = 0; k < kModelCells; ++k) p.tiles[k] = static_cast<uint8_t>(m.cells[k].tile);
+    p.x = m.Px();
+    p.y = m.Py();
+    p.facing = m.player.facing > 0.0f ? 1 : -1;
+    p.held = static_cast<int>(m.player.held);
+    r.at.push_back(p);
+    r.next.push_back(i);
+    if (!m.Play(moves[i], kCap) || m.cleared) break;
+  }
+  // A recording that does not clear the room on the model is no way to follow.
+  shared_->following = m.cleared;
+}
+
+void Search::Unfollow() { shared_->following = false; }
 
 Search::Search() : shared_(std::make_unique<Shared>()) {}
 Search::~Search() = default;
@@ -370,7 +478,16 @@ Search::~Search() = default;
 void Search::StartShortest(const Position& from, long positionBudget) {
   Start(from, positionBudget);
   if (verdict_ != Verdict::Searching) return;
-  lanes_[0]->Start(from, kOrders[0], false, &shared_->carry, true);
+  lanes_[0]->Start(from, kOrders[0], false, &shared_->carry, true,
+                   shared_->following ? &shared_->recording : nullptr);
+  active_ = 1;
+}
+
+void Search::StartCounting(const Position& from, long positionBudget, int weight, bool gather) {
+  Start(from, positionBudget);
+  if (verdict_ != Verdict::Searching) return;
+  const Order order{weight, std::max(1, weight / 4), true, gather, gather};
+  lanes_[0]->Start(from, order, false, &shared_->carry);
   active_ = 1;
 }
 
@@ -391,7 +508,9 @@ void Search::Start(const Position& from, long positionBudget) {
   }
   const size_t n = std::size(kOrders);
   while (lanes_.size() < n) lanes_.push_back(std::make_unique<Lane>());
-  for (size_t k = 0; k < n; ++k) lanes_[k]->Start(from, kOrders[k], false, &shared_->carry);
+  const Recording* r = shared_->following ? &shared_->recording : nullptr;
+  for (size_t k = 0; k < n; ++k)
+    lanes_[k]->Start(from, kOrders[k], false, &shared_->carry, false, r);
   active_ = n;
   sliceLeft_ = kSlice;
 }

@@ -32,10 +32,21 @@ class Search {
   // Begins a search from `from`; positionBudget: positions it may try before it gives up
   // (Undecided). The memory of an earlier search is kept for this one.
   void Start(const Position& from, long positionBudget);
+  // A recorded clear of the room (its start and moves, as solutions.txt has them): the rooms at
+  // rest along it become goals of every later search of that room, which then ends where it
+  // meets the recording and follows it from there. Hints off a known way are found far sooner.
+  void Follow(const Position& start, const std::vector<std::string>& moves);
+  void Unfollow();
+
   // A search for the fewest moves (walks included): Clearable when the clear in moves() is
   // proven the shortest without quick moves; Undecided when the budget ran out first, moves()
   // then holding the shortest clear found so far, if any. Runs far longer than Start's.
   void StartShortest(const Position& from, long positionBudget);
+  // One search order alone, whose depth counts every move, walks included: lower weights lean
+  // less on the blocks left against the moves made, and find shorter clears, more slowly.
+  // gather: blocks weighed by what it costs to carry them together, colours with a fixed block
+  // first. With quick moves only where no clear without them is found.
+  void StartCounting(const Position& from, long positionBudget, int weight, bool gather);
   // One slice of work: at most about maxPositions positions tried. Never blocks.
   Verdict Step(int maxPositions);
   Verdict verdict() const { return verdict_; }
@@ -47,7 +58,7 @@ class Search {
   long rooms() const;
 
  private:
-  struct Shared;  // what the lanes share: the room's carry costs
+  struct Shared;  // what the lanes share: the room's carry costs, the recording they may follow
   void Settle(Verdict v);
 
   std::unique_ptr<Shared> shared_;

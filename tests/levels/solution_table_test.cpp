@@ -9,6 +9,7 @@ TEST(SolutionTable, ReadsRoomsNotesAndCommentsAndQuickMoves) {
   std::string error;
   t.Read(
       "# a comment\n"
+      "# 1 1: 3 moves (shortest), 80 updates\n"
       "1 1 R R AL\r\n"
       "\n"
       "open 7 2 cap hit: the search stopped\n"
@@ -25,6 +26,8 @@ TEST(SolutionTable, ReadsRoomsNotesAndCommentsAndQuickMoves) {
   EXPECT_EQ(t.Par(1, 1), 3);  // a quick move "X+Y" is one move
   EXPECT_EQ(t.Par(4, 3), 3);
   EXPECT_EQ(t.Par(7, 2), 0);  // no solution, no par
+  EXPECT_TRUE(t.Find(1, 1)->shortest);
+  EXPECT_FALSE(t.Find(4, 3)->shortest);  // no figures line proves it
   ASSERT_EQ(t.Notes().size(), 3u);
   EXPECT_EQ(t.Notes()[0].word, "open");
   EXPECT_EQ(t.Notes()[0].pack, 7);

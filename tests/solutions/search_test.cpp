@@ -47,7 +47,8 @@ class HintFrom : public ::testing::TestWithParam<RoomCase> {};
 }  // namespace
 
 // Part of the recorded solution, then a few random moves; the solver's answer from there is
-// played in the real game: a clear at its last move, or (Dead) a room the search shows lost.
+// played in the real game: a clear at its last move, or (Dead) a room the search shows lost. The
+// second trial follows the recording as hints do.
 TEST_P(HintFrom, RandomPositionsOffTheSolution) {
   const RoomCase c = GetParam();
   const SolutionTable table = Table();
@@ -61,6 +62,13 @@ TEST_P(HintFrom, RandomPositionsOffTheSolution) {
     Position p;
     ASSERT_TRUE(room.Position(p));
     solver::Search search;
+    if (trial == 1) {
+      solver::RoomPlayer fresh;
+      fresh.Start(c.pack, c.level);
+      Position start;
+      ASSERT_TRUE(fresh.Position(start));
+      search.Follow(start, sol->moves);
+    }
     search.Start(p, 20000000);
     while (search.Step(500) == Verdict::Searching) {
     }
@@ -143,6 +151,48 @@ TEST(Search, ClearsASmallRoomAndProvesALostOne) {
   EXPECT_GT(positions, 0);
   // A budget too small to settle it says so.
   EXPECT_EQ(solver::Solve(shut, 3, moves), Verdict::Undecided);
+}
+
+// The search for the fewest moves proves its clear on a small room, no longer than the quick
+// search's; following a recording from its start answers at once with the recording, and from a
+// room on it with the rest of it.
+TEST(Search, FewestMovesAndFollowingARecording) {
+  const Position open = Drawn({"#P..1..1..1.#", "#############"});
+  std::vector<std::string> quick;
+  ASSERT_EQ(solver::Solve(open, 1000000, quick), Verdict::Clearable);
+  solver::Search search;
+  search.StartShortest(open, 1000000);
+  while (search.Step(100) == Verdict::Searching) {
+  }
+  ASSERT_EQ(search.verdict(), Verdict::Clearable);
+  const std::vector<std::string> fewest = search.moves();
+  EXPECT_LE(fewest.size(), quick.size());
+  solver::RoomModel m;
+  m.Load(open.tiles.data(), open.x, open.y, open.facing, open.held);
+  for (const std::string& move : fewest) ASSERT_TRUE(m.Play(move, solver::RoomPlayer::kCap));
+  EXPECT_TRUE(m.cleared);
+
+  search.Follow(open, quick);
+  search.Start(open, 1000000);
+  EXPECT_EQ(search.Step(1), Verdict::Clearable);
+  EXPECT_EQ(search.moves(), quick);
+  EXPECT_EQ(search.positions(), 0);
+  // One act on: the recording from there, reached without a search of its own.
+  m.Load(open.tiles.data(), open.x, open.y, open.facing, open.held);
+  size_t i = 0;
+  while (quick[i][0] != 'A') ASSERT_TRUE(m.Play(quick[i++], solver::RoomPlayer::kCap));
+  ASSERT_TRUE(m.Play(quick[i++], solver::RoomPlayer::kCap));
+  Position on = open;
+  for (int k = 0; k < solver::kModelCells; ++k) on.tiles[k] = static_cast<uint8_t>(m.cells[k].tile);
+  on.x = m.Px();
+  on.y = m.Py();
+  on.facing = m.player.facing > 0 ? 1 : -1;
+  on.held = static_cast<int>(m.player.held);
+  search.Start(on, 1000000);
+  EXPECT_EQ(search.Step(1000000), Verdict::Clearable);
+  EXPECT_EQ(search.moves(),
+            std::vector<std::string>(quick.begin() + static_cast<long>(i), quick.end()));
+  search.Unfollow();
 }
 
 // The turns of the search orders do not depend on the sizes of the slices.

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "room_player.h"
+#include "solver/room_model.h"
 #include "solver/search.h"
 
 namespace {
@@ -82,6 +83,43 @@ std::string Join(const std::vector<std::string>& moves) {
   return s;
 }
 
+// Shortens a clear by shortcuts: from each room at rest along it where an eat or spit comes next,
+// a search for the fewest moves to any later room of the clear (or to a clear of its own), with
+// a small budget each; a shorter way found replaces that stretch, and the pass starts again.
+long Shortcut(const solver::Position& start, std::vector<std::string>& moves, long budget) {
+  long positions = 0;
+  solver::Search search;
+  for (bool shorter = true; shorter;) {
+    shorter = false;
+    search.Follow(start, moves);
+    solver::RoomModel m;
+    m.Load(start.tiles.data(), start.x, start.y, start.facing, start.held);
+    for (size_t i = 0; i < moves.size() && !shorter; ++i) {
+      if (i == 0 || moves[i][0] == 'A') {
+        solver::Position p;
+        for (int k = 0; k < solver::kModelCells; ++k)
+          p.tiles[k] = static_cast<uint8_t>(m.cells[k].tile);
+        p.x = m.Px();
+        p.y = m.Py();
+        p.facing = m.player.facing > 0.0f ? 1 : -1;
+        p.held = static_cast<int>(m.player.held);
+        search.StartShortest(p, budget);
+        while (search.Step(1 << 20) == Verdict::Searching) {
+        }
+        positions += search.positions();
+        if (!search.moves().empty() && search.moves().size() < moves.size() - i) {
+          moves.resize(i);
+          moves.insert(moves.end(), search.moves().begin(), search.moves().end());
+          shorter = true;
+          break;
+        }
+      }
+      if (!m.Play(moves[i], RoomPlayer::kCap) || m.cleared) break;
+    }
+  }
+  return positions;
+}
+
 std::vector<std::string> SolveRoom(int pack, int level, const Limits& limits) {
   const auto t0 = std::chrono::steady_clock::now();
   const solver::Position start = StartPosition(pack, level);
@@ -100,6 +138,19 @@ std::vector<std::string> SolveRoom(int pack, int level, const Limits& limits) {
     const bool proven = shortest.verdict() == Verdict::Clearable;
     if (!shortest.moves().empty() && shortest.moves().size() <= moves.size())
       moves = shortest.moves();
+    // Not proven: orders that count every move, each with a share of the budget, may find fewer.
+    for (int weight : {1, 2, 4, 8}) {
+      for (bool gather : {false, true}) {
+        if (proven) break;
+        shortest.StartCounting(start, limits.shortest / 8, weight, gather);
+        while (shortest.Step(1 << 20) == Verdict::Searching) {
+        }
+        positions += shortest.positions();
+        if (shortest.verdict() == Verdict::Clearable && shortest.moves().size() < moves.size())
+          moves = shortest.moves();
+      }
+    }
+    if (!proven) positions += Shortcut(start, moves, std::max(1L, limits.shortest / 100));
     length = proven ? " (shortest)" : " (fewest found)";
   }
   const double secs = Seconds(t0);
@@ -179,16 +230,20 @@ constexpr const char* kUsage =
 
 constexpr const char* kHeader =
     "# One line per room: PACK LEVEL MOVES, found by tools/solver (build target solver):\n"
-    "#   solver --threads 2 all > tests/solutions/solutions.txt\n"
+    "#   solver --threads 6 --shortest 10000000 all > tests/solutions/solutions.txt\n"
     "# Moves: L/R walk or turn, J jump (button B), AL/AR/AD eat or spit (button A with a "
     "direction);\n"
     "# each holds its keys one frame, then the room settles. X+Y presses Y the moment the player "
     "can act.\n"
-    "# Before each room its figures: moves, updates (frames of play until the room is cleared), "
+    "# Before each room its figures: moves, \"(shortest)\" where no clear takes fewer (quick "
+    "moves\n"
+    "# aside) or \"(fewest found)\" where the search for fewer ran out first; updates (frames of "
+    "play\n"
+    "# until the room is cleared); the search's positions and time. The moves are the room's "
+    "par.\n"
+    "# \"proof PACK LEVEL ...\": a room shown to have no clear; \"open PACK LEVEL why\": a room "
     "the\n"
-    "# search's positions and time. \"proof PACK LEVEL ...\": a room shown to have no clear; "
-    "\"open PACK\n"
-    "# LEVEL why\": a room the solver has not settled.\n";
+    "# solver has not settled.\n";
 
 bool Number(const char* s, long lo, long hi, long& out) {
   char* end = nullptr;
