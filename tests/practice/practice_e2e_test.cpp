@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "headless_run.h"
+#include "levels/solutions.h"
 
 namespace {
 
@@ -48,7 +49,12 @@ TEST(PracticeRun, PracticeOpensARoomAndUndoByScriptGivesBackTheDump) {
   EXPECT_EQ(start.at("screenMode"), "12");
   EXPECT_EQ(start.at("practice.pack"), "1");
   EXPECT_EQ(start.at("practice.level"), "2");
-  EXPECT_EQ(start.at("practice.par"), "23");
+  SolutionTable table;  // par: the moves of the room's recorded solution
+  std::string error;
+  table.Read(ReadFileBytes(std::string(GOBBLOX_SOURCE_DIR) + "/tests/solutions/solutions.txt"),
+             "solutions.txt", error);
+  ASSERT_NE(table.Find(1, 2), nullptr);
+  EXPECT_EQ(start.at("practice.par"), std::to_string(table.Find(1, 2)->moves.size()));
   EXPECT_EQ(two.at("practice.moves"), "2");
   EXPECT_NE(Position(one), Position(two));
   EXPECT_EQ(Position(run.Dump("back.txt")), Position(one));
