@@ -60,7 +60,9 @@ class PracticeState {
   std::vector<std::string> playing;  // what the demonstration plays
   std::vector<std::string> rest;     // the solution after a hint move played by H
   solver::RoomModel hintModel;       // plays the hint's walk or jump to find where it leads
-  int hintCellFor = -1;              // the history entry hintModel last played from
+  int hintCellFor = -1;              // the history entry the hint below was worked out for
+  int hintCellX = 0, hintCellY = 0;  // the cell the hint frames
+  std::string hintLine;              // and its words
 
   // Kept between sessions.
   std::array<PracticeBest, kTableRooms> best{};

@@ -8,18 +8,11 @@
 
 #include "app/my_app.h"
 #include "levels/player_record.h"
+#include "practice/time_text.h"
 
 namespace {
 
 using practice::Known;
-
-// "1:02.5" from updates.
-std::string TimeText(int frames) {
-  const int tenths = frames / 6;
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%d:%02d.%d", tenths / 600, tenths / 10 % 60, tenths % 10);
-  return buf;
-}
 
 // One part of a move ("L", "AD") as the player would say it, and the cell it acts on or leads to.
 struct PartPicture {
@@ -80,12 +73,11 @@ void MyApp::PracticeHud() {
   const float mid = jscrw * 0.5f;
 
   if (hudHidden == 0) {
-    std::string line = s.pack > 0
-                           ? "Practice " + std::to_string(s.pack) + "-" + std::to_string(s.level)
-                           : std::string("Practice");
-    line += "   Moves " + std::to_string(s.started ? h.Current().moves : 0);
-    line += s.par > 0 ? "   Par " + std::to_string(s.par) : std::string("   Par -");
-    line += "   Time " + TimeText(s.frames);
+    char line[128], time[24], room[16] = "", par[16] = "-";
+    if (s.pack > 0) std::snprintf(room, sizeof room, " %d-%d", s.pack, s.level);
+    if (s.par > 0) std::snprintf(par, sizeof par, "%d", s.par);
+    std::snprintf(line, sizeof line, "Practice%s   Moves %d   Par %s   Time %s", room,
+                  s.started ? h.Current().moves : 0, par, PracticeTimeText(s.frames, time));
     SetCol(100.0f, 255.0f, 100.0f, 0.9f);
     Text(mid, 12.0f, line, 1.0f, 1.0f);
     SetCol(200.0f, 220.0f, 255.0f, 0.7f);
@@ -105,33 +97,35 @@ void MyApp::PracticeHud() {
 }
 
 void MyApp::PracticeHint() {
-  const PracticeState& s = practice;  // the hint's model (below) is the one thing it changes
+  PracticeState& s = practice;
   const practice::History& h = s.history;
   if (!s.hintShown && !s.wholeAsked) return;
-  const bool known = s.solutionFor == h.Index() && !s.solution.empty();
-  std::string line;
   if (h.Current().known == Known::Dead) return;  // the warning says it all
+  const bool known = s.solutionFor == h.Index() && !s.solution.empty();
+  const char* line = "Hint: looking for a way on...";
   if (known && s.hintShown) {
-    PracticeHintCell cell;
-    line = "Hint: " + PracticeHintText(s.solution.front(), &cell) + " - H again plays it";
-    // Where a walk or a jump leads, the rules model knows: played once per position, then kept.
-    const std::string& move = s.solution.front();
-    if (move[0] != 'A') {
-      PracticeState& w = practice;
-      if (w.hintCellFor != h.Index()) {
+    // Worked out once per position: the words, and the cell the move acts on or, for a walk or
+    // a jump, the cell it leads to, which the rules model finds by playing it.
+    if (s.hintCellFor != h.Index()) {
+      const std::string& move = s.solution.front();
+      PracticeHintCell cell;
+      s.hintLine = "Hint: " + PracticeHintText(move, &cell) + " - H again plays it";
+      if (move[0] != 'A') {
         const solver::Position& at = h.Current().snap.position;
-        w.hintModel.Load(at.tiles.data(), at.x, at.y, at.facing, at.held);
-        w.hintModel.Play(move, 600);
-        w.hintCellFor = h.Index();
+        s.hintModel.Load(at.tiles.data(), at.x, at.y, at.facing, at.held);
+        s.hintModel.Play(move, 600);
+        cell = {s.hintModel.Px(), s.hintModel.Py()};
       }
-      cell.x = w.hintModel.Px();
-      cell.y = w.hintModel.Py();
+      s.hintCellX = cell.x;
+      s.hintCellY = cell.y;
+      s.hintCellFor = h.Index();
     }
-    // The cell the move acts on or leads to, framed, with a bobbing arrow over it and a trail of
-    // dots from the creature; dark edges keep them clear on any block or wall.
+    line = s.hintLine.c_str();
+    // The cell framed, with a bobbing arrow over it and a trail of dots from the creature; dark
+    // edges keep them clear on any block or wall.
     const float bob = 3.0f * std::sin(static_cast<float>(s.frames) * 0.15f);
-    const float cx = static_cast<float>(cell.x * 32) - cameraX;
-    const float cy = static_cast<float>(cell.y * 32) - cameraY;
+    const float cx = static_cast<float>(s.hintCellX * 32) - cameraX;
+    const float cy = static_cast<float>(s.hintCellY * 32) - cameraY;
     const float px = player[PlayerSlot::x] * 32.0f - cameraX;
     const float py = player[PlayerSlot::y] * 32.0f - cameraY;
     for (int pass = 0; pass < 2; ++pass) {
@@ -157,8 +151,6 @@ void MyApp::PracticeHint() {
     }
   } else if (h.Current().known == Known::Undecided) {
     line = "Hint: no way on found within the search's reach";
-  } else {
-    line = "Hint: looking for a way on...";
   }
   SetCol(255.0f, 240.0f, 150.0f, 1.0f);
   Text(jscrw * 0.5f, 36.0f, line, 1.0f, 1.0f);
@@ -176,14 +168,12 @@ void MyApp::PracticeDeadWarning() {
   Text(mid, y - 9.0f, "No clear from here", 1.0f, 1.0f);
   SetSize(1.0f);
   const int back = h.UndosToClearable();
-  std::string line;
+  char line[96] = "looking for the way back...";
   if (back > 0) {
-    line = std::to_string(back) + (back == 1 ? " undo takes" : " undos take") +
-           " you back to where it can still be cleared";
+    std::snprintf(line, sizeof line, "%d %s you back to where it can still be cleared", back,
+                  back == 1 ? "undo takes" : "undos take");
   } else if (s.startKnown == Known::Dead && h.Current().moves == 0) {
-    line = "this room cannot be cleared from its start";
-  } else {
-    line = "looking for the way back...";
+    std::snprintf(line, sizeof line, "this room cannot be cleared from its start");
   }
   SetCol(255.0f, 220.0f, 220.0f, 1.0f);
   Text(mid, y + 12.0f, line, 1.0f, 1.0f);
@@ -198,23 +188,27 @@ void MyApp::PracticeClearPanel() {
   SetCol(255.0f, 255.0f, 255.0f, 1.0f);
   Text(mid, y - 44.0f, "CLEARED", 1.0f, 1.0f);
   SetSize(1.0f);
-  std::string line = std::to_string(s.clearMoves) + " moves";
+  char line[128], against[48] = "", time[24];
   if (s.par > 0) {
     const int over = s.clearMoves - s.par;
-    line += "  (par " + std::to_string(s.par) +
-            (over == 0  ? ": on par)"
-             : over < 0 ? ": " + std::to_string(-over) + " under!)"
-                        : ": " + std::to_string(over) + " over)");
+    if (over == 0) {
+      std::snprintf(against, sizeof against, "  (par %d: on par)", s.par);
+    } else {
+      std::snprintf(against, sizeof against, "  (par %d: %d %s)", s.par, over < 0 ? -over : over,
+                    over < 0 ? "under!" : "over");
+    }
   }
-  line += "   Time " + TimeText(s.clearFrames);
+  std::snprintf(line, sizeof line, "%d moves%s   Time %s", s.clearMoves, against,
+                PracticeTimeText(s.clearFrames, time));
   SetCol(150.0f, 255.0f, 150.0f, 1.0f);
   Text(mid, y - 10.0f, line, 1.0f, 1.0f);
   if (s.pack > 0) {
     const PracticeBest& b = s.best[PracticeState::RoomIndex(s.pack, s.level)];
-    std::string bestLine = "Best " + std::to_string(b.moves) + " moves, " + TimeText(b.frames);
-    if (s.newBestMoves || s.newBestTime) bestLine += "  - new best!";
+    std::snprintf(line, sizeof line, "Best %d moves, %s%s", b.moves,
+                  PracticeTimeText(b.frames, time),
+                  s.newBestMoves || s.newBestTime ? "  - new best!" : "");
     SetCol(255.0f, 240.0f, 120.0f, 1.0f);
-    Text(mid, y + 10.0f, bestLine, 1.0f, 1.0f);
+    Text(mid, y + 10.0f, line, 1.0f, 1.0f);
   }
   SetCol(200.0f, 220.0f, 255.0f, 1.0f);
   Text(mid, y + 34.0f, "R again   U undo   A or click: the room list", 1.0f, 1.0f);

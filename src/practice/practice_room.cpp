@@ -230,6 +230,7 @@ bool MyApp::PracticeDemoOver() {
   if (solver::PositionOf(*this, pos) && PushPosition(SnapshotOf(*this, pos)) && !s.rest.empty()) {
     s.solution = s.rest;
     s.solutionFor = s.history.Index();
+    s.hintCellFor = -1;
     s.history.Learn(s.solutionFor, Known::Clearable);
   }
   return true;
@@ -243,6 +244,7 @@ bool MyApp::PushPosition(const Snapshot& snap) {
   if (s.solutionFor >= i) s.solutionFor = -1;
   if (s.searchIndex >= i) s.searchIndex = -1;
   s.hintCellFor = -1;
+  s.hintShown = false;  // a hint is for the position it was asked at
   return true;
 }
 
@@ -263,6 +265,7 @@ void MyApp::PracticeRest() {
       practice::SamePosition(now.snap.position, s.history.At(0).snap.position)) {
     s.solution = s.startSolution;
     s.solutionFor = s.history.Index();
+    s.hintCellFor = -1;
   }
   if (blockCount == 0 && !s.cleared) PracticeCleared();
 }
@@ -322,6 +325,7 @@ void MyApp::PracticeSearch() {
       if (s.searchIndex == h.Index()) {
         s.solution = s.search.moves();
         s.solutionFor = h.Index();
+        s.hintCellFor = -1;
       }
       break;
     case solver::Search::Verdict::Dead:

@@ -3,10 +3,12 @@
 // Keys, pads, clicks and drags move through it; confirming opens the room in practice.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "app/my_app.h"
 #include "levels/level_table.h"
+#include "practice/time_text.h"
 
 namespace {
 
@@ -16,12 +18,6 @@ constexpr float kTop = 58.0f;  // first row's top, before scrolling
 
 bool Open(char c) {
   return c == '0' || c == 'S' || (c >= 'A' && c <= 'J') || (c >= 'a' && c <= 'j');
-}
-
-std::string TimeText(int frames) {
-  const int tenths = frames / 6;
-  return std::to_string(tenths / 600) + ":" + (tenths / 10 % 60 < 10 ? "0" : "") +
-         std::to_string(tenths / 10 % 60) + "." + std::to_string(tenths % 10);
 }
 
 }  // namespace
@@ -199,18 +195,18 @@ void MyApp::RoomSelect() {
       DrawRoomThumb(room, left, top);
       const PracticeBest& b = s.best[room];
       const SolutionTable::Room* sol = solutions.Find(packs[r], c + 1);
+      char text[48], time[24];
       SetCol(255.0f, 255.0f, 255.0f, lit ? 1.0f : 0.8f);
-      Text(left, top + kThumbH + 10.0f, std::to_string(packs[r]) + "-" + std::to_string(c + 1),
-           0.0f, 1.0f);
+      std::snprintf(text, sizeof text, "%d-%d", packs[r], c + 1);
+      Text(left, top + kThumbH + 10.0f, text, 0.0f, 1.0f);
       SetCol(150.0f, 220.0f, 255.0f, lit ? 1.0f : 0.7f);
-      Text(left + kThumbW, top + kThumbH + 10.0f,
-           sol != nullptr ? "par " + std::to_string(sol->moves.size()) : std::string("no clear"),
-           2.0f, 1.0f);
+      if (sol != nullptr)
+        std::snprintf(text, sizeof text, "par %d", static_cast<int>(sol->moves.size()));
+      Text(left + kThumbW, top + kThumbH + 10.0f, sol != nullptr ? text : "no clear", 2.0f, 1.0f);
       SetCol(255.0f, 240.0f, 140.0f, lit ? 1.0f : 0.7f);
-      Text(left, top + kThumbH + 22.0f,
-           b.moves > 0 ? "best " + std::to_string(b.moves) + "  " + TimeText(b.frames)
-                       : std::string("no best yet"),
-           0.0f, 1.0f);
+      if (b.moves > 0)
+        std::snprintf(text, sizeof text, "best %d  %s", b.moves, PracticeTimeText(b.frames, time));
+      Text(left, top + kThumbH + 22.0f, b.moves > 0 ? text : "no best yet", 0.0f, 1.0f);
       if (pointerLatch == 0 && PointerIn(left, top, kThumbW, kThumbH + 28.0f)) {
         pointerLatch = 1;
         if (lit) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "headless_run.h"
+#include "levels/solutions.h"
 
 namespace {
 
@@ -48,7 +49,12 @@ TEST(PracticeRun, PracticeOpensARoomAndUndoByScriptGivesBackTheDump) {
   EXPECT_EQ(start.at("screenMode"), "12");
   EXPECT_EQ(start.at("practice.pack"), "1");
   EXPECT_EQ(start.at("practice.level"), "2");
-  EXPECT_EQ(start.at("practice.par"), "19");
+  SolutionTable table;  // par: the moves of the room's recorded solution
+  std::string error;
+  table.Read(ReadFileBytes(std::string(GOBBLOX_SOURCE_DIR) + "/tests/solutions/solutions.txt"),
+             "solutions.txt", error);
+  ASSERT_NE(table.Find(1, 2), nullptr);
+  EXPECT_EQ(start.at("practice.par"), std::to_string(table.Find(1, 2)->moves.size()));
   EXPECT_EQ(two.at("practice.moves"), "2");
   EXPECT_NE(Position(one), Position(two));
   EXPECT_EQ(Position(run.Dump("back.txt")), Position(one));
@@ -93,4 +99,19 @@ TEST(PracticeRun, AWrongPracticeArgumentIsOneLineAndStatusTwo) {
     EXPECT_EQ(run.Run("10 quit\n", args), 2) << args.size();
     EXPECT_EQ(std::count(run.stderrText.begin(), run.stderrText.end(), '\n'), 1) << run.stderrText;
   }
+}
+
+TEST(PracticeRun, ThePointerOpensTheListAndARoomInIt) {
+  HeadlessRun run;
+  ASSERT_EQ(run.Run("80 mouse 70 32\n81 down Mouse\n83 up Mouse\n90 dump list.txt\n"
+                    "100 mouse 320 90\n101 down Mouse\n103 up Mouse\n"  // highlights 1-3
+                    "111 down Mouse\n113 up Mouse\n"                    // and opens it
+                    "200 dump room.txt\n"),
+            0)
+      << run.stderrText;
+  EXPECT_EQ(run.Dump("list.txt").at("screenMode"), "5");
+  const DumpMap room = run.Dump("room.txt");
+  EXPECT_EQ(room.at("screenMode"), "12");
+  EXPECT_EQ(room.at("practice.level"), "3");
+  EXPECT_EQ(room.at("inputMethod"), "2");
 }

@@ -171,6 +171,10 @@ TEST_F(PracticeTest, ADeadRoomIsReportedWithTheUndosBackToAClearableOne) {
     ASSERT_GT(back, 0);
     EXPECT_TRUE(Drew("Noclearfromhere"));
     const int index = History().Index();
+    // Right, not merely safe: the position one move on from the clearable one has no clear.
+    std::vector<std::string> none;
+    EXPECT_EQ(solver::Solve(History().At(index - back + 1).snap.position, 5000000, none),
+              solver::Search::Verdict::Dead);
     for (int i = 0; i < back; ++i) {
       EXPECT_NE(Known(), Known::Clearable) << "clearable after " << i << " undos";
       Tap(Letter('U'));
