@@ -9,7 +9,7 @@ class MyApp;
 namespace room {
 
 // Positions a check may search before it gives up undecided.
-constexpr long kCheckBudget = 1000000;
+constexpr long kCheckBudget = 5000000;
 
 // The room just built in the game's map, once its player has landed and its blocks rest, played
 // out on the solver's model. False when it never comes to rest.
