@@ -67,6 +67,7 @@ class Lane {
     quick_ = quick;
     exact_ = exact;
     best_ = kNoBest;
+    bestFrames_ = -1;
     carry_ = carry;
     state_ = State::Running;
     expanding_ = false;
@@ -83,9 +84,10 @@ class Lane {
     Push(0, base_, from.held);
     int cost = 0;
     if (Meets(base_, from.held, &reach_, found_, cost)) {
-      if (exact_)
+      if (exact_) {
         best_ = cost;  // the recording from here: the shortest search tries to beat it
-      else
+        bestFrames_ = -1;
+      } else
         state_ = State::Found;
     }
   }
@@ -111,8 +113,9 @@ class Lane {
         queue_.pop();
         if (exact_) {
           const int depth = static_cast<int>(top >> 32);
-          // Every clear from here takes at least one move more: the best found is the shortest.
-          if (depth + 1 >= best_) {
+          // Every clear from here takes at least one move more: none is shorter than the best
+          // found (those as short are still weighed by their updates).
+          if (depth + 1 > best_) {
             state_ = State::Found;
             break;
           }
@@ -203,10 +206,11 @@ class Lane {
       }
       if (exact_) {
         childReach_.From(tiles, held > 0, stand);
-        if (Meets(tiles, held, &childReach_, rest, cost) && depth + cost < best_) {
-          best_ = depth + cost;
+        if (Meets(tiles, held, &childReach_, rest, cost) && depth + cost <= best_) {
+          std::vector<std::string> was = std::move(found_);
           Path(q, a, b);
           found_.insert(found_.end(), rest.begin(), rest.end());
+          Offer(depth + cost, was);
         }
       }
     }
@@ -392,11 +396,41 @@ class Lane {
     if (exact_) {
       // The shortest search goes on until no room left can lead to a shorter clear.
       const int cost = store_.Depth(node_) + reach_.Steps(q) + 1;
-      if (cost >= best_) return;
-      best_ = cost;
+      if (cost > best_) return;
+      std::vector<std::string> was = std::move(found_);
+      Path(q, a, b);
+      Offer(cost, was);
+      return;
     }
     Path(q, a, b);
-    if (!exact_) state_ = State::Found;
+    state_ = State::Found;
+  }
+
+  // The shortest search's choice between the clear now in found_ (of `cost` moves) and the best
+  // before it (`was`): fewer moves, then fewer updates of play.
+  void Offer(int cost, std::vector<std::string>& was) {
+    if (cost < best_) {
+      best_ = cost;
+      bestFrames_ = -1;
+      return;
+    }
+    if (bestFrames_ < 0) bestFrames_ = FramesOf(was);
+    const int frames = FramesOf(found_);
+    if (frames < bestFrames_)
+      bestFrames_ = frames;
+    else
+      found_.swap(was);
+  }
+
+  // The updates the moves take from the lane's start, played on the model.
+  int FramesOf(const std::vector<std::string>& moves) {
+    uint8_t tiles[kModelCells];
+    int stand = 0, held = 0;
+    store_.Get(0, tiles, stand, held);
+    tie_.Load(tiles, StandX(stand), StandY(stand), StandFacing(stand), held);
+    for (const std::string& m : moves)
+      if (!tie_.Play(m, kCap)) return 1 << 30;
+    return tie_.cleared ? tie_.frames : 1 << 30;
   }
 
   // In found_: the moves from the start to the node being expanded, then the macro (q, a, b).
@@ -435,7 +469,9 @@ class Lane {
   };
   std::vector<Blocks> homes_;  // the recording's rooms, by blocks left
   static constexpr int kNoBest = 1 << 30;
-  int best_ = kNoBest;  // moves of the shortest clear found (exact)
+  int best_ = kNoBest;   // moves of the shortest clear found (exact)
+  int bestFrames_ = -1;  // its updates, once worked out
+  RoomModel tie_;        // plays clears of as many moves to compare their updates
   const std::vector<uint16_t>* carry_ = nullptr;
   State state_ = State::Exhausted;
   uint8_t base_[kModelCells] = {};
