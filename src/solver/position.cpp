@@ -20,6 +20,16 @@ bool PositionOf(const MyApp& app, Position& out) {
   return true;
 }
 
+Position PositionOf(const RoomModel& m) {
+  Position p;
+  for (int k = 0; k < kModelCells; ++k) p.tiles[k] = static_cast<uint8_t>(m.cells[k].tile);
+  p.x = m.Px();
+  p.y = m.Py();
+  p.facing = m.player.facing > 0.0f ? 1 : -1;
+  p.held = static_cast<int>(m.player.held);
+  return p;
+}
+
 bool LonelyColour(const uint8_t* tiles, int held) {
   int count[10] = {}, loose[10] = {};
   for (int i = 0; i < kModelCells; ++i)

@@ -21,6 +21,9 @@ struct Position {
 // room is not at rest (the player unable to act or a block moving).
 bool PositionOf(const MyApp& app, Position& out);
 
+// The position the model stands at (at rest, as after RoomModel::Play).
+Position PositionOf(const RoomModel& m);
+
 // The quick dead check: some colour has one or two blocks left (the held one counts), or only
 // fixed blocks, which never move and so never meet a third.
 bool LonelyColour(const Position& p);

@@ -24,6 +24,7 @@ constexpr int kFar = 30000;
 struct Order {
   int weight, spread;
   bool walks, gather, anchors;
+  int home = 0;  // + home * how many blocks differ from the nearest room of a recording followed
 };
 
 // The orders that run side by side: one takes the colours with a fixed block first and weighs
@@ -34,16 +35,20 @@ constexpr Order kOrders[] = {
     {8, 2, false, true, true},
     {16, 4, false, false, false},
 };
-constexpr int kSlice = 64;  // positions a lane tries before the next one's turn
+// While clears are followed, a third order makes for the nearest room along them.
+constexpr Order kHoming = {4, 1, false, false, false, 6};
+constexpr int kSlice = 64;        // positions a lane tries before the next one's turn
+constexpr size_t kFollowed = 32;  // recorded clears followed at once
 
 bool IsLoose(int t) { return t >= 30 && t <= 39; }
 
 }  // namespace
 
-// The rooms at rest along a recorded clear, each with the moves that clear it from there.
+// The rooms at rest along recorded clears, each with the moves that clear it from there: those
+// from next[i] up to end[i] (the end of its clear's moves).
 struct Recording {
   std::vector<Position> at;
-  std::vector<size_t> next;  // index of the move that follows at[i]
+  std::vector<size_t> next, end;
   std::vector<std::string> moves;
 };
 
@@ -62,6 +67,7 @@ class Lane {
     quick_ = quick;
     exact_ = exact;
     best_ = kNoBest;
+    bestFrames_ = -1;
     carry_ = carry;
     state_ = State::Running;
     expanding_ = false;
@@ -78,9 +84,10 @@ class Lane {
     Push(0, base_, from.held);
     int cost = 0;
     if (Meets(base_, from.held, &reach_, found_, cost)) {
-      if (exact_)
+      if (exact_) {
         best_ = cost;  // the recording from here: the shortest search tries to beat it
-      else
+        bestFrames_ = -1;
+      } else
         state_ = State::Found;
     }
   }
@@ -106,8 +113,9 @@ class Lane {
         queue_.pop();
         if (exact_) {
           const int depth = static_cast<int>(top >> 32);
-          // Every clear from here takes at least one move more: the best found is the shortest.
-          if (depth + 1 >= best_) {
+          // Every clear from here takes at least one move more: none is shorter than the best
+          // found (those as short are still weighed by their updates).
+          if (depth + 1 > best_) {
             state_ = State::Found;
             break;
           }
@@ -198,10 +206,11 @@ class Lane {
       }
       if (exact_) {
         childReach_.From(tiles, held > 0, stand);
-        if (Meets(tiles, held, &childReach_, rest, cost) && depth + cost < best_) {
-          best_ = depth + cost;
+        if (Meets(tiles, held, &childReach_, rest, cost) && depth + cost <= best_) {
+          std::vector<std::string> was = std::move(found_);
           Path(q, a, b);
           found_.insert(found_.end(), rest.begin(), rest.end());
+          Offer(depth + cost, was);
         }
       }
     }
@@ -228,10 +237,50 @@ class Lane {
   void Aim(const Recording* r) {
     recording_ = r;
     goals_.clear();
+    homes_.clear();
     if (!r) return;
     for (size_t i = 0; i < r->at.size(); ++i)
       goals_.push_back({TilesKey(r->at[i].tiles.data(), r->at[i].held), i});
     std::sort(goals_.begin(), goals_.end());
+    if (order_.home == 0) return;
+    // The recording's rooms as their blocks (cell, tile), by how many blocks they have left.
+    for (const Position& p : r->at) {
+      Blocks b;
+      b.count = BlocksLeft(p.tiles.data(), p.held);
+      b.held = p.held;
+      for (int i = 0; i < kModelCells; ++i)
+        if (p.tiles[i] >= 30 && p.tiles[i] < 50) b.cells.push_back(i * 256 + p.tiles[i]);
+      homes_.push_back(std::move(b));
+    }
+    std::sort(homes_.begin(), homes_.end(),
+              [](const Blocks& a, const Blocks& b) { return a.count < b.count; });
+  }
+
+  // How many blocks differ (in place or held) from the nearest room of the recording with as
+  // many blocks left; -1 when it has none such.
+  int Home(const uint8_t* tiles, int held) const {
+    const int count = BlocksLeft(tiles, held);
+    int cells[64], n = 0;
+    for (int i = 0; i < kModelCells && n < 64; ++i)
+      if (tiles[i] >= 30 && tiles[i] < 50) cells[n++] = i * 256 + tiles[i];
+    int best = -1;
+    auto it = std::lower_bound(homes_.begin(), homes_.end(), count,
+                               [](const Blocks& b, int c) { return b.count < c; });
+    for (; it != homes_.end() && it->count == count; ++it) {
+      // The blocks of either that the other lacks, counted by merging the sorted lists.
+      int same = 0;
+      for (size_t i = 0, j = 0; i < static_cast<size_t>(n) && j < it->cells.size();) {
+        if (cells[i] == it->cells[j])
+          ++same, ++i, ++j;
+        else if (cells[i] < it->cells[j])
+          ++i;
+        else
+          ++j;
+      }
+      const int differ = n + static_cast<int>(it->cells.size()) - 2 * same + (held != it->held);
+      if (best < 0 || differ < best) best = differ;
+    }
+    return best;
   }
 
   // Whether the room (the player reaching `reach`) lies on the recording: then moves gets the
@@ -243,20 +292,20 @@ class Lane {
     const uint64_t key = TilesKey(tiles, held);
     auto it = std::lower_bound(goals_.begin(), goals_.end(), std::make_pair(key, size_t{0}));
     int best = kNoBest, to = -1;
-    size_t from = 0;
+    size_t from = 0, upTo = 0;
     for (; it != goals_.end() && it->first == key; ++it) {
       const Position& p = recording_->at[it->second];
       const int s = StandId(p.x, p.y, p.facing);
       if (!reach->Reached(s)) continue;
-      const int c = reach->Steps(s) +
-                    static_cast<int>(recording_->moves.size() - recording_->next[it->second]);
-      if (c < best) best = c, to = s, from = recording_->next[it->second];
+      const size_t next = recording_->next[it->second], end = recording_->end[it->second];
+      const int c = reach->Steps(s) + static_cast<int>(end - next);
+      if (c < best) best = c, to = s, from = next, upTo = end;
     }
     if (to < 0) return false;
     moves.clear();
     for (int m : reach->PathTo(to)) moves.push_back(kWalkMoves[m]);
     moves.insert(moves.end(), recording_->moves.begin() + static_cast<long>(from),
-                 recording_->moves.end());
+                 recording_->moves.begin() + static_cast<long>(upTo));
     cost = best;
     return true;
   }
@@ -334,9 +383,11 @@ class Lane {
       queue_.push(static_cast<uint64_t>(store_.Depth(id)) << 32 | id);
       return;
     }
+    const int home = order_.home > 0 ? Home(tiles, held) : -1;
     const uint64_t prio =
-        static_cast<uint64_t>(store_.Depth(id) + Weighed(tiles, held) +
-                              order_.spread * Spread(tiles, held, store_.Stand(id)));
+        home >= 0 ? static_cast<uint64_t>(store_.Depth(id) + order_.home * home)
+                  : static_cast<uint64_t>(store_.Depth(id) + Weighed(tiles, held) +
+                                          order_.spread * Spread(tiles, held, store_.Stand(id)));
     queue_.push((prio << 32) | id);
   }
 
@@ -345,11 +396,41 @@ class Lane {
     if (exact_) {
       // The shortest search goes on until no room left can lead to a shorter clear.
       const int cost = store_.Depth(node_) + reach_.Steps(q) + 1;
-      if (cost >= best_) return;
-      best_ = cost;
+      if (cost > best_) return;
+      std::vector<std::string> was = std::move(found_);
+      Path(q, a, b);
+      Offer(cost, was);
+      return;
     }
     Path(q, a, b);
-    if (!exact_) state_ = State::Found;
+    state_ = State::Found;
+  }
+
+  // The shortest search's choice between the clear now in found_ (of `cost` moves) and the best
+  // before it (`was`): fewer moves, then fewer updates of play.
+  void Offer(int cost, std::vector<std::string>& was) {
+    if (cost < best_) {
+      best_ = cost;
+      bestFrames_ = -1;
+      return;
+    }
+    if (bestFrames_ < 0) bestFrames_ = FramesOf(was);
+    const int frames = FramesOf(found_);
+    if (frames < bestFrames_)
+      bestFrames_ = frames;
+    else
+      found_.swap(was);
+  }
+
+  // The updates the moves take from the lane's start, played on the model.
+  int FramesOf(const std::vector<std::string>& moves) {
+    uint8_t tiles[kModelCells];
+    int stand = 0, held = 0;
+    store_.Get(0, tiles, stand, held);
+    tie_.Load(tiles, StandX(stand), StandY(stand), StandFacing(stand), held);
+    for (const std::string& m : moves)
+      if (!tie_.Play(m, kCap)) return 1 << 30;
+    return tie_.cleared ? tie_.frames : 1 << 30;
   }
 
   // In found_: the moves from the start to the node being expanded, then the macro (q, a, b).
@@ -382,8 +463,15 @@ class Lane {
   bool quick_ = false, exact_ = false;
   const Recording* recording_ = nullptr;
   std::vector<std::pair<uint64_t, size_t>> goals_;  // (TilesKey, index in the recording)
+  struct Blocks {
+    int count = 0, held = 0;
+    std::vector<int> cells;  // cell * 256 + tile, in cell order
+  };
+  std::vector<Blocks> homes_;  // the recording's rooms, by blocks left
   static constexpr int kNoBest = 1 << 30;
-  int best_ = kNoBest;  // moves of the shortest clear found (exact)
+  int best_ = kNoBest;   // moves of the shortest clear found (exact)
+  int bestFrames_ = -1;  // its updates, once worked out
+  RoomModel tie_;        // plays clears of as many moves to compare their updates
   const std::vector<uint16_t>* carry_ = nullptr;
   State state_ = State::Exhausted;
   uint8_t base_[kModelCells] = {};
@@ -445,32 +533,45 @@ struct Search::Shared {
   std::array<bool, kModelCells> walls{};
   bool costed = false;
   std::vector<uint16_t> carry;
-  bool following = false;
-  Recording recording;
+  // The clears followed, each as a recording of its own, and all of them as one.
+  std::vector<Recording> followed;
+  Recording all;
 };
 
 void Search::Follow(const Position& start, const std::vector<std::string>& moves) {
-  Recording& r = shared_->recording;
-  r = Recording{};
+  Recording r;
   r.moves = moves;
   RoomModel m;
   m.Load(start.tiles.data(), start.x, start.y, start.facing, start.held);
   for (size_t i = 0; i < moves.size(); ++i) {
-    Position p;
-    for (int k = 0; k < kModelCells; ++k) p.tiles[k] = static_cast<uint8_t>(m.cells[k].tile);
-    p.x = m.Px();
-    p.y = m.Py();
-    p.facing = m.player.facing > 0.0f ? 1 : -1;
-    p.held = static_cast<int>(m.player.held);
-    r.at.push_back(p);
+    r.at.push_back(PositionOf(m));
     r.next.push_back(i);
+    r.end.push_back(moves.size());
     if (!m.Play(moves[i], kCap) || m.cleared) break;
   }
   // A recording that does not clear the room on the model is no way to follow.
-  shared_->following = m.cleared;
+  if (!m.cleared) return;
+  std::vector<Recording>& list = shared_->followed;
+  list.push_back(std::move(r));
+  // The first (the room's own) stays; of the later ones, the latest.
+  if (list.size() > kFollowed) list.erase(list.begin() + 1);
+  Recording& all = shared_->all;
+  all = Recording{};
+  for (const Recording& one : list) {
+    const size_t offset = all.moves.size();
+    all.moves.insert(all.moves.end(), one.moves.begin(), one.moves.end());
+    all.at.insert(all.at.end(), one.at.begin(), one.at.end());
+    for (size_t i = 0; i < one.at.size(); ++i) {
+      all.next.push_back(offset + one.next[i]);
+      all.end.push_back(offset + one.end[i]);
+    }
+  }
 }
 
-void Search::Unfollow() { shared_->following = false; }
+void Search::Unfollow() {
+  shared_->followed.clear();
+  shared_->all = Recording{};
+}
 
 Search::Search() : shared_(std::make_unique<Shared>()) {}
 Search::~Search() = default;
@@ -479,7 +580,7 @@ void Search::StartShortest(const Position& from, long positionBudget) {
   Start(from, positionBudget);
   if (verdict_ != Verdict::Searching) return;
   lanes_[0]->Start(from, kOrders[0], false, &shared_->carry, true,
-                   shared_->following ? &shared_->recording : nullptr);
+                   shared_->followed.empty() ? nullptr : &shared_->all);
   active_ = 1;
 }
 
@@ -506,11 +607,12 @@ void Search::Start(const Position& from, long positionBudget) {
     shared_->walls = walls;
     shared_->costed = true;
   }
-  const size_t n = std::size(kOrders);
+  const Recording* r = shared_->followed.empty() ? nullptr : &shared_->all;
+  const size_t n = std::size(kOrders) + (r ? 1 : 0);
   while (lanes_.size() < n) lanes_.push_back(std::make_unique<Lane>());
-  const Recording* r = shared_->following ? &shared_->recording : nullptr;
   for (size_t k = 0; k < n; ++k)
-    lanes_[k]->Start(from, kOrders[k], false, &shared_->carry, false, r);
+    lanes_[k]->Start(from, k < std::size(kOrders) ? kOrders[k] : kHoming, false, &shared_->carry,
+                     false, r);
   active_ = n;
   sliceLeft_ = kSlice;
 }

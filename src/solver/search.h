@@ -32,9 +32,11 @@ class Search {
   // Begins a search from `from`; positionBudget: positions it may try before it gives up
   // (Undecided). The memory of an earlier search is kept for this one.
   void Start(const Position& from, long positionBudget);
-  // A recorded clear of the room (its start and moves, as solutions.txt has them): the rooms at
-  // rest along it become goals of every later search of that room, which then ends where it
-  // meets the recording and follows it from there. Hints off a known way are found far sooner.
+  // A recorded clear of the room (its start and moves, as solutions.txt has them, or a position
+  // and the moves a search found from it): the rooms at rest along it become goals of every
+  // later search, which then ends where it meets a recording and follows it from there. Hints
+  // off a known way are found far sooner. Clears add up (the first and the latest 31 are kept);
+  // one that does not clear the room is ignored. Unfollow forgets them all (a room left).
   void Follow(const Position& start, const std::vector<std::string>& moves);
   void Unfollow();
 

@@ -182,17 +182,20 @@ TEST(Search, FewestMovesAndFollowingARecording) {
   size_t i = 0;
   while (quick[i][0] != 'A') ASSERT_TRUE(m.Play(quick[i++], solver::RoomPlayer::kCap));
   ASSERT_TRUE(m.Play(quick[i++], solver::RoomPlayer::kCap));
-  Position on = open;
-  for (int k = 0; k < solver::kModelCells; ++k) on.tiles[k] = static_cast<uint8_t>(m.cells[k].tile);
-  on.x = m.Px();
-  on.y = m.Py();
-  on.facing = m.player.facing > 0 ? 1 : -1;
-  on.held = static_cast<int>(m.player.held);
-  search.Start(on, 1000000);
+  search.Start(solver::PositionOf(m), 1000000);
   EXPECT_EQ(search.Step(1000000), Verdict::Clearable);
   EXPECT_EQ(search.moves(),
             std::vector<std::string>(quick.begin() + static_cast<long>(i), quick.end()));
-  search.Unfollow();
+  // Forgotten, or a recording that clears nothing: the search runs from scratch.
+  for (bool cleared : {true, false}) {
+    search.Unfollow();
+    if (!cleared) search.Follow(open, {"L", "R"});
+    search.Start(open, 1000000);
+    while (search.Step(1000) == Verdict::Searching) {
+    }
+    EXPECT_EQ(search.verdict(), Verdict::Clearable);
+    EXPECT_GT(search.positions(), 0);
+  }
 }
 
 // The turns of the search orders do not depend on the sizes of the slices.

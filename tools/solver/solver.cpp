@@ -83,31 +83,47 @@ std::string Join(const std::vector<std::string>& moves) {
   return s;
 }
 
+// The updates the moves take from p on the model until the room is clear (a great many when they
+// do not clear it).
+int Frames(const solver::Position& p, const std::vector<std::string>& moves) {
+  solver::RoomModel m;
+  m.Load(p.tiles.data(), p.x, p.y, p.facing, p.held);
+  for (const std::string& move : moves)
+    if (!m.Play(move, RoomPlayer::kCap)) return 1 << 30;
+  return m.cleared ? m.frames : 1 << 30;
+}
+
 // Shortens a clear by shortcuts: from each room at rest along it where an eat or spit comes next,
 // a search for the fewest moves to any later room of the clear (or to a clear of its own), with
-// a small budget each; a shorter way found replaces that stretch, and the pass starts again.
+// a small budget each; a shorter way found (or one as short that plays in fewer updates)
+// replaces that stretch, and the pass starts again.
 long Shortcut(const solver::Position& start, std::vector<std::string>& moves, long budget) {
   long positions = 0;
   solver::Search search;
   for (bool shorter = true; shorter;) {
     shorter = false;
+    search.Unfollow();
     search.Follow(start, moves);
     solver::RoomModel m;
     m.Load(start.tiles.data(), start.x, start.y, start.facing, start.held);
     for (size_t i = 0; i < moves.size() && !shorter; ++i) {
       if (i == 0 || moves[i][0] == 'A') {
-        solver::Position p;
-        for (int k = 0; k < solver::kModelCells; ++k)
-          p.tiles[k] = static_cast<uint8_t>(m.cells[k].tile);
-        p.x = m.Px();
-        p.y = m.Py();
-        p.facing = m.player.facing > 0.0f ? 1 : -1;
-        p.held = static_cast<int>(m.player.held);
-        search.StartShortest(p, budget);
+        const solver::Position here = solver::PositionOf(m);
+        search.StartShortest(here, budget);
         while (search.Step(1 << 20) == Verdict::Searching) {
         }
         positions += search.positions();
-        if (!search.moves().empty() && search.moves().size() < moves.size() - i) {
+        const std::vector<std::string>& found = search.moves();
+        const size_t left = moves.size() - i;
+        // As many moves as the stretch it would replace: only for fewer updates.
+        const bool fewer =
+            !found.empty() &&
+            (found.size() < left ||
+             (found.size() == left &&
+              Frames(here, found) <
+                  Frames(here, std::vector<std::string>(moves.begin() + static_cast<long>(i),
+                                                        moves.end()))));
+        if (fewer) {
           moves.resize(i);
           moves.insert(moves.end(), search.moves().begin(), search.moves().end());
           shorter = true;
@@ -230,7 +246,7 @@ constexpr const char* kUsage =
 
 constexpr const char* kHeader =
     "# One line per room: PACK LEVEL MOVES, found by tools/solver (build target solver):\n"
-    "#   solver --threads 6 --shortest 10000000 all > tests/solutions/solutions.txt\n"
+    "#   solver --threads 4 --shortest 30000000 all > tests/solutions/solutions.txt\n"
     "# Moves: L/R walk or turn, J jump (button B), AL/AR/AD eat or spit (button A with a "
     "direction);\n"
     "# each holds its keys one frame, then the room settles. X+Y presses Y the moment the player "
