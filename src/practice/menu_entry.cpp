@@ -2,6 +2,7 @@
 // emblem's mirror), the key P, and the left shoulder (keys B and U, a pad's LB), which the main
 // menu left unused.
 #include "app/my_app.h"
+#include "input/bindings.h"
 
 void MyApp::MenuPracticeButton() {
   const bool boxesClosed = creditsOpen == 0 && optionsOpen == 0 && badgesOpen == 0;
@@ -18,9 +19,8 @@ void MyApp::MenuPracticeButton() {
   ResetDraw();
   if (!boxesClosed || screenMode != ScreenMode::MainMenu) return;
   const bool click = pointerLatch == 0 && PointerIn(x - 56.0f, y - 14.0f, 112.0f, 28.0f);
-  const bool key =
-      keyLatch == 0 && (PlayKeyAll(Btn::L1, 1) != 0 ||
-                        (iCadeControls == 0 && p().KeyHit(Key::LetterA + ('P' - 'A'))));
+  const bool key = keyLatch == 0 && (PlayKeyAll(Btn::L1, 1) != 0 ||
+                                     (iCadeControls == 0 && p().KeyHit(kPracticeKey)));
   if (!click && !key) return;
   if (click) inputMethod = 2;
   PlaySFX(Sound::Confirm);

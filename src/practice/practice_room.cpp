@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/my_app.h"
+#include "input/bindings.h"
 #include "levels/level_map.h"
 #include "levels/level_table.h"
 #include "levels/player_record.h"
@@ -73,6 +74,9 @@ void MyApp::BeginPractice(const RoomGrid& room, int par, int pack, int level) {
 
   screenMode = ScreenMode::PracticeRoom;
   PauseClose();
+  demoActive = demoMove = demoMoves = demoHold = 0;  // no demonstration carries over
+  demoList = nullptr;
+  demoKeys = PlayerKeys{};
   gameOver = 0;
   gameOverTimer = 0;
   retries = 3;  // the pause panel's retry is free here
@@ -131,7 +135,9 @@ void MyApp::PracticeKeys() {
   auto hit = [&](char c) { return letters && pf.KeyHit(Letter(c)) != 0; };
   const bool padUndo = pf.KeyHit(Key::JoyKey(0, Key::Pad::LB)) != 0;
   const bool padRedo = pf.KeyHit(Key::JoyKey(0, Key::Pad::RB)) != 0;
-  const bool u = hit('U'), z = hit('Z'), y = hit('Y'), r = hit('R'), h = hit('H');
+  auto hitKey = [&](int key) { return letters && pf.KeyHit(key) != 0; };
+  const bool u = hitKey(kUndoKey), z = hit('Z'), y = hit('Y'), r = hitKey(kRestartKey),
+             h = hitKey(kWatchKey);
 
   if (pauseOpen != 0) return;
   const bool undo = padUndo || (u && !shift) || (z && ctrl);

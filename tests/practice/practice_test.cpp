@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "input/controls.h"
 #include "practice_fixture.h"
 
 namespace {
@@ -279,4 +280,44 @@ TEST_F(PracticeTest, AnyGridPlaysInPracticeWithoutABest) {
   Update(60);
   EXPECT_TRUE(app->practice.cleared);
   for (const PracticeBest& b : app->practice.best) EXPECT_EQ(b.moves, 0);
+}
+
+// The practice table of the controls (the manual page, --help and the README show it): the keys
+// its rows name by placeholder do what the row says.
+TEST_F(PracticeTest, EveryKeyOfThePracticeTableDoesWhatItsRowSays) {
+  const ControlTable& table = ControlTables().back();
+  ASSERT_NE(std::string(table.title).find("practice"), std::string::npos);
+  int checked = 0;
+  for (const ControlRow& row : table.rows) {
+    for (const int key : ControlKeys(row.keyboard)) {
+      SCOPED_TRACE(row.action);
+      Open(1, 5);
+      Play("L");
+      const int moved = History().Index();
+      if (row.act == ControlAct::Undo) {
+        Tap(key);
+        EXPECT_EQ(History().Index(), moved - 1);
+      } else if (row.act == ControlAct::Redo) {
+        Tap(Letter('U'));
+        Tap(key, {Key::Shift});
+        EXPECT_EQ(History().Index(), moved);
+      } else if (row.act == ControlAct::Restart) {
+        Tap(key);
+        EXPECT_EQ(History().Current().moves, 0);
+      } else if (row.act == ControlAct::Hint) {
+        Tap(key);
+        EXPECT_TRUE(app->practice.hintShown);
+      } else if (row.act == ControlAct::WholeSolution) {
+        Tap(key, {Key::Shift});
+        EXPECT_TRUE(app->practice.wholeAsked || app->practice.demo == PracticeState::Demo::Whole);
+      } else if (row.act == ControlAct::Pause) {
+        Tap(key);
+        EXPECT_EQ(app->pauseOpen, 1);
+      } else {
+        continue;
+      }
+      checked += 1;
+    }
+  }
+  EXPECT_GE(checked, 6);
 }
