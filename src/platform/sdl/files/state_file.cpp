@@ -19,6 +19,17 @@ std::string StateFile::Load() {
   return out;
 }
 
+std::string StateFile::ReadStored() {
+  std::string out, error;
+  if (path_.empty() || keepOld_) return out;
+  if (ReadBoundedFile(path_, kMaxBytes, out, error) == ReadResult::kUnreadable) {
+    std::fprintf(stderr, "gobblox: cannot read the saved game %s (%s); it is left as it is\n",
+                 path_.c_str(), error.c_str());
+    keepOld_ = true;
+  }
+  return out;
+}
+
 bool StateFile::Save(const std::string& state, std::string& error) const {
   if (path_.empty()) {
     error = "no place to keep the saved state";

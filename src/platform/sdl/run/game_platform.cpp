@@ -47,6 +47,12 @@ bool SdlPlatform::Open(std::string& error) {
     }
   }
   stateFile_ = StateFile(statePath);
+  saveLock_ = SaveLock(statePath);
+  if (saveLock_.OtherCopyRuns())
+    std::fprintf(stderr,
+                 "gobblox: another copy of the game is running on the saved game %s; the progress "
+                 "of both is kept\n",
+                 statePath.c_str());
 
   const WindowState window = StartWindow(statePath);
   if (!graphics_.Open(headless_, window.width, window.height, error)) return false;
@@ -151,10 +157,18 @@ void SdlPlatform::SetWindowMode(int width, int height, int, int, int, int, int, 
   graphics_.SetWindowMode(width, height, fullscreen && !headless_);
 }
 
+std::string SdlPlatform::LockState() {
+  saveLock_.Lock();
+  return stateFile_.ReadStored();
+}
+
 void SdlPlatform::SaveState(const std::string& state) {
   lastSaved_ = state;
   std::string error;
-  if (!stateFile_.Save(state, error) && !saveFailureShown_) {
+  saveLock_.Lock();  // when LockState did not
+  lastSaveOk_ = stateFile_.Save(state, error);
+  saveLock_.Unlock();
+  if (!lastSaveOk_ && !saveFailureShown_) {
     std::fprintf(stderr, "gobblox: the game cannot be saved: %s\n", error.c_str());
     saveFailureShown_ = true;
   }

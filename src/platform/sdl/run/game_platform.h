@@ -7,6 +7,7 @@
 #include "platform/app.h"
 #include "platform/platform.h"
 #include "platform/sdl/audio/audio_output.h"
+#include "platform/sdl/files/save_lock.h"
 #include "platform/sdl/files/state_file.h"
 #include "platform/sdl/files/window_state.h"
 #include "platform/sdl/input/input_devices.h"
@@ -93,6 +94,8 @@ class SdlPlatform : public Platform {
 
   void SaveState(const std::string& state) override;
   std::string LoadState() override { return stateFile_.Load(); }
+  std::string LockState() override;
+  bool StateSaved() const override { return lastSaveOk_; }
   std::string LoadText(const std::string& path) override;
 
   float Rnd() override { return random_.Next(); }
@@ -144,6 +147,8 @@ class SdlPlatform : public Platform {
   AudioOutput audio_;
   RandomGenerator random_;
   StateFile stateFile_;
+  SaveLock saveLock_;  // shared with the other copies of the game on the same save
+  bool lastSaveOk_ = true;
   std::string windowFile_;  // empty: the window is not remembered (headless, or nowhere to keep it)
   bool startFullscreen_ = false;
   std::string lastSaved_;
