@@ -55,9 +55,7 @@ TEST(TwoCopies, BothCopiesResultsSurviveWhicheverSavesFirst) {
   for (const int bQuit : bQuits) {
     HeadlessRun a, b;
     b.saveFile = a.saveFile;
-    {
-      std::ofstream(a.saveFile, std::ios::binary) << StartingSave();
-    }
+    { std::ofstream(a.saveFile, std::ios::binary) << StartingSave(); }
     const std::string aScript = "70 tap Space\n" + ReadScript("clear_pack1_level1.txt") +
                                 "+200 tap Escape\n+20 tap Left\n+4 tap Left\n+4 tap Space\n"
                                 "+200 quit\n";

@@ -87,7 +87,8 @@ TEST(SaveMerge, NoResultOfEitherCopyIsLostWhateverTheOrderOfTheirSaves) {
     EXPECT_EQ(Best(*now->app, 1), List({5, 3, 2, 1})) << "order " << o;
     EXPECT_EQ(Best(*now->app, 2), List({4})) << "order " << o;
     std::vector<int> recent1 = Recent(*now->app, 1);
-    EXPECT_EQ(std::vector<int>(recent1.begin() + 2, recent1.end()), (std::vector<int>{5, 1, 0, 0, 0, 0, 0, 0}))
+    EXPECT_EQ(std::vector<int>(recent1.begin() + 2, recent1.end()),
+              (std::vector<int>{5, 1, 0, 0, 0, 0, 0, 0}))
         << "order " << o;
     std::sort(recent1.begin(), recent1.begin() + 2);
     EXPECT_EQ(recent1[0], 2) << "order " << o;

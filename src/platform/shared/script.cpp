@@ -43,12 +43,11 @@ constexpr NamedKey kPadButtons[] = {
     {"Menu", Key::Pad::Menu},
 };
 
-constexpr int kMaxKeyCode = 511;
-constexpr int kMaxTouch = 31;
-constexpr int kMaxSize = 16384;
-
-constexpr int kMaxTick = 1'000'000'000;   // with room for a tap's release on the next update
-constexpr float kMaxCoordinate = 100000;  // beyond any screen a device reports
+using ScriptLimits::kMaxCoordinate;
+using ScriptLimits::kMaxKeyCode;
+using ScriptLimits::kMaxSize;
+using ScriptLimits::kMaxTick;
+using ScriptLimits::kMaxTouch;
 
 // A line's words, split on spaces and tabs (the only blanks a line may hold), with where each ends
 // so that a command can take the rest of the line as written.
@@ -227,7 +226,8 @@ bool ParseScript(const std::string& text, const std::string& fileName, Script& o
         break;
       }
       case ScriptOp::Clock:
-        if (!ParseWholeInt(w[2], e.index) || e.index < 0)
+        // Any int: a window's clock passes INT_MAX after 24 days and goes on from INT_MIN.
+        if (!ParseWholeInt(w[2], e.index))
           return fail("clock '" + w[2] + "' is not a whole number of milliseconds");
         break;
       case ScriptOp::Type:

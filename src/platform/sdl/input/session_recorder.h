@@ -35,9 +35,11 @@ class SessionRecorder {
   void Keys(int tick, const InputDevices& input);
   void Touches(int tick, const InputDevices& input);
   void Flush();
+  void Stop(const std::string& why);  // says why and closes the file
 
   std::FILE* file_ = nullptr;
   std::string path_;
+  size_t bytes_ = 0;  // written so far
   std::array<bool, KeyState::kKeys> down_{};
   float touchX_[InputDevices::kTouches] = {}, touchY_[InputDevices::kTouches] = {};
   float stick_[InputDevices::kPorts][2] = {};

@@ -182,9 +182,21 @@ void SdlPlatform::Error(const std::string& message) {
   Exit(1);
 }
 
+bool SdlPlatform::OpenAudioOut(const std::string& path, std::string& error) {
+  if (audio_.OpenFile(path)) return true;
+  error = "--audio-out: " + audio_.FileError();
+  return false;
+}
+
+int SdlPlatform::FinishAudioOut(int status) {
+  if (audio_.CloseFile()) return status;
+  std::fprintf(stderr, "gobblox: --audio-out: %s\n", audio_.FileError().c_str());
+  return 1;
+}
+
 void SdlPlatform::Exit(int status) {
   RememberWindow();
-  audio_.CloseFile();
+  status = FinishAudioOut(status);
   std::fflush(nullptr);
   _exit(status);
 }

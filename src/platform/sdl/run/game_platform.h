@@ -28,8 +28,8 @@ class SdlPlatform : public Platform {
   // SDL, the window or the headless picture, sound, pads and storage. False with a message when
   // the program cannot run at all.
   bool Open(std::string& error);
-  // Headless --audio-out: false when the file cannot be written.
-  bool OpenAudioOut(const std::string& path) { return audio_.OpenFile(path); }
+  // Headless --audio-out: false with a message when the file cannot be written.
+  bool OpenAudioOut(const std::string& path, std::string& error);
   // --record: false with a message when the file cannot be written.
   bool OpenRecording(const std::string& path, const std::string& header, std::string& error);
 
@@ -118,6 +118,8 @@ class SdlPlatform : public Platform {
   WindowState StartWindow(const std::string& statePath);
   // The window's size and mode into the window file, for the next run (windowed runs only).
   void RememberWindow();
+  // Closes the --audio-out file; a failure of any of its writes is said and turns `status` to 1.
+  int FinishAudioOut(int status);
   void PumpEvents(App& app);
   // After SIGTERM or SIGINT: saves as a focus loss does and ends with status 0.
   void StopOnSignal(App& app);

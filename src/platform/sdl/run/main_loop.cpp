@@ -37,13 +37,13 @@ int SdlPlatform::RunHeadless(App& app) {
   while (update_ < last && !quitRequested_) {
     StopOnSignal(app);
     RunUpdate(app);
+    if (audio_.FileFailed()) return FinishAudioOut(1);
     // The game renders every update as in a window; only a picture a shot reads becomes pixels.
     // Each frame starts from a clear, so that picture is the same either way.
     graphics_.SetDrawing(ShotDue(update_));
     Render(app);
   }
-  audio_.CloseFile();
-  return 0;
+  return FinishAudioOut(0);
 }
 
 // Ends through Exit, which also remembers the window.

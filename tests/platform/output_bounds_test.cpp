@@ -1,0 +1,64 @@
+// What the program writes stays within what its readers take: a recording within the script
+// reader's bounds, a WAV file within the sizes its header can hold.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "headless_run.h"
+#include "platform/sdl/input/input_devices.h"
+#include "platform/sdl/input/session_recorder.h"
+#include "platform/shared/script.h"
+#include "platform/shared/wav_writer.h"
+
+namespace {
+
+struct TempFile {
+  std::string path = testing::TempDir() + "/gobblox-bounds-" + std::to_string(getpid());
+  ~TempFile() { std::remove(path.c_str()); }
+};
+
+TEST(RecordingBounds, WhatTheRecorderWritesTheReaderTakes) {
+  TempFile file;
+  {
+    SessionRecorder recorder;
+    std::string error;
+    ASSERT_TRUE(recorder.Open(file.path, "# test\n", error)) << error;
+    InputDevices input;
+    recorder.Sample(1, input, 17000, 200);  // a window resized past the largest size
+    input.MoveTouch(0, 1e7f, -3e9f);        // a mouse held and dragged far outside it
+    recorder.Sample(2, input, 17000, 20000);
+    input.MoveTouch(0, 10, 20);
+    recorder.Sample(ScriptLimits::kMaxTick, input, 640, 480);
+    input.MoveTouch(0, 30, 40);
+    recorder.Sample(ScriptLimits::kMaxTick + 1, input, 640, 480);  // past the last update
+  }
+  const std::string text = ReadFileBytes(file.path);
+  Script script;
+  std::string error;
+  ASSERT_TRUE(ParseScript(text, "rec.txt", script, error)) << error << "\n" << text;
+  EXPECT_NE(text.find("1 size 16384 200\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("2 mouse 100000 -100000\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("2 size 16384 16384\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(std::to_string(ScriptLimits::kMaxTick) + " mouse 10 20\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("mouse 30 40"), std::string::npos) << text;
+}
+
+TEST(WavBounds, SoundPastTheLimitIsRefusedAndTheFileStaysWhole) {
+  TempFile file;
+  WavWriter wav;
+  ASSERT_TRUE(wav.Open(file.path, 8 * WavWriter::kBytesPerFrame));
+  const int16_t frames[10 * 2] = {1, 2, 3, 4, 5, 6, 7, 8};
+  EXPECT_TRUE(wav.Write(frames, 6));
+  EXPECT_FALSE(wav.Write(frames, 3));  // 9 frames would pass the 8 it may hold
+  EXPECT_NE(wav.error().find("is full"), std::string::npos) << wav.error();
+  EXPECT_FALSE(wav.Write(frames, 1));  // nothing more once it failed
+  EXPECT_FALSE(wav.Close());
+  const std::string bytes = ReadFileBytes(file.path);
+  ASSERT_EQ(bytes.size(), 44u + 6u * 4u);
+  EXPECT_EQ(static_cast<unsigned char>(bytes[40]), 24);  // the sizes match what is there
+  EXPECT_EQ(static_cast<unsigned char>(bytes[4]), 36 + 24);
+}
+
+}  // namespace
