@@ -28,7 +28,9 @@ uint32_t U32(const std::string& b, size_t at) {
   return v;
 }
 
-int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+int Lines(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
 
 TEST(AudioOut, AFailedWriteIsOneLineAndStatusOne) {
   struct Case {

@@ -39,8 +39,7 @@ TEST(RecordingBounds, WhatTheRecorderWritesTheReaderTakes) {
   EXPECT_NE(text.find("1 size 16384 200\n"), std::string::npos) << text;
   EXPECT_NE(text.find("2 mouse 100000 -100000\n"), std::string::npos) << text;
   EXPECT_NE(text.find("2 size 16384 16384\n"), std::string::npos) << text;
-  EXPECT_NE(text.find(std::to_string(ScriptLimits::kMaxTick) + " mouse 10 20\n"),
-            std::string::npos)
+  EXPECT_NE(text.find(std::to_string(ScriptLimits::kMaxTick) + " mouse 10 20\n"), std::string::npos)
       << text;
   EXPECT_EQ(text.find("mouse 30 40"), std::string::npos) << text;
 }

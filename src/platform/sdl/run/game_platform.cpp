@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/sdl/files/data_paths.h"
+#include "platform/sdl/video/window_driver.h"
 #include "platform/shared/bounded_read.h"
 #include "platform/shared/headless_clock.h"
 
@@ -37,6 +38,13 @@ bool SdlPlatform::Open(std::string& error) {
     return false;
   }
   session_.started = true;
+  if (!headless_ &&
+      !DriverShowsAWindow(SDL_GetCurrentVideoDriver(), SDL_getenv("SDL_VIDEODRIVER"))) {
+    error =
+        "no window could be opened: there is no display (DISPLAY and WAYLAND_DISPLAY are not "
+        "set, or name none that answers); --headless runs without one";
+    return false;
+  }
 
   std::string statePath = options_.saveFile;
   if (statePath.empty()) {

@@ -14,8 +14,8 @@
 
 namespace {
 
-const std::string kTooLarge =
-    "larger than " + std::to_string(ScriptLimits::kMaxBytes >> 20) + " MB, more than a script holds";
+const std::string kTooLarge = "larger than " + std::to_string(ScriptLimits::kMaxBytes >> 20) +
+                              " MB, more than a script holds";
 
 ScriptFileRead ReadPipe(int fd, std::string& text, std::string& error) {
   char buf[65536];
