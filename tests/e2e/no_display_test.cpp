@@ -36,8 +36,8 @@ TEST(NoDisplay, OnlyADriverAskedForByNameMayDrawNowhere) {
     bool shows;
   };
   const Case cases[] = {
-      {"x11", nullptr, true},         {"wayland", "wayland,x11", true}, {"KMSDRM", nullptr, true},
-      {"offscreen", nullptr, false},  {"dummy", "x11", false},          {nullptr, nullptr, false},
+      {"x11", nullptr, true},           {"wayland", "wayland,x11", true}, {"KMSDRM", nullptr, true},
+      {"offscreen", nullptr, false},    {"dummy", "x11", false},          {nullptr, nullptr, false},
       {"offscreen", "offscreen", true}, {"dummy", "x11,dummy", true},
   };
   for (const Case& c : cases)

@@ -140,7 +140,9 @@ void SessionRecorder::Touches(int tick, const InputDevices& input) {
 void SessionRecorder::Sample(int tick, const InputDevices& input, int deviceWidth,
                              int deviceHeight) {
   if (file_ == nullptr) return;
-  if (deviceWidth != width_ || deviceHeight != height_) {
+  if (deviceWidth != width_ || deviceHeight != height_ || repeatSize_ > 0) {
+    const bool changed = deviceWidth != width_ || deviceHeight != height_;
+    repeatSize_ = changed ? 0 : repeatSize_ - 1;
     width_ = deviceWidth;
     height_ = deviceHeight;
     // Larger than a script may ask for: the replay takes the largest, as close as it gets.

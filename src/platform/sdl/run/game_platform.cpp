@@ -64,6 +64,7 @@ bool SdlPlatform::Open(std::string& error) {
 
   const WindowState window = StartWindow(statePath);
   if (!graphics_.Open(headless_, window.width, window.height, error)) return false;
+  TakeDeviceSize();
   if (!headless_) {
     graphics_.SetIcon(ResolveAssetPath(dataDir_, "icons/gobblox-64.png"));
   }
@@ -162,7 +163,25 @@ std::string SdlPlatform::LoadText(const std::string& path) {
 
 void SdlPlatform::SetWindowMode(int width, int height, int, int, int, int, int, int,
                                 bool fullscreen) {
-  graphics_.SetWindowMode(width, height, fullscreen && !headless_);
+  if (headless_) {
+    pendingWidth_ = width;
+    pendingHeight_ = height;
+    return;
+  }
+  graphics_.SetWindowMode(width, height, fullscreen);
+  // The display answers when it will: the recording says the size of every update from here
+  // until it has, so a replay does not follow the request but the window.
+  recorder_.RepeatSize();
+}
+
+void SdlPlatform::TakeWindowMode() {
+  if (pendingWidth_ > 0) graphics_.SetWindowMode(pendingWidth_, pendingHeight_, false);
+  pendingWidth_ = pendingHeight_ = 0;
+}
+
+void SdlPlatform::TakeDeviceSize() {
+  deviceWidth_ = graphics_.Width();
+  deviceHeight_ = graphics_.Height();
 }
 
 std::string SdlPlatform::LockState() {

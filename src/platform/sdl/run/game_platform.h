@@ -47,8 +47,10 @@ class SdlPlatform : public Platform {
   void SetUpdateRate(int updatesPerSecond) override { updateRate_ = updatesPerSecond; }
   int UpdateRate() const override { return updateRate_; }
   int Millisecs() override;
-  int DeviceWidth() override { return graphics_.Width(); }
-  int DeviceHeight() override { return graphics_.Height(); }
+  // The size an update and its render see, taken once before the update: the size a recording
+  // writes for that update.
+  int DeviceWidth() override { return deviceWidth_; }
+  int DeviceHeight() override { return deviceHeight_; }
   void UpdateAsyncEvents() override {}
 
   PlatformImage* LoadImage(const std::string& path, int frameWidth, int frameHeight, int frameCount,
@@ -124,6 +126,9 @@ class SdlPlatform : public Platform {
   // After SIGTERM or SIGINT: saves as a focus loss does and ends with status 0.
   void StopOnSignal(App& app);
   void RunUpdate(App& app);
+  // Before an update: a headless window mode asked for in the update before, then the size.
+  void TakeWindowMode();
+  void TakeDeviceSize();
   void Render(App& app);
   void ApplyScriptInput(App& app, int tick);
   // Script outputs due after `tick` (shots, dumps, quit).
@@ -156,6 +161,10 @@ class SdlPlatform : public Platform {
   std::string lastSaved_;
   bool saveFailureShown_ = false;
   int updateRate_ = 60;
+  int deviceWidth_ = 0, deviceHeight_ = 0;
+  // Headless: the size the game asked for, given to the picture at the next update, as a window
+  // gets it from the display at the earliest.
+  int pendingWidth_ = 0, pendingHeight_ = 0;
   int update_ = 0;  // updates run so far
   // In a window the clock is read once an update (and once a render), so that a recording can
   // carry the one value an update saw; a recording's `clock` line sets it for its update.

@@ -117,11 +117,18 @@ void SdlPlatform::StopOnSignal(App& app) {
 
 void SdlPlatform::RunUpdate(App& app) {
   const int tick = update_ + 1;
-  // A window that ran this update without showing the one before: a replay skips that render too.
-  if (!renderedSinceUpdate_ && !headless_) recorder_.Line(update_, "norender");
+  // A window that ran this update without showing the one before: a replay skips that render too,
+  // and what the script wanted after that update is taken now, as a replay takes it.
+  if (!renderedSinceUpdate_ && !headless_) {
+    recorder_.Line(update_, "norender");
+    TakeScriptOutputs(app, update_);
+    if (quitRequested_) Exit(0);
+  }
   renderedSinceUpdate_ = false;
+  TakeWindowMode();
   ApplyScriptInput(app, tick);
   input_.keys().BeginUpdate();
+  TakeDeviceSize();
   recorder_.Sample(tick, input_, DeviceWidth(), DeviceHeight());
   update_ = tick;
   ReadClock();
