@@ -5,7 +5,11 @@
 
 bool GraphicsDevice::SaveScreenshot(const std::string& path, std::string& error) {
   FlushClear();
-  const int w = Width(), h = Height();
+  int w = Width(), h = Height();
+  if (headless_) {  // the picture, which may be smaller than the device
+    w = pictureWidth_;
+    h = pictureHeight_;
+  }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
   if (surface == nullptr) {
     error = SDL_GetError();
