@@ -1,12 +1,15 @@
 // What the program writes stays within what its readers take: a recording within the script
-// reader's bounds, a WAV file within the sizes its header can hold.
+// reader's bounds, a WAV file within the sizes its header can hold; and what it says of outside
+// text is safe for a terminal.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "headless_run.h"
 #include "platform/sdl/input/input_devices.h"
 #include "platform/sdl/input/session_recorder.h"
+#include "platform/shared/printable.h"
 #include "platform/shared/script.h"
 #include "platform/shared/wav_writer.h"
 
@@ -58,6 +61,46 @@ TEST(WavBounds, SoundPastTheLimitIsRefusedAndTheFileStaysWhole) {
   ASSERT_EQ(bytes.size(), 44u + 6u * 4u);
   EXPECT_EQ(static_cast<unsigned char>(bytes[40]), 24);  // the sizes match what is there
   EXPECT_EQ(static_cast<unsigned char>(bytes[4]), 36 + 24);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Printable, ControlBytesAreShownEscapedAndTheRestKept) {
+  const struct {
+    std::string in, out;
+  } cases[] = {
+      {"plain/path.txt", "plain/path.txt"},
+      {"a\nb\rc\td", "a\\nb\\rc\\td"},
+      {std::string("\x1b[2J\x07") + '\0' + "\x7f", "\\x1b[2J\\x07\\x00\\x7f"},
+      {"caf\xc3\xa9 \\x41", "caf\xc3\xa9 \\x41"},  // UTF-8 and backslashes as they are
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Printable(c.in), c.out);
+    EXPECT_EQ(Printable(Printable(c.in)), c.out);  // escaping twice changes nothing
+  }
+}
+
+// What the program says of outside text never carries a raw control byte to the terminal.
+TEST(Printable, MessagesAboutOutsideTextCarryNoControlBytes) {
+  const std::string nasty = "x\x1b[2J\ny";
+  const std::vector<std::vector<std::string>> runs = {
+      {"--bogus" + nasty},
+      {"--headless", "--warp", nasty},
+      {"--headless", "--data", nasty},
+      {"--headless", "--script", nasty},
+      {"--headless", "--audio-out", "/no/" + nasty},
+      {"--headless", "--record", "/no/" + nasty},
+  };
+  HeadlessRun run;
+  for (const auto& args : runs) {
+    EXPECT_EQ(run.RunArgs(args), 2) << args.back();
+    ASSERT_FALSE(run.stderrText.empty()) << args.back();
+    const std::string said = run.stderrText.substr(0, run.stderrText.size() - 1);
+    EXPECT_EQ(said.find_first_of(std::string("\x1b\n", 2)), std::string::npos) << said;
+    EXPECT_NE(said.find("x\\x1b[2J\\ny"), std::string::npos) << said;
+  }
 }
 
 }  // namespace

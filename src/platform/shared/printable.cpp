@@ -5,15 +5,12 @@ std::string Printable(std::string_view text) {
   out.reserve(text.size());
   for (const char ch : text) {
     const unsigned char c = static_cast<unsigned char>(ch);
-    if (c >= 32 && c != 127 && c != '\\') {
+    if (c >= 32 && c != 127) {
       out.push_back(ch);
       continue;
     }
     static constexpr char kHex[] = "0123456789abcdef";
     switch (c) {
-      case '\\':
-        out += "\\\\";
-        break;
       case '\n':
         out += "\\n";
         break;

@@ -9,6 +9,7 @@
 #include "platform/sdl/video/window_driver.h"
 #include "platform/shared/bounded_read.h"
 #include "platform/shared/headless_clock.h"
+#include "platform/shared/printable.h"
 
 SdlPlatform::SdlSession::~SdlSession() {
   if (started) SDL_Quit();
@@ -60,7 +61,7 @@ bool SdlPlatform::Open(std::string& error) {
     std::fprintf(stderr,
                  "gobblox: another copy of the game is running on the saved game %s; the progress "
                  "of both is kept\n",
-                 statePath.c_str());
+                 Printable(statePath).c_str());
 
   const WindowState window = StartWindow(statePath);
   if (!graphics_.Open(headless_, window.width, window.height, error)) return false;
@@ -80,7 +81,7 @@ WindowState SdlPlatform::StartWindow(const std::string& statePath) {
     windowFile_ = WindowStatePath(statePath);
     std::string problem;
     if (!windowFile_.empty()) window = LoadWindowState(windowFile_, problem);
-    if (!problem.empty()) std::fprintf(stderr, "%s\n", problem.c_str());
+    if (!problem.empty()) std::fprintf(stderr, "%s\n", Printable(problem).c_str());
   }
   if (options_.windowWidth > 0) {
     window.width = options_.windowWidth;
@@ -102,7 +103,7 @@ void SdlPlatform::RememberWindow() {
   window.fullscreen = graphics_.IsFullscreen();
   std::string error;
   if (!SaveWindowState(windowFile_, window, error))
-    std::fprintf(stderr, "gobblox: the window size cannot be kept: %s\n", error.c_str());
+    std::fprintf(stderr, "gobblox: the window size cannot be kept: %s\n", Printable(error).c_str());
 }
 
 void SdlPlatform::OpenDevices() {
@@ -157,7 +158,8 @@ std::string SdlPlatform::LoadText(const std::string& path) {
   const std::string file = ResolveAssetPath(dataDir_, path);
   std::string text, error;
   if (ReadBoundedFile(file, kMaxText, text, error) == ReadResult::kUnreadable)
-    std::fprintf(stderr, "gobblox: cannot read %s: %s\n", file.c_str(), error.c_str());
+    std::fprintf(stderr, "gobblox: cannot read %s: %s\n", Printable(file).c_str(),
+                 Printable(error).c_str());
   return text;
 }
 
@@ -196,16 +198,18 @@ void SdlPlatform::SaveState(const std::string& state) {
   lastSaveOk_ = stateFile_.Save(state, error);
   saveLock_.Unlock();
   if (!lastSaveOk_ && !saveFailureShown_) {
-    std::fprintf(stderr, "gobblox: the game cannot be saved: %s\n", error.c_str());
+    std::fprintf(stderr, "gobblox: the game cannot be saved: %s\n", Printable(error).c_str());
     saveFailureShown_ = true;
   }
 }
 
-void SdlPlatform::Print(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+void SdlPlatform::Print(const std::string& line) {
+  std::fprintf(stderr, "%s\n", Printable(line).c_str());
+}
 
 void SdlPlatform::Error(const std::string& message) {
   if (message.empty()) Exit(0);
-  std::fprintf(stderr, "gobblox: %s\n", message.c_str());
+  std::fprintf(stderr, "gobblox: %s\n", Printable(message).c_str());
   Exit(1);
 }
 
@@ -217,7 +221,7 @@ bool SdlPlatform::OpenAudioOut(const std::string& path, std::string& error) {
 
 int SdlPlatform::FinishAudioOut(int status) {
   if (audio_.CloseFile()) return status;
-  std::fprintf(stderr, "gobblox: --audio-out: %s\n", audio_.FileError().c_str());
+  std::fprintf(stderr, "gobblox: --audio-out: %s\n", Printable(audio_.FileError()).c_str());
   return 1;
 }
 

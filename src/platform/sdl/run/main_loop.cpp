@@ -6,6 +6,7 @@
 
 #include "platform/sdl/run/game_platform.h"
 #include "platform/sdl/run/stop_signals.h"
+#include "platform/shared/printable.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ void SdlPlatform::Render(App& app) {
     screenshotRequested_ = false;
     const std::string path = NextScreenshotPath();
     if (SaveScreenshotFile(path))
-      std::fprintf(stderr, "gobblox: screenshot saved to %s\n", path.c_str());
+      std::fprintf(stderr, "gobblox: screenshot saved to %s\n", Printable(path).c_str());
   }
   TakeScriptOutputs(app, update_);
   graphics_.EndFrame();
@@ -250,7 +251,7 @@ void SdlPlatform::WriteDump(App& app, const std::string& path, int line) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (f == nullptr || std::fwrite(text.data(), 1, text.size(), f) != text.size()) {
     std::fprintf(stderr, "gobblox: %s:%d: cannot write the dump '%s'\n",
-                 options_.scriptFile.c_str(), line, path.c_str());
+                 Printable(options_.scriptFile).c_str(), line, Printable(path).c_str());
   }
   if (f) std::fclose(f);
 }
@@ -258,8 +259,8 @@ void SdlPlatform::WriteDump(App& app, const std::string& path, int line) {
 bool SdlPlatform::SaveScreenshotFile(const std::string& path) {
   std::string error;
   if (graphics_.SaveScreenshot(path, error)) return true;
-  std::fprintf(stderr, "gobblox: cannot save the screenshot '%s': %s\n", path.c_str(),
-               error.c_str());
+  std::fprintf(stderr, "gobblox: cannot save the screenshot '%s': %s\n", Printable(path).c_str(),
+               Printable(error).c_str());
   return false;
 }
 

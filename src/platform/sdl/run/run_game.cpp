@@ -53,7 +53,7 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp) {
   CommandLine options;
   std::string error;
   if (!ParseCommandLine(argc, argv, options, error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+    std::fprintf(stderr, "%s\n", Printable(error).c_str());
     return 2;
   }
   if (options.help) {
@@ -72,16 +72,17 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp) {
     if (read == ScriptFileRead::kStopped) return 0;  // stopped while waiting for the pipe
     if (read == ScriptFileRead::kRefused) {
       std::fprintf(stderr, "gobblox: cannot read the script '%s': %s\n",
-                   Printable(options.scriptFile).c_str(), error.c_str());
+                   Printable(options.scriptFile).c_str(), Printable(error).c_str());
       return 2;
     }
     if (!ParseScript(text, options.scriptFile, script, error)) {
-      std::fprintf(stderr, "gobblox: %s\n", error.c_str());
+      std::fprintf(stderr, "gobblox: %s\n", Printable(error).c_str());
       return 2;
     }
   }
   if (!options.dataDir.empty() && !IsDirectory(options.dataDir)) {
-    std::fprintf(stderr, "gobblox: --data: '%s' is not a folder\n", options.dataDir.c_str());
+    std::fprintf(stderr, "gobblox: --data: '%s' is not a folder\n",
+                 Printable(options.dataDir).c_str());
     return 2;
   }
   const std::string dataDir = ChooseDataDir(options.dataDir, ExecutableDir(), GOBBLOX_SHARE_DIR);
@@ -100,17 +101,17 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp) {
       return 2;
     }
     if (!platform->OpenAudioOut(options.audioOut, error)) {
-      std::fprintf(stderr, "gobblox: %s\n", error.c_str());
+      std::fprintf(stderr, "gobblox: %s\n", Printable(error).c_str());
       return 2;
     }
   }
   if (!options.recordFile.empty() &&
       !platform->OpenRecording(options.recordFile, RecordingHeader(argc, argv), error)) {
-    std::fprintf(stderr, "gobblox: %s\n", error.c_str());
+    std::fprintf(stderr, "gobblox: %s\n", Printable(error).c_str());
     return 2;
   }
   if (!platform->Open(error)) {
-    std::fprintf(stderr, "gobblox: %s\n", error.c_str());
+    std::fprintf(stderr, "gobblox: %s\n", Printable(error).c_str());
     return 1;
   }
   if (platform->StartsFullscreen()) {

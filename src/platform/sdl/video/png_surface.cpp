@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/shared/bounded_read.h"
+#include "platform/shared/printable.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ SDL_Surface* LoadPngSurface(const std::string& path) {
   if (read == ReadResult::kMissing) return nullptr;
   SDL_Surface* s = read == ReadResult::kRead ? DecodePngSurface(bytes, error) : nullptr;
   if (s == nullptr)
-    std::fprintf(stderr, "gobblox: cannot load the image %s: %s\n", path.c_str(), error.c_str());
+    std::fprintf(stderr, "gobblox: cannot load the image %s: %s\n", Printable(path).c_str(),
+                 Printable(error).c_str());
   return s;
 }

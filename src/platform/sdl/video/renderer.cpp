@@ -8,6 +8,7 @@
 #include "platform/sdl/video/graphics_device.h"
 #include "platform/sdl/video/picture_size.h"
 #include "platform/sdl/video/renderer_choice.h"
+#include "platform/shared/printable.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ bool GraphicsDevice::Open(bool headless, int width, int height, std::string& err
 void GraphicsDevice::OpenWindowRenderer() {
   std::string problem;
   const RendererChoice choice = ParseRendererChoice(SDL_getenv("GOBBLOX_RENDERER"), problem);
-  if (!problem.empty()) std::fprintf(stderr, "gobblox: %s\n", problem.c_str());
+  if (!problem.empty()) std::fprintf(stderr, "gobblox: %s\n", Printable(problem).c_str());
   const bool noCard = choice == RendererChoice::Auto && !HasGraphicsDevice("/dev");
   if (noCard)
     std::fprintf(stderr,
