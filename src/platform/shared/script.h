@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What a script may hold. The recorder keeps to the same bounds, so that a recording always
@@ -51,7 +52,7 @@ struct Script {
 };
 
 // Parses a script. On a wrong line returns false with "FILE:LINE: message".
-bool ParseScript(const std::string& text, const std::string& fileName, Script& out,
+bool ParseScript(std::string_view text, const std::string& fileName, Script& out,
                  std::string& error);
 
 // A key name of scripts ("Left", "A", "F4", "pad1.Start", "key:37") to its key code; -1 if unknown.
