@@ -58,6 +58,16 @@ TEST(AudioOut, AFailedWriteIsOneLineAndStatusOne) {
   }
 }
 
+TEST(ScriptOutputs, AShotOrDumpThatCannotBeWrittenEndsTheRunWithStatusOne) {
+  HeadlessRun run;
+  for (const char* output : {"dump", "shot"}) {
+    EXPECT_EQ(run.Run(std::string("10 ") + output + " /dev/full\n20 dump after.txt\n"), 1)
+        << output;
+    EXPECT_EQ(Lines(run.stderrText), 1) << run.stderrText;
+    EXPECT_TRUE(FileExists(run.File("after.txt"))) << output;  // the run went on to its end
+  }
+}
+
 TEST(AudioOut, APipeGetsOneHeaderMeantForStreaming) {
   HeadlessRun run;
   run.launcher = {"sh", "-c", "\"$0\" \"$@\" | cat > piped.wav"};

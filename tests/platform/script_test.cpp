@@ -144,6 +144,8 @@ TEST(Script, WrongLinesNameFileAndLine) {
       "2147483647 tap A",
       "1000000001 quit",
       "+1000000000 quit",
+      "+2147483647 quit",  // past the int range itself (found by fuzzing a reader without the
+                           // check)
       // Positions no device gives; sticks and sizes past their ends.
       "10 mouse 1 1e30",
       "10 mouse -100001 0",

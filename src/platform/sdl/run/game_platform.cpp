@@ -227,6 +227,7 @@ int SdlPlatform::FinishAudioOut(int status) {
 
 void SdlPlatform::Exit(int status) {
   RememberWindow();
+  if (outputFailed_ && status == 0) status = 1;
   status = FinishAudioOut(status);
   std::fflush(nullptr);
   _exit(status);

@@ -179,6 +179,7 @@ class SdlPlatform : public Platform {
   bool closeRequested_ = false;
   bool quitRequested_ = false;
   bool screenshotRequested_ = false;
+  bool outputFailed_ = false;  // a script's shot or dump could not be written
   bool devicesOpen_ = false;
   const Script* script_ = nullptr;
   size_t inputCursor_ = 0, outputCursor_ = 0;

@@ -44,7 +44,8 @@ int SdlPlatform::RunHeadless(App& app) {
     graphics_.SetDrawing(ShotDue(update_));
     Render(app);
   }
-  return FinishAudioOut(0);
+  // A shot or dump the script asked for and did not get is a failed run, said where it failed.
+  return FinishAudioOut(outputFailed_ ? 1 : 0);
 }
 
 // Ends through Exit, which also remembers the window.
@@ -231,7 +232,7 @@ void SdlPlatform::TakeScriptOutputs(App& app, int tick) {
   for (; outputCursor_ < events.size() && events[outputCursor_].tick <= tick; ++outputCursor_) {
     const ScriptEvent& e = events[outputCursor_];
     if (!IsOutput(e.op)) continue;
-    if (e.op == ScriptOp::Shot) SaveScreenshotFile(e.text);
+    if (e.op == ScriptOp::Shot && !SaveScreenshotFile(e.text)) outputFailed_ = true;
     if (e.op == ScriptOp::Dump) WriteDump(app, e.text, e.line);
     if (e.op == ScriptOp::Quit) quitRequested_ = true;
   }
@@ -249,11 +250,13 @@ void SdlPlatform::WriteDump(App& app, const std::string& path, int line) {
   if (!text.empty() && text.back() != '\n') text.push_back('\n');
   text += "savedState=" + lastSaved_ + "\n";
   std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr || std::fwrite(text.data(), 1, text.size(), f) != text.size()) {
+  bool ok = f != nullptr && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  if (f != nullptr && std::fclose(f) != 0) ok = false;  // a full disk shows at the last flush
+  if (!ok) {
+    outputFailed_ = true;
     std::fprintf(stderr, "gobblox: %s:%d: cannot write the dump '%s'\n",
                  Printable(options_.scriptFile).c_str(), line, Printable(path).c_str());
   }
-  if (f) std::fclose(f);
 }
 
 bool SdlPlatform::SaveScreenshotFile(const std::string& path) {

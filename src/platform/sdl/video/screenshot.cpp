@@ -17,7 +17,12 @@ bool GraphicsDevice::SaveScreenshot(const std::string& path, std::string& error)
   }
   bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels,
                                  surface->pitch) == 0;
-  if (ok) ok = IMG_SavePNG(surface, path.c_str()) == 0;
+  if (ok) {
+    // Closed by hand: a full disk often shows only when the last bytes are flushed.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+    ok = file != nullptr && IMG_SavePNG_RW(surface, file, 0) == 0;
+    if (file != nullptr && SDL_RWclose(file) != 0) ok = false;
+  }
   if (!ok) error = SDL_GetError();
   SDL_FreeSurface(surface);
   return ok;
