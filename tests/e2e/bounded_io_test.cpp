@@ -133,7 +133,7 @@ TEST(ScriptFile, APipeIsReadToItsEnd) {
 }
 
 // A FIFO nobody writes to as --script is waited on until a stop signal, which ends the run
-// cleanly; nobody reading a FIFO given to --record or --audio-out is said at once.
+// cleanly; nobody reading a FIFO given to --record, --audio-out, a shot or a dump is said at once.
 TEST(Fifos, NoOtherEndNeverHoldsTheRunPastASignal) {
   HeadlessRun run;
   const std::string fifo = run.File("fifo");
@@ -146,6 +146,11 @@ TEST(Fifos, NoOtherEndNeverHoldsTheRunPastASignal) {
     EXPECT_LT(run.seconds, 10) << signal;
   }
   run.signalAfterMs = -1;
+  // A script's own shot or dump into it: said, and the run ends with status 1.
+  for (const char* output : {"dump", "shot"}) {
+    EXPECT_EQ(run.Run(std::string("10 ") + output + " " + fifo + "\n"), 1) << output;
+    EXPECT_LT(run.seconds, 10) << output;
+  }
   for (const char* option : {"--record", "--audio-out"}) {
     EXPECT_EQ(run.Run("10 quit\n", {option, fifo}), 2) << option;
     EXPECT_LT(run.seconds, 10) << option;

@@ -1,11 +1,13 @@
 // The main loop: fixed-step updates, one render per presented frame, scripted input and outputs.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 
 #include "platform/sdl/run/game_platform.h"
 #include "platform/sdl/run/stop_signals.h"
+#include "platform/shared/output_file.h"
 #include "platform/shared/printable.h"
 
 namespace {
@@ -249,9 +251,10 @@ void SdlPlatform::WriteDump(App& app, const std::string& path, int line) {
   std::string text = app.DumpState();
   if (!text.empty() && text.back() != '\n') text.push_back('\n');
   text += "savedState=" + lastSaved_ + "\n";
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  bool ok = f != nullptr && std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  if (f != nullptr && std::fclose(f) != 0) ok = false;  // a full disk shows at the last flush
+  std::string why;
+  const OutputFile out = OpenOutputFile(path, why);  // a FIFO nobody reads: refused, not waited on
+  bool ok = out.fd >= 0 && WriteAllBytes(out.fd, text.data(), text.size());
+  if (out.fd >= 0 && close(out.fd) != 0) ok = false;
   if (!ok) {
     outputFailed_ = true;
     std::fprintf(stderr, "gobblox: %s:%d: cannot write the dump '%s'\n",
