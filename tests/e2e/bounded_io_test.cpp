@@ -139,7 +139,7 @@ TEST(Fifos, NoOtherEndNeverHoldsTheRunPastASignal) {
   const std::string fifo = run.File("fifo");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   for (int signal : {SIGTERM, SIGINT}) {
-    run.signalAfterMs = 300;
+    run.signalAfterMs = 1500;  // well after start-up, even under a sanitizer on a busy machine
     run.signalToSend = signal;
     run.timeoutSeconds = 20;
     EXPECT_EQ(run.RunArgs({"--headless", "--data", GOBBLOX_DATA, "--script", fifo}), 0) << signal;
