@@ -7,6 +7,7 @@
 
 #include "app/my_app.h"
 #include "assets/image_frames.h"
+#include "save/score_lists.h"
 #include "save/score_table.h"
 
 namespace {
@@ -227,6 +228,7 @@ int MyApp::Menu() {
       scrollMomentum += dragVelocity;
     }
   }
+  MenuPracticeButton();
   return 0;
 }
 
@@ -234,16 +236,11 @@ int MyApp::LoadMenu() {
   const int pack = selectedPack;
   const int result = levelReached;
   if (pack >= 1 && pack <= 8) {  // pack 9 (reached only by warping) has no tables to file into
-    int* best = scoreTable + ScoreTable::BestOf(pack);
-    int* place = std::find_if(best, best + 10, [result](int b) { return b < result; });
-    if (place != best + 10) {  // ties go below the stored result; the old tenth is lost
-      std::copy_backward(place, best + 9, best + 10);
-      *place = result;
-    }
-    int* recent = scoreTable + ScoreTable::RecentOf(pack);
-    std::copy_backward(recent, recent + 9, recent + 10);
-    recent[0] = result;
+    FileBestResult(scoreTable + ScoreTable::BestOf(pack), result);
+    FileRecentResult(scoreTable + ScoreTable::RecentOf(pack), result);
+    NoteFiledResult(pack, result);
   }
+  if (pack == kOwnPack) FileOwnResult();
   Save();
   return 0;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Opaque handles owned by the platform. The game only stores and passes them back.
 struct PlatformImage;
@@ -114,12 +115,40 @@ class Platform {
   // Saved state: one string kept between runs.
   virtual void SaveState(const std::string& state) = 0;
   virtual std::string LoadState() = 0;
+  // Another copy of the game may share the saved state. LockState keeps the other copies from
+  // saving until the next SaveState and returns what is stored at this moment (empty when
+  // nothing is), for the game to merge into its own.
+  virtual std::string LockState() { return {}; }
+  // Whether the last SaveState reached storage.
+  virtual bool StateSaved() const { return true; }
 
   // A text file of the data folder, such as the recorded solutions; empty when it cannot be read.
   virtual std::string LoadText(const std::string& path) {
     (void)path;
     return {};
   }
+
+  // Files of the player's own in the user data folder (the folder of the saved state): packs of
+  // rooms and their results. `name` is a file name, or "FOLDER/NAME", of letters, digits, "-",
+  // "_" and "." (never leading); any other name is refused. Saving replaces the file atomically.
+  virtual std::string LoadUserFile(const std::string& name) {
+    (void)name;
+    return {};
+  }
+  virtual bool SaveUserFile(const std::string& name, const std::string& bytes, std::string& error) {
+    (void)name, (void)bytes;
+    error = "there is no user data folder";
+    return false;
+  }
+  // The names in a folder of the user data folder ending in `suffix`, sorted.
+  virtual std::vector<std::string> UserFiles(const std::string& folder, const std::string& suffix) {
+    (void)folder, (void)suffix;
+    return {};
+  }
+
+  // The system clipboard's text (empty when none).
+  virtual std::string GetClipboardText() { return {}; }
+  virtual void SetClipboardText(const std::string& text) { (void)text; }
 
   // Random numbers: uniform in [0, 1), from a generator whose state is the seed.
   virtual float Rnd() = 0;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/shared/bounded_read.h"
+#include "platform/shared/printable.h"
 
 namespace {
 
@@ -132,7 +133,8 @@ std::unique_ptr<MusicSource> OpenOggMusic(const std::string& path, bool loop) {
   std::unique_ptr<MusicSource> music;
   if (read == ReadResult::kRead) music = OpenOggMusicBytes(std::move(bytes), loop, error);
   if (music == nullptr)
-    std::fprintf(stderr, "gobblox: cannot play the music %s: %s\n", path.c_str(), error.c_str());
+    std::fprintf(stderr, "gobblox: cannot play the music %s: %s\n", Printable(path).c_str(),
+                 Printable(error).c_str());
   return music;
 }
 

@@ -7,7 +7,9 @@
 #include "platform/app.h"
 #include "platform/platform.h"
 #include "platform/sdl/audio/audio_output.h"
+#include "platform/sdl/files/save_lock.h"
 #include "platform/sdl/files/state_file.h"
+#include "platform/sdl/files/user_files.h"
 #include "platform/sdl/files/window_state.h"
 #include "platform/sdl/input/input_devices.h"
 #include "platform/sdl/input/session_recorder.h"
@@ -27,8 +29,8 @@ class SdlPlatform : public Platform {
   // SDL, the window or the headless picture, sound, pads and storage. False with a message when
   // the program cannot run at all.
   bool Open(std::string& error);
-  // Headless --audio-out: false when the file cannot be written.
-  bool OpenAudioOut(const std::string& path) { return audio_.OpenFile(path); }
+  // Headless --audio-out: false with a message when the file cannot be written.
+  bool OpenAudioOut(const std::string& path, std::string& error);
   // --record: false with a message when the file cannot be written.
   bool OpenRecording(const std::string& path, const std::string& header, std::string& error);
 
@@ -46,8 +48,10 @@ class SdlPlatform : public Platform {
   void SetUpdateRate(int updatesPerSecond) override { updateRate_ = updatesPerSecond; }
   int UpdateRate() const override { return updateRate_; }
   int Millisecs() override;
-  int DeviceWidth() override { return graphics_.Width(); }
-  int DeviceHeight() override { return graphics_.Height(); }
+  // The size an update and its render see, taken once before the update: the size a recording
+  // writes for that update.
+  int DeviceWidth() override { return deviceWidth_; }
+  int DeviceHeight() override { return deviceHeight_; }
   void UpdateAsyncEvents() override {}
 
   PlatformImage* LoadImage(const std::string& path, int frameWidth, int frameHeight, int frameCount,
@@ -93,7 +97,20 @@ class SdlPlatform : public Platform {
 
   void SaveState(const std::string& state) override;
   std::string LoadState() override { return stateFile_.Load(); }
+  std::string LockState() override;
+  bool StateSaved() const override { return lastSaveOk_; }
   std::string LoadText(const std::string& path) override;
+  std::string LoadUserFile(const std::string& name) override { return userFiles_.Load(name); }
+  bool SaveUserFile(const std::string& name, const std::string& bytes,
+                    std::string& error) override {
+    return userFiles_.Save(name, bytes, error);
+  }
+  std::vector<std::string> UserFiles(const std::string& folder,
+                                     const std::string& suffix) override {
+    return userFiles_.List(folder, suffix);
+  }
+  std::string GetClipboardText() override;
+  void SetClipboardText(const std::string& text) override;
 
   float Rnd() override { return random_.Next(); }
   void SetSeed(int seed) override;
@@ -115,10 +132,15 @@ class SdlPlatform : public Platform {
   WindowState StartWindow(const std::string& statePath);
   // The window's size and mode into the window file, for the next run (windowed runs only).
   void RememberWindow();
+  // Closes the --audio-out file; a failure of any of its writes is said and turns `status` to 1.
+  int FinishAudioOut(int status);
   void PumpEvents(App& app);
   // After SIGTERM or SIGINT: saves as a focus loss does and ends with status 0.
   void StopOnSignal(App& app);
   void RunUpdate(App& app);
+  // Before an update: a headless window mode asked for in the update before, then the size.
+  void TakeWindowMode();
+  void TakeDeviceSize();
   void Render(App& app);
   void ApplyScriptInput(App& app, int tick);
   // Script outputs due after `tick` (shots, dumps, quit).
@@ -144,11 +166,18 @@ class SdlPlatform : public Platform {
   AudioOutput audio_;
   RandomGenerator random_;
   StateFile stateFile_;
+  ::UserFiles userFiles_;
+  SaveLock saveLock_;  // shared with the other copies of the game on the same save
+  bool lastSaveOk_ = true;
   std::string windowFile_;  // empty: the window is not remembered (headless, or nowhere to keep it)
   bool startFullscreen_ = false;
   std::string lastSaved_;
   bool saveFailureShown_ = false;
   int updateRate_ = 60;
+  int deviceWidth_ = 0, deviceHeight_ = 0;
+  // Headless: the size the game asked for, given to the picture at the next update, as a window
+  // gets it from the display at the earliest.
+  int pendingWidth_ = 0, pendingHeight_ = 0;
   int update_ = 0;  // updates run so far
   // In a window the clock is read once an update (and once a render), so that a recording can
   // carry the one value an update saw; a recording's `clock` line sets it for its update.
@@ -163,6 +192,7 @@ class SdlPlatform : public Platform {
   bool closeRequested_ = false;
   bool quitRequested_ = false;
   bool screenshotRequested_ = false;
+  bool outputFailed_ = false;  // a script's shot or dump could not be written
   bool devicesOpen_ = false;
   const Script* script_ = nullptr;
   size_t inputCursor_ = 0, outputCursor_ = 0;

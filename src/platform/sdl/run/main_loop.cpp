@@ -1,11 +1,14 @@
 // The main loop: fixed-step updates, one render per presented frame, scripted input and outputs.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 
 #include "platform/sdl/run/game_platform.h"
 #include "platform/sdl/run/stop_signals.h"
+#include "platform/shared/output_file.h"
+#include "platform/shared/printable.h"
 
 namespace {
 
@@ -37,13 +40,14 @@ int SdlPlatform::RunHeadless(App& app) {
   while (update_ < last && !quitRequested_) {
     StopOnSignal(app);
     RunUpdate(app);
+    if (audio_.FileFailed()) return FinishAudioOut(1);
     // The game renders every update as in a window; only a picture a shot reads becomes pixels.
     // Each frame starts from a clear, so that picture is the same either way.
     graphics_.SetDrawing(ShotDue(update_));
     Render(app);
   }
-  audio_.CloseFile();
-  return 0;
+  // A shot or dump the script asked for and did not get is a failed run, said where it failed.
+  return FinishAudioOut(outputFailed_ ? 1 : 0);
 }
 
 // Ends through Exit, which also remembers the window.
@@ -117,11 +121,18 @@ void SdlPlatform::StopOnSignal(App& app) {
 
 void SdlPlatform::RunUpdate(App& app) {
   const int tick = update_ + 1;
-  // A window that ran this update without showing the one before: a replay skips that render too.
-  if (!renderedSinceUpdate_ && !headless_) recorder_.Line(update_, "norender");
+  // A window that ran this update without showing the one before: a replay skips that render too,
+  // and what the script wanted after that update is taken now, as a replay takes it.
+  if (!renderedSinceUpdate_ && !headless_) {
+    recorder_.Line(update_, "norender");
+    TakeScriptOutputs(app, update_);
+    if (quitRequested_) Exit(0);
+  }
   renderedSinceUpdate_ = false;
+  TakeWindowMode();
   ApplyScriptInput(app, tick);
   input_.keys().BeginUpdate();
+  TakeDeviceSize();
   recorder_.Sample(tick, input_, DeviceWidth(), DeviceHeight());
   update_ = tick;
   ReadClock();
@@ -145,7 +156,7 @@ void SdlPlatform::Render(App& app) {
     screenshotRequested_ = false;
     const std::string path = NextScreenshotPath();
     if (SaveScreenshotFile(path))
-      std::fprintf(stderr, "gobblox: screenshot saved to %s\n", path.c_str());
+      std::fprintf(stderr, "gobblox: screenshot saved to %s\n", Printable(path).c_str());
   }
   TakeScriptOutputs(app, update_);
   graphics_.EndFrame();
@@ -223,7 +234,7 @@ void SdlPlatform::TakeScriptOutputs(App& app, int tick) {
   for (; outputCursor_ < events.size() && events[outputCursor_].tick <= tick; ++outputCursor_) {
     const ScriptEvent& e = events[outputCursor_];
     if (!IsOutput(e.op)) continue;
-    if (e.op == ScriptOp::Shot) SaveScreenshotFile(e.text);
+    if (e.op == ScriptOp::Shot && !SaveScreenshotFile(e.text)) outputFailed_ = true;
     if (e.op == ScriptOp::Dump) WriteDump(app, e.text, e.line);
     if (e.op == ScriptOp::Quit) quitRequested_ = true;
   }
@@ -240,19 +251,22 @@ void SdlPlatform::WriteDump(App& app, const std::string& path, int line) {
   std::string text = app.DumpState();
   if (!text.empty() && text.back() != '\n') text.push_back('\n');
   text += "savedState=" + lastSaved_ + "\n";
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr || std::fwrite(text.data(), 1, text.size(), f) != text.size()) {
+  std::string why;
+  const OutputFile out = OpenOutputFile(path, why);  // a FIFO nobody reads: refused, not waited on
+  bool ok = out.fd >= 0 && WriteAllBytes(out.fd, text.data(), text.size());
+  if (out.fd >= 0 && close(out.fd) != 0) ok = false;
+  if (!ok) {
+    outputFailed_ = true;
     std::fprintf(stderr, "gobblox: %s:%d: cannot write the dump '%s'\n",
-                 options_.scriptFile.c_str(), line, path.c_str());
+                 Printable(options_.scriptFile).c_str(), line, Printable(path).c_str());
   }
-  if (f) std::fclose(f);
 }
 
 bool SdlPlatform::SaveScreenshotFile(const std::string& path) {
   std::string error;
   if (graphics_.SaveScreenshot(path, error)) return true;
-  std::fprintf(stderr, "gobblox: cannot save the screenshot '%s': %s\n", path.c_str(),
-               error.c_str());
+  std::fprintf(stderr, "gobblox: cannot save the screenshot '%s': %s\n", Printable(path).c_str(),
+               Printable(error).c_str());
   return false;
 }
 

@@ -87,8 +87,13 @@ class GraphicsDevice {
   bool clearPending_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* target_ = nullptr;  // headless only
-  int targetWidth_ = 0, targetHeight_ = 0;
+  SDL_Texture* target_ = nullptr;           // headless only
+  int targetWidth_ = 0, targetHeight_ = 0;  // the device size the game sees
+  // The headless picture itself: the device size, or smaller, of the same shape, when the device
+  // is larger than kMaxPictureSide (picture_size.h).
+  int pictureWidth_ = 0, pictureHeight_ = 0;
+  bool pictureCapShown_ = false;
+  void TargetThePicture();  // the picture as render target, drawn in device pixels
   int windowedWidth_ = 0, windowedHeight_ = 0;
   Uint8 red_ = 255, green_ = 255, blue_ = 255, alpha_ = 255;
   SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
