@@ -43,7 +43,7 @@ void MyApp::PracticeStep() {
   if (practiceAsked == 0 || loadStep != 0 || screenMode != ScreenMode::MainMenu) return;
   const int room = practiceAsked - 1;
   practiceAsked = 0;
-  inputMethod = 0;
+  inputMethod = InputMethod::Keyboard;
   StartPractice(room / kLevelsPerPack + 1, room % kLevelsPerPack + 1);
 }
 
