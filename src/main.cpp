@@ -7,5 +7,8 @@
 
 int main(int argc, char** argv) {
   ResetSettings();
-  return RunGame(argc, argv, [](Platform& platform) { return std::make_unique<MyApp>(platform); });
+  return RunGame(argc, argv, [](Platform& platform) {
+    OnScreenControls = OnTouchScreen() ? 1 : 0;
+    return std::make_unique<MyApp>(platform);
+  });
 }

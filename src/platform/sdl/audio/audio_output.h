@@ -24,6 +24,8 @@ class AudioOutput {
   // Headless: mixes one update's worth of sound into the file (or nowhere).
   void MixUpdate();
   void CloseFile() { wav_.Close(); }
+  // Silences and closes the device (a page that ends stays open: its sound must stop).
+  void CloseDevice();
 
   PlatformSound* LoadSound(const std::string& resolvedPath);
   void PlaySound(PlatformSound* sound, int channel, int flags);

@@ -154,10 +154,13 @@ void SdlPlatform::SetWindowMode(int width, int height, int, int, int, int, int, 
 void SdlPlatform::SaveState(const std::string& state) {
   lastSaved_ = state;
   std::string error;
-  if (!stateFile_.Save(state, error) && !saveFailureShown_) {
-    std::fprintf(stderr, "gobblox: the game cannot be saved: %s\n", error.c_str());
+  if (!stateFile_.Save(state, error)) {
+    if (!saveFailureShown_)
+      std::fprintf(stderr, "gobblox: the game cannot be saved: %s\n", error.c_str());
     saveFailureShown_ = true;
+    return;
   }
+  KeepSavedFiles();
 }
 
 void SdlPlatform::Print(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
@@ -166,11 +169,4 @@ void SdlPlatform::Error(const std::string& message) {
   if (message.empty()) Exit(0);
   std::fprintf(stderr, "gobblox: %s\n", message.c_str());
   Exit(1);
-}
-
-void SdlPlatform::Exit(int status) {
-  RememberWindow();
-  audio_.CloseFile();
-  std::fflush(nullptr);
-  _exit(status);
 }

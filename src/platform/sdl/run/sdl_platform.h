@@ -12,3 +12,7 @@ using AppFactory = std::function<std::unique_ptr<App>(Platform&)>;
 // Parses the command line, opens the platform, creates the app and runs it to the end.
 // Returns the process exit status.
 int RunGame(int argc, char** argv, const AppFactory& makeApp);
+
+// True for a page shown on a touch screen (never a headless run): the game's on-screen pad shows.
+// Asked once the platform is open.
+bool OnTouchScreen();

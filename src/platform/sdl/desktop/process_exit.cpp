@@ -1,0 +1,13 @@
+// The way out on a desktop: the process ends at once.
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "platform/sdl/run/game_platform.h"
+
+void SdlPlatform::Exit(int status) {
+  RememberWindow();
+  audio_.CloseFile();
+  std::fflush(nullptr);
+  _exit(status);
+}
