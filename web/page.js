@@ -123,15 +123,20 @@
     if (valueOf('--record')) $('recording').classList.remove('hidden');
     setInterval(soundNote, 250);
     canvas.focus();
-    Module.callMain(args);
+    // A headless run ends here, with its status; a window's run goes on in frame callbacks.
+    var status = Module.callMain(args);
+    if (headless && window.gobbloxExit === undefined) ended(status);
   }
 
   function ended(status) {
+    if (!running) return;
     running = false;
     window.gobbloxExit = status;
     soundNote();
     if (headless) return;
     canvas.classList.add('hidden');
+    ['fullscreen', 'screenshot', 'quit'].forEach(function (id) { $(id).classList.add('hidden'); });
+    $('tool-list').classList.remove('hidden');
     $('thanks').classList.remove('hidden');
   }
 
@@ -160,7 +165,13 @@
     download(path.charAt(0) === '/' ? path : '/' + path, path.replace(/.*\//, ''));
   };
   $('help').onclick = function () { $('help-box').classList.toggle('hidden'); };
+  $('tools-button').onclick = function () {
+    $('tool-list').classList.toggle('hidden');
+    $('help-box').classList.add('hidden');
+  };
   $('again').onclick = function () { location.reload(); };
+  // Keys go on reaching the game, not the button last clicked (Space or Enter would press it).
+  $('tools').addEventListener('click', function () { canvas.focus(); });
   canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
 
   window.Module = {

@@ -4,6 +4,7 @@
 # into a cache outside the clone (kept and reused: a second run builds nothing).
 #   scripts/web/setup.sh          install and build what is missing; prints the prefix last
 #   scripts/web/setup.sh --prefix print the prefix the libraries go to, and nothing else
+# Exits 3 when the tool chain or the sources cannot be had here (no apt, no archive).
 # GOBBLOX_WEB_CACHE moves the cache (default ${XDG_CACHE_HOME:-~/.cache}/gobblox-web).
 set -euo pipefail
 
@@ -33,8 +34,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing for the browser build: ${missing[*]}"
   as_root=()
   [ "$(id -u)" -eq 0 ] || as_root=(sudo -n)
-  "${as_root[@]}" apt-get update -q
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+  if ! { "${as_root[@]}" apt-get update -q &&
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"; }; then
+    echo "scripts/web/setup.sh: cannot install ${missing[*]} (as root: apt-get install ${missing[*]})"
+    exit 3
+  fi
 fi
 
 if [ -f "$prefix/.complete" ]; then
@@ -59,7 +63,10 @@ echo "deb-src ${uri%/} $codename main" >"$apt_dir/sources.list"
 apt_opts=(-o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts=/nonexistent
   -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache::Archives="$apt_dir/archives"
   -o APT::Sandbox::User=root)
-apt-get "${apt_opts[@]}" update -q >/dev/null
+apt-get "${apt_opts[@]}" update -q >/dev/null || {
+  echo "scripts/web/setup.sh: the source archive $uri cannot be reached" >&2
+  exit 3
+}
 
 fetch_source() {  # name=version -> unpacked folder
   local name="${1%%=*}" version="${1#*=}"
@@ -68,7 +75,10 @@ fetch_source() {  # name=version -> unpacked folder
   local dir="$cache/src/$name-$upstream"
   if [ ! -d "$dir" ]; then
     (cd "$cache/src" && apt-get "${apt_opts[@]}" source -q --download-only "$1" >/dev/null &&
-      dpkg-source -x --no-check "${name}_${version#*:}.dsc" "$dir" >/dev/null)
+      dpkg-source -x --no-check "${name}_${version#*:}.dsc" "$dir" >/dev/null) || {
+      echo "scripts/web/setup.sh: cannot fetch the source of $1" >&2
+      exit 3
+    }
   fi
   echo "$dir"
 }
@@ -96,17 +106,21 @@ build() {  # name source-folder cmake-options...
 }
 
 mkdir -p "$prefix"
-build sdl2 "$(fetch_source "${SOURCES[0]}")" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+sdl2_src=$(fetch_source "${SOURCES[0]}")
+sdl2_image_src=$(fetch_source "${SOURCES[1]}")
+ogg_src=$(fetch_source "${SOURCES[2]}")
+vorbis_src=$(fetch_source "${SOURCES[3]}")
+build sdl2 "$sdl2_src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
   -DSDL_PTHREADS=OFF -DSDL_OFFSCREEN=ON
-build sdl2_image "$(fetch_source "${SOURCES[1]}")" -DSDL2IMAGE_BACKEND_STB=ON \
+build sdl2_image "$sdl2_image_src" -DSDL2IMAGE_BACKEND_STB=ON \
   -DSDL2IMAGE_PNG_SAVE=ON -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
   -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF \
   -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF \
   -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF \
   -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
   -DSDL2IMAGE_XV=OFF -DSDL2_DIR="$prefix/lib/cmake/SDL2"
-build ogg "$(fetch_source "${SOURCES[2]}")" -DINSTALL_DOCS=OFF
-build vorbis "$(fetch_source "${SOURCES[3]}")" -DOGG_INCLUDE_DIR="$prefix/include" \
+build ogg "$ogg_src" -DINSTALL_DOCS=OFF
+build vorbis "$vorbis_src" -DOGG_INCLUDE_DIR="$prefix/include" \
   -DOGG_LIBRARY="$prefix/lib/libogg.a"
 touch "$prefix/.complete"
 echo "$prefix"

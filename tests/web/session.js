@@ -1,0 +1,178 @@
+// Real-clock page sessions: keys through the browser, saves kept across a reload, and a recorded
+// session replayed by the native build.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const { execFileSync } = require('child_process');
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+function parseDump(text) {
+  const out = {};
+  for (const line of (text || '').split('\n')) {
+    const at = line.indexOf('=');
+    if (at > 0) out[line.slice(0, at)] = line.slice(at + 1);
+  }
+  return out;
+}
+
+async function readText(page, file) {
+  return page.evaluate((f) => {
+    try {
+      return Module.FS.readFile(f, { encoding: 'utf8' });
+    } catch (e) {
+      return null;
+    }
+  }, file);
+}
+
+// Polls the page's latest dump until `test` holds for it; returns it.
+async function waitForDump(page, file, test, what, seconds = 60) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const dump = parseDump(await readText(page, file));
+    if (test(dump)) return dump;
+    if (Date.now() > end) throw new Error(`no ${what} within ${seconds} s (last dump: ` +
+      `screenMode=${dump.screenMode} loadStep=${dump.loadStep} player.x=${dump['player.x']})`);
+    await sleep(100);
+  }
+}
+
+// A dump every ten updates for a minute, always into the same file: the state as it goes.
+function probeScript(file) {
+  let text = '';
+  for (let t = 10; t <= 3600; t += 10) text += `${t} dump ${file}\n`;
+  return text;
+}
+
+const STATE = '/libsdl/Gobblox/Gobblox/state.txt';
+const menuUp = (d) => d.loadStep === '0' && d.screenMode === '1';
+
+async function sessionCase({ serve, launch, openPage, check, opts }) {
+  const site = await serve(opts.web);
+  const profile = fs.mkdtempSync(path.join(process.env.TEST_TMPDIR || require('os').tmpdir(),
+    'gobblox-profile-'));
+  const browser = await launch(profile);
+  try {
+    const files = { '/run/probe.txt': probeScript('/run/now.txt') };
+    const query = '--script&/run/probe.txt';
+    let page = await openPage(browser, site.url, query, files);
+    await waitForDump(page, '/run/now.txt', menuUp, 'main menu');
+    await page.keyboard.press('Enter');
+    const play = await waitForDump(page, '/run/now.txt',
+      (d) => d.loadStep === '0' && d.screenMode === '10' && d.packNumber === '1', 'run of pack 1');
+    check(play.levelNumber === '1', `the run starts in room 1, not ${play.levelNumber}`);
+    check(await page.evaluate(() => window.gobbloxSound) === 'running',
+      'sound is running after the first key');
+    const startX = (await waitForDump(page, '/run/now.txt', (d) => d['player.x'] === '28',
+      'creature at its start cell'))['player.x'];
+    await page.keyboard.down('ArrowRight');
+    await sleep(700);
+    await page.keyboard.up('ArrowRight');
+    const moved = await waitForDump(page, '/run/now.txt', (d) => d['player.x'] !== startX,
+      'creature moved by the Right key', 10);
+    console.log(`pack 1 started and the creature walked from x=${startX} to ${moved['player.x']}`);
+
+    const kept = await page.evaluate(() => window.gobbloxKept || 0);
+    await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+    await page.waitForFunction((n) => (window.gobbloxKept || 0) > n, { timeout: 10000 }, kept);
+    const saved = await readText(page, STATE);
+    const blurred = await waitForDump(page, '/run/now.txt', (d) => d.savedState === saved,
+      'dump after the save on blur', 10);
+    check(saved && saved.length > 0, 'the blur saved the game');
+    const problems = page.problems.slice();
+
+    await page.reload({ waitUntil: 'load' });
+    page.problems = problems;
+    const again = await waitForDump(page, '/run/now.txt', menuUp, 'main menu after the reload');
+    check(await readText(page, STATE) === saved, 'the saved game is back after the reload');
+    check(again.options === blurred.options, 'the reloaded game has the saved options');
+    check(again.scoreTable === blurred.scoreTable, 'the reloaded game has the saved results');
+    // The page's own state, seen by a person: no loading screen, no thanks screen.
+    const shown = await page.evaluate(() => ['loading', 'thanks', 'problem'].filter(
+      (id) => !document.getElementById(id).classList.contains('hidden')));
+    check(shown.length === 0, `screens left over the game: ${shown}`);
+    await page.screenshot({ path: path.join(process.env.TEST_TMPDIR || '/tmp', 'web-menu.png') });
+    problems.forEach((p) => check(false, p));
+    page.problems.forEach((p) => check(false, p));
+  } finally {
+    await browser.close();
+    site.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+async function recordCase({ serve, launch, openPage, check, opts, tempDir }) {
+  const site = await serve(opts.web);
+  const browser = await launch();
+  const dir = tempDir();
+  try {
+    const files = { '/run/events.txt': probeScript('/run/now.txt').split('\n').filter(
+      (l) => +l.split(' ')[0] < 600).join('\n') + '\n600 dump /run/session.txt\n600 quit\n' };
+    const page = await openPage(browser, site.url,
+      '--warp&1&1&--record&/run/rec.txt&--script&/run/events.txt', files);
+    await waitForDump(page, '/run/now.txt', (d) => d.loadStep === '0' && d.screenMode === '10',
+      'run of pack 1');
+    for (const key of ['ArrowRight', 'ArrowRight', 'ArrowRight', 'x', 'ArrowLeft']) {
+      await page.keyboard.press(key, { delay: 60 });
+      await sleep(150);
+    }
+    await page.keyboard.down('z');
+    await page.keyboard.press('ArrowLeft', { delay: 80 });
+    await page.keyboard.up('z');
+    await page.mouse.click(300, 200);
+    await page.waitForFunction(() => window.gobbloxExit !== undefined, { timeout: 60000 });
+    check(await page.evaluate(() => window.gobbloxExit) === 0, 'the session ended with status 0');
+    const thanks = await page.evaluate(() => {
+      const box = document.getElementById('thanks');
+      return box.classList.contains('hidden') ? '' : box.innerText;
+    });
+    check(/Thanks for playing/.test(thanks) && /Play again/.test(thanks),
+      `quitting shows the thanks screen (${JSON.stringify(thanks)})`);
+    await page.screenshot({ path: path.join(dir, 'thanks.png') });
+
+    // The recording, through the page's own download button.
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
+    await page.click('#recording');
+    const file = path.join(dir, 'rec.txt');
+    for (let i = 0; i < 100 && !fs.existsSync(file); ++i) await sleep(100);
+    check(fs.existsSync(file), 'the recording is offered as a download');
+    const recording = fs.readFileSync(file, 'utf8');
+    for (const line of [' down Right\n', ' down X\n', ' down Z\n', ' down Left\n', ' down Mouse\n',
+      ' clock '])
+      check(recording.includes(line), `the recording holds "${line.trim()}"`);
+    const sessionText = await page.evaluate(() =>
+      Module.FS.readFile('/run/session.txt', { encoding: 'utf8' }));
+    fs.writeFileSync(path.join(dir, 'session.txt'), sessionText);
+    const session = parseDump(sessionText);
+
+    fs.writeFileSync(path.join(dir, 'replay-script.txt'), recording + '600 dump replay.txt\n');
+    // The page's canvas had its size from the start: the replay starts at it too.
+    const size = /^1 size (\d+) (\d+)$/m.exec(recording);
+    const window = size ? ['--window', `${size[1]}x${size[2]}`] : [];
+    execFileSync(opts.native, ['--headless', '--data', path.join(opts.web, 'web-data'),
+      '--save-file', 'save.txt', '--script', 'replay-script.txt', '--warp', '1', '1', ...window],
+    { cwd: dir, stdio: ['ignore', 'ignore', 'inherit'] });
+    const replay = parseDump(fs.readFileSync(path.join(dir, 'replay.txt'), 'utf8'));
+    check(Object.keys(session).length > 100, 'the page dumped its state at update 600');
+    // A page's updates come at real times, a replay's at the virtual clock's: the rate meters
+    // and the times they keep are the page's own.
+    const clocks = new Set(['updateLastMs', 'updateRateNow', 'updateRateAvg', 'renderLastMs',
+      'renderFpsNow', 'renderFps']);
+    for (const [field, value] of Object.entries(session))
+      if (!clocks.has(field)) check(replay[field] === value,
+        `replayed natively, ${field} is ${replay[field]}, in the page ${value}`);
+    check(session['player.x'] !== '28', 'the keys reached the creature');
+    console.log(`recorded ${recording.split('\n').length} lines; the native replay reaches the ` +
+      `page's state at update 600 (player.x=${session['player.x']})`);
+    page.problems.forEach((p) => check(false, p));
+  } finally {
+    await browser.close();
+    site.close();
+    if (process.env.GOBBLOX_WEB_KEEP) console.log(`kept: ${dir}`);
+    else fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+module.exports = { sessionCase, recordCase };
