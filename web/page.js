@@ -148,14 +148,17 @@
   });
   window.addEventListener('pagehide', hidden);
 
-  // The game's own keys for what the browser keeps (F11, F12) or has no place for (F4).
+  // The game's own keys for what the browser keeps (F11, F12) or has no place for (F4). The key
+  // goes up a little later: the game has taken the press by then, and a fullscreen it asked for
+  // is granted in that event's handler, while the click still counts as the player's gesture.
   var keyCodes = { F4: 115, F11: 122, F12: 123 };
   function gameKey(name) {
-    ['keydown', 'keyup'].forEach(function (type) {
+    var send = function (type) {
       window.dispatchEvent(new KeyboardEvent(type, {
         key: name, code: name, keyCode: keyCodes[name], which: keyCodes[name], bubbles: true }));
-    });
-    canvas.focus();
+    };
+    send('keydown');
+    setTimeout(function () { send('keyup'); }, 100);
   }
   $('fullscreen').onclick = function () { gameKey('F11'); };
   $('screenshot').onclick = function () { gameKey('F12'); };
