@@ -90,6 +90,9 @@
       if (err) console.warn('gobblox: no saved game from this browser', err);
       Module.removeRunDependency('saves');
     });
+    // Environment variables a test or benchmark set before the start (GOBBLOX_RENDERER).
+    var env = window.gobbloxEnv || {};
+    Object.keys(env).forEach(function (name) { Module.ENV[name] = env[name]; });
     // Files a test or a link's caller put in before the start (scripts, save files).
     var files = window.gobbloxFiles || {};
     Object.keys(files).forEach(function (path) {
