@@ -19,6 +19,8 @@ foreach(script ${WEB_PLAY_SCRIPTS})
 endforeach()
 add_test(NAME Web.RealClockSession COMMAND ${WEB_TEST} session)
 add_test(NAME Web.RecordedSessionReplaysNatively COMMAND ${WEB_TEST} record)
-list(APPEND WEB_TESTS Web.RealClockSession Web.RecordedSessionReplaysNatively)
+add_test(NAME Web.MissingWebGlOrWebAssemblyIsSaid COMMAND ${WEB_TEST} notices)
+list(APPEND WEB_TESTS Web.RealClockSession Web.RecordedSessionReplaysNatively
+  Web.MissingWebGlOrWebAssemblyIsSaid)
 set_tests_properties(${WEB_TESTS} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
   ENVIRONMENT "TEST_TMPDIR=${TEST_TMP_DIR}")

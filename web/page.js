@@ -121,6 +121,7 @@
 
   function start() {
     $('loading').classList.add('hidden');
+    if (!headless) $('tools').classList.remove('hidden');
     running = true;
     window.gobbloxStarted = performance.now();
     if (valueOf('--record')) $('recording').classList.remove('hidden');

@@ -51,13 +51,14 @@ function findChromium() {
   return null;
 }
 
-// A fresh profile every time; `profile` names one to keep across launches (a reload test).
-async function launch(profile) {
+// A fresh profile every time; `profile` names one to keep across launches (a reload test);
+// `extra` adds chromium switches.
+async function launch(profile, extra = []) {
   const userDataDir = profile || fs.mkdtempSync(path.join(os.tmpdir(), 'gobblox-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
     '--autoplay-policy=user-gesture-required', `--user-data-dir=${userDataDir}`,
-    '--window-size=800,600'];
+    '--window-size=800,600', ...extra];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({
     executablePath: findChromium(), headless: true, args, ignoreDefaultArgs: true,

@@ -175,4 +175,37 @@ async function recordCase({ serve, launch, openPage, check, opts, tempDir }) {
   }
 }
 
-module.exports = { sessionCase, recordCase };
+// A browser without WebGL: the page says so and the game still plays (SDL's software renderer);
+// without WebAssembly (V8 without its compilers has none): the page says what is missing.
+async function noticesCase({ serve, launch, openPage, check, opts }) {
+  const site = await serve(opts.web);
+  try {
+    let browser = await launch(null, ['--disable-webgl']);
+    try {
+      const page = await openPage(browser, site.url, '--script&/run/probe.txt',
+        { '/run/probe.txt': probeScript('/run/now.txt') });
+      await waitForDump(page, '/run/now.txt', menuUp, 'main menu without WebGL');
+      check(await page.evaluate(() => !document.getElementById('gl-note').classList.contains(
+        'hidden')), 'the page says that WebGL is missing');
+      page.problems.forEach((p) => check(false, p));
+    } finally {
+      await browser.close();
+    }
+    browser = await launch(null, ['--js-flags=--jitless']);
+    try {
+      const page = await browser.newPage();
+      await page.goto(site.url + 'index.html', { waitUntil: 'load' });
+      const text = await page.evaluate(() => {
+        const box = document.getElementById('problem');
+        return box.classList.contains('hidden') ? '' : box.innerText;
+      });
+      check(/WebAssembly/.test(text), `the page says that WebAssembly is missing (${text})`);
+    } finally {
+      await browser.close();
+    }
+  } finally {
+    site.close();
+  }
+}
+
+module.exports = { sessionCase, recordCase, noticesCase };

@@ -15,5 +15,7 @@ void SdlPlatform::PageHidden() {
   if (app_ == nullptr) return;
   input_.ReleaseKeyboard();
   Suspend(*app_, true);
+  // A closed tab never reaches Exit: the window file is written now.
+  RememberWindow();
   KeepSavedFiles();
 }
