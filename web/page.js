@@ -139,6 +139,11 @@
     soundNote();
     if (headless) return;
     canvas.classList.add('hidden');
+    if (status !== 0) {  // the game's own error, as its last line says
+      problem('The game stopped: ' + (log.length ? log[log.length - 1] : 'status ' + status));
+      $('retry').classList.remove('hidden');
+      return;
+    }
     ['fullscreen', 'screenshot', 'quit'].forEach(function (id) { $(id).classList.add('hidden'); });
     $('tool-list').classList.remove('hidden');
     $('thanks').classList.remove('hidden');
@@ -176,7 +181,7 @@
     $('tool-list').classList.toggle('hidden');
     $('help-box').classList.add('hidden');
   };
-  $('again').onclick = function () { location.reload(); };
+  $('again').onclick = $('retry').onclick = function () { location.reload(); };
   // Keys go on reaching the game, not the button last clicked (Space or Enter would press it).
   $('tools').addEventListener('click', function () { canvas.focus(); });
   canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });

@@ -20,7 +20,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void gobblox_page_hidden() {
 }
 
 void SdlPlatform::BrowserFrame() {
-  if (WindowFrame(*app_) == kFrameDone) Exit(0);
+  // The display's frames come a little early or late: an update due within a quarter of its
+  // period runs in this frame, not a whole frame later (which would show nothing new this time
+  // and two updates the next).
+  const double early = updateRate_ > 0 ? 0.25 / updateRate_ : 0.0;
+  if (WindowFrame(*app_, early) == kFrameDone) Exit(0);
 }
 
 int SdlPlatform::RunWindowed(App& app) {

@@ -5,7 +5,7 @@
 int SdlPlatform::RunWindowed(App& app) {
   StartClock();
   for (;;) {
-    const int wait = WindowFrame(app);
+    const int wait = WindowFrame(app, 0.0);
     if (wait == kFrameDone) return 0;
     if (wait > 0) SDL_WaitEventTimeout(nullptr, wait);
   }

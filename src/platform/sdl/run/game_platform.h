@@ -121,7 +121,7 @@ class SdlPlatform : public Platform {
   // sdl/browser/).
   int RunWindowed(App& app);
   static constexpr int kFrameDone = -1;
-  int WindowFrame(App& app);
+  int WindowFrame(App& app, double early);
   void StartClock();  // the first update is due now
   // The size and mode the window opens in: remembered, then overridden by the command line.
   WindowState StartWindow(const std::string& statePath);

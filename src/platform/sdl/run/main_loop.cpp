@@ -46,11 +46,11 @@ int SdlPlatform::RunHeadless(App& app) {
   return 0;
 }
 
-// One pass of a window's loop: events, the updates due, and a render when any ran. Returns
-// kFrameDone when the run is over, else the milliseconds to wait for the next update (0: none). A
-// desktop loops on it (desktop/window_loop.cpp), a page calls it once a display frame
-// (browser/frame_loop.cpp).
-int SdlPlatform::WindowFrame(App& app) {
+// One pass of a window's loop: events, the updates due (or due within `early` seconds), and a
+// render when any ran. Returns kFrameDone when the run is over, else the milliseconds to wait for
+// the next update (0: none). A desktop loops on it (desktop/window_loop.cpp), a page calls it
+// once a display frame (browser/frame_loop.cpp).
+int SdlPlatform::WindowFrame(App& app, double early) {
   PumpEvents(app);
   StopOnSignal(app);
   const double period = updateRate_ > 0 ? 1.0 / updateRate_ : 0.0;
@@ -61,7 +61,7 @@ int SdlPlatform::WindowFrame(App& app) {
     ran = 1;
     nextUpdate_ = t;
   }
-  for (; period > 0 && t >= nextUpdate_ && ran < kMaxCatchUp; ++ran) {
+  for (; period > 0 && t + early >= nextUpdate_ && ran < kMaxCatchUp; ++ran) {
     RunUpdate(app);
     nextUpdate_ += period;
     if (options_.ticks >= 0 && update_ >= options_.ticks) return kFrameDone;
