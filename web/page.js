@@ -32,6 +32,26 @@
 
   var args = commandLine(location.search);
   var headless = args.indexOf('--headless') >= 0;
+
+  // A link is anyone's: the files it may have written (a recording, a sound file, a save file of
+  // its own) stay out of the folder that holds this browser's saved game.
+  function absolute(file) {
+    var parts = [];
+    ('/' + file).split('/').forEach(function (part) {
+      if (part === '..') parts.pop();
+      else if (part !== '' && part !== '.') parts.push(part);
+    });
+    return '/' + parts.join('/');
+  }
+  for (var i = 0; i + 1 < args.length; ++i) {
+    if (['--record', '--audio-out', '--save-file'].indexOf(args[i]) < 0) continue;
+    var target = absolute(args[i + 1]);
+    if (target === '/libsdl' || target.indexOf('/libsdl/') === 0) {
+      problem('This address asks the game to write ' + target + ', where this browser keeps ' +
+              'the saved game; the game is not started.');
+      return;
+    }
+  }
   var canvas = $('canvas');
   var probe = document.createElement('canvas');
   if (!headless && !(probe.getContext('webgl2') || probe.getContext('webgl')))
@@ -187,6 +207,7 @@
   canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
 
   window.Module = {
+    thisProgram: 'gobblox',
     canvas: canvas,
     print: gameLine,
     printErr: gameLine,

@@ -24,7 +24,7 @@ const opts = { source: path.resolve(__dirname, '../..') };
 const rest = [];
 for (let i = 2; i < process.argv.length; ++i) {
   const a = process.argv[i];
-  if (a === '--web' || a === '--native' || a === '--source') opts[a.slice(2)] = process.argv[++i];
+  if (a === '--web' || a === '--native' || a === '--source') opts[a.slice(2)] = path.resolve(process.argv[++i]);
   else rest.push(a);
 }
 if (process.env.GOBBLOX_TEST_WEB === '0') skip('GOBBLOX_TEST_WEB=0');

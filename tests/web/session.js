@@ -176,7 +176,8 @@ async function recordCase({ serve, launch, openPage, check, opts, tempDir }) {
 }
 
 // A browser without WebGL: the page says so and the game still plays (SDL's software renderer);
-// without WebAssembly (V8 without its compilers has none): the page says what is missing.
+// without WebAssembly (V8 without its compilers has none): the page says what is missing; a link
+// whose outputs would land on the saved game is refused.
 async function noticesCase({ serve, launch, openPage, check, opts }) {
   const site = await serve(opts.web);
   try {
@@ -188,6 +189,18 @@ async function noticesCase({ serve, launch, openPage, check, opts }) {
       check(await page.evaluate(() => !document.getElementById('gl-note').classList.contains(
         'hidden')), 'the page says that WebGL is missing');
       page.problems.forEach((p) => check(false, p));
+    } finally {
+      await browser.close();
+    }
+    // A link cannot aim the game's outputs at the saved game.
+    browser = await launch();
+    try {
+      const page = await browser.newPage();
+      await page.goto(site.url + 'index.html?--record=/run/../libsdl/Gobblox/Gobblox/state.txt',
+        { waitUntil: 'load' });
+      const text = await page.evaluate(() => document.getElementById('problem').innerText);
+      check(/saved game/.test(text) && await page.evaluate(() => !window.gobbloxStarted),
+        `a link that would record over the saved game is refused (${text})`);
     } finally {
       await browser.close();
     }
