@@ -69,8 +69,9 @@ async function launch(profile, extra = []) {
 }
 
 // Opens the page with its query; files written into the game's file system before it starts;
-// every page error and console error collected in `problems`.
-async function openPage(browser, site, query, files) {
+// every page error and console error collected in `problems`. `before(page)` runs before the
+// page loads (to stand in for a device).
+async function openPage(browser, site, query, files, before) {
   const page = await browser.newPage();
   page.problems = [];
   page.on('pageerror', (e) => page.problems.push(`page error: ${e.message}`));
@@ -81,6 +82,7 @@ async function openPage(browser, site, query, files) {
   const wrapped = {};
   for (const [name, text] of Object.entries(files || {})) wrapped[name] = text;
   await page.evaluateOnNewDocument((f) => { window.gobbloxFiles = f; }, wrapped);
+  if (before) await before(page);
   await page.goto(site + 'index.html' + (query ? '?' + query : ''), { waitUntil: 'load' });
   return page;
 }

@@ -6,6 +6,7 @@
 //       state is saved on blur and back after a reload, sound runs after the first key
 //   node run.js ... record    a session recorded in the page (--record, offered as a download)
 //       replays natively to the same state
+//   node run.js ... gamepad   a pad through the Gamepad API walks the creature
 //   node run.js ... notices   without WebGL the page says so and plays; without WebAssembly it
 //       says so
 // Exits 77 (skipped) with the reason when the browser build or chromium is not there.
@@ -149,6 +150,7 @@ async function main() {
   const [kind, arg] = rest;
   if (kind === 'scripts') await scriptsCase(arg);
   else if (kind === 'session') await require('./session.js').sessionCase({ serve, launch, openPage, check, opts });
+  else if (kind === 'gamepad') await require('./session.js').gamepadCase({ serve, launch, openPage, check, opts });
   else if (kind === 'notices') await require('./session.js').noticesCase({ serve, launch, openPage, check, opts });
   else if (kind === 'record') await require('./session.js').recordCase({ serve, launch, openPage, check, opts, readPageFiles, tempDir, query });
   else throw new Error(`unknown case ${kind}`);

@@ -221,4 +221,47 @@ async function noticesCase({ serve, launch, openPage, check, opts }) {
   }
 }
 
-module.exports = { sessionCase, recordCase, noticesCase };
+// A gamepad through the browser's Gamepad API (SDL's standard mapping): here a stand-in pad that
+// the page's navigator.getGamepads() reports; its d-pad moves the creature.
+async function gamepadCase({ serve, launch, openPage, check, opts }) {
+  const site = await serve(opts.web);
+  const browser = await launch();
+  try {
+    const standInPad = (page) => page.evaluateOnNewDocument(() => {
+      const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+      const pad = { id: 'Stand-in pad (STANDARD GAMEPAD)', index: 0, connected: true,
+        mapping: 'standard', axes: [0, 0, 0, 0], buttons, timestamp: 0 };
+      let connected = false;
+      navigator.getGamepads = () => [connected ? pad : null, null, null, null];
+      window.padConnect = () => {
+        connected = true;
+        const e = new Event('gamepadconnected');
+        e.gamepad = pad;
+        window.dispatchEvent(e);
+      };
+      window.padButton = (i, down) => {
+        buttons[i].pressed = down;
+        buttons[i].value = down ? 1 : 0;
+        pad.timestamp = performance.now();
+      };
+    });
+    const game = await openPage(browser, site.url, '--warp&1&1&--script&/run/probe.txt',
+      { '/run/probe.txt': probeScript('/run/now.txt') }, standInPad);
+    await waitForDump(game, '/run/now.txt', (d) => d.loadStep === '0' && d.screenMode === '10' &&
+      d['player.x'] === '28', 'run of pack 1');
+    await game.evaluate(() => window.padConnect());
+    await sleep(300);
+    await game.evaluate(() => window.padButton(15, true));  // d-pad right
+    await sleep(700);
+    await game.evaluate(() => window.padButton(15, false));
+    const moved = await waitForDump(game, '/run/now.txt', (d) => d['player.x'] !== '28',
+      'creature moved by the pad', 10);
+    console.log(`the pad's d-pad walked the creature to x=${moved['player.x']}`);
+    game.problems.forEach((p) => check(false, p));
+  } finally {
+    await browser.close();
+    site.close();
+  }
+}
+
+module.exports = { sessionCase, recordCase, noticesCase, gamepadCase };
