@@ -342,6 +342,7 @@ class MyApp : public App {
   void PauseClose();
   void PauseQuit();
   void PauseRetry();
+  void PauseSolutionHint(float x, float y, bool oneLine);
   void PauseOverscanRow(float half, float y);
   void OptionBox();
   void CreditBox();

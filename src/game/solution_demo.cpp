@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "app/my_app.h"
+#include "input/bindings.h"
 #include "levels/player_record.h"
 
 namespace {
 
-constexpr int kKeyH = Key::LetterA + ('H' - 'A');
 constexpr int kClearedHold = 90;  // frames the cleared room stays in view
 
 bool TutorialRoom(const MyApp& app) { return app.packNumber == 1 && app.levelNumber == 1; }
@@ -25,7 +25,7 @@ void MyApp::LoadSolutions() {
 }
 
 void MyApp::DemoKey() {
-  if (p().KeyHit(kKeyH) == 0) return;
+  if (p().KeyHit(kWatchKey) == 0) return;
   if (demoActive != 0) {
     DemoEnd();
     return;

@@ -229,17 +229,19 @@ TEST(DataPaths, DefaultFolderSearch) {
     const char* chosen;  // relative to the temporary folder, or as given
   };
   const Case cases[] = {
-      {{"usr/bin", "usr/share/gobblox", "usr/bin/data", "opt/share"}, "given", "given"},
-      {{"usr/bin", "usr/share/gobblox", "usr/bin/data", "opt/share"}, "", "usr/share/gobblox"},
-      {{"usr/bin", "usr/bin/data", "opt/share"}, "", "usr/bin/data"},
-      {{"usr/bin", "opt/share"}, "", "opt/share"},
-      {{"usr/bin"}, "", "usr/bin/data"},  // nothing found: named in the loading messages
+      {{"usr/games", "usr/share/games/gobblox", "usr/games/data", "opt/share"}, "given", "given"},
+      {{"usr/games", "usr/share/games/gobblox", "usr/games/data", "opt/share"},
+       "",
+       "usr/share/games/gobblox"},
+      {{"usr/games", "usr/games/data", "opt/share"}, "", "usr/games/data"},
+      {{"usr/games", "opt/share"}, "", "opt/share"},
+      {{"usr/games"}, "", "usr/games/data"},  // nothing found: named in the loading messages
   };
   for (const Case& c : cases) {
     TempDir dir;
     for (const char* f : c.folders) std::filesystem::create_directories(dir.path + "/" + f);
     const std::string chosen =
-        ChooseDataDir(c.requested, dir.path + "/usr/bin/", dir.path + "/opt/share");
+        ChooseDataDir(c.requested, dir.path + "/usr/games/", dir.path + "/opt/share");
     const std::string expected = *c.requested ? c.chosen : dir.path + "/" + c.chosen;
     EXPECT_EQ(chosen, expected) << c.folders.size() << " folders";
   }

@@ -5,7 +5,7 @@
 #include "platform/shared/number_text.h"
 
 #ifndef GOBBLOX_SHARE_DIR
-#define GOBBLOX_SHARE_DIR "/usr/local/share/gobblox"
+#define GOBBLOX_SHARE_DIR "/usr/local/share/games/gobblox"
 #endif
 
 namespace {
@@ -14,8 +14,8 @@ using C = CommandLine;
 
 constexpr OptionInfo kOptions[] = {
     {"--data", "DIR",
-     "the data folder (default: ../share/gobblox from the program's folder, then data beside "
-     "the program, then " GOBBLOX_SHARE_DIR ")",
+     "the data folder (default: ../share/games/gobblox from the program's folder, then data "
+     "beside the program, then " GOBBLOX_SHARE_DIR "; the one in use is named below)",
      &C::dataDir},
     {"--save-file", "FILE", "keep the saved state in FILE instead of the user's data folder",
      &C::saveFile},
@@ -74,6 +74,10 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 std::span<const OptionInfo> CommandOptions() { return kOptions; }
+
+void WrapWords(std::string& out, const std::string& words, size_t indent) {
+  Wrap(out, words, indent);
+}
 
 std::string UsageText() {
   std::string text = "usage: gobblox ";

@@ -4,6 +4,10 @@
 #include <span>
 #include <string>
 
+// Where an installed program finds its data: from the program's folder (bin and data where Debian
+// puts games, /usr/games and /usr/share/games/gobblox, under any prefix).
+inline constexpr const char* kDataFromProgram = "../share/games/gobblox";
+
 struct CommandLine {
   std::string dataDir;   // empty: the default search
   std::string saveFile;  // empty: the user's data folder
@@ -35,6 +39,10 @@ std::span<const OptionInfo> CommandOptions();
 
 // Fills `out` from argv[1..]. On a wrong argument returns false with a one-line message naming it.
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);
+
+// Appends `words` to `out` as --help does, breaking lines before column 90 and starting each new
+// one at `indent`.
+void WrapWords(std::string& out, const std::string& words, size_t indent);
 
 // The text printed by --help.
 std::string UsageText();

@@ -15,7 +15,7 @@
 #define GOBBLOX_VERSION "0"
 #endif
 #ifndef GOBBLOX_SHARE_DIR
-#define GOBBLOX_SHARE_DIR "/usr/local/share/gobblox"
+#define GOBBLOX_SHARE_DIR "/usr/local/share/games/gobblox"
 #endif
 
 namespace {
@@ -58,7 +58,7 @@ std::string RecordingHeader(int argc, char** argv) {
 
 }  // namespace
 
-int RunGame(int argc, char** argv, const AppFactory& makeApp) {
+int RunGame(int argc, char** argv, const AppFactory& makeApp, const std::string& helpTail) {
   CommandLine options;
   std::string error;
   if (!ParseCommandLine(argc, argv, options, error)) {
@@ -66,7 +66,9 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp) {
     return 2;
   }
   if (options.help) {
-    std::fputs(UsageText().c_str(), stdout);
+    const std::string data = ChooseDataDir(options.dataDir, ExecutableDir(), GOBBLOX_SHARE_DIR);
+    std::fputs((UsageText() + "\nThe data folder in use: " + data + "\n" + helpTail).c_str(),
+               stdout);
     return 0;
   }
   if (options.version) {
