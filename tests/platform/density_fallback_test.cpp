@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 
 class DensityFallback : public OffscreenSdlTest {
  protected:
-
   void SetUp() override {
     dir = fs::temp_directory_path() / ("gobblox-density-" + std::to_string(getpid()));
     fs::create_directories(dir);
