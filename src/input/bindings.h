@@ -58,6 +58,12 @@ using bindings::kBindings;
 // H in a room: the creature plays the room's recorded solution by itself.
 inline constexpr int kWatchKey = Key::LetterA + ('H' - 'A');
 
+// Practice: P on the main menu opens the list of rooms; in a practice room U undoes (with Shift
+// it redoes; Ctrl+Z and Ctrl+Y too), R restarts, and H (kWatchKey) gives the hint.
+inline constexpr int kPracticeKey = Key::LetterA + ('P' - 'A');
+inline constexpr int kUndoKey = Key::LetterA + ('U' - 'A');
+inline constexpr int kRestartKey = Key::LetterA + ('R' - 'A');
+
 constexpr const Binding* FindBinding(int code) {
   for (const Binding& b : kBindings)
     if (b.code == code) return &b;

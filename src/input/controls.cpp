@@ -41,6 +41,27 @@ constexpr ControlRow kMenus[] = {
     {"Back: close the box or panel; on the main menu, quit the game at once", "{Back}",
      "{pad:Back}", "a click closes the credits; the options box has a back button",
      ControlAct::MenuBack},
+    {"Practice: the list of every room reached (the highlight moves, A plays the room, Back "
+     "returns)",
+     "{Practice}; button L1 ({L1})", "{pad:L1}",
+     "click the practice button in the top left corner; click a room, then again to play it",
+     ControlAct::MenuPractice},
+};
+
+// A move is what the creature does from standing until the room is at rest again.
+constexpr ControlRow kPractice[] = {
+    {"Undo a move (in the middle of one: back to where it began)", "{Undo}; Ctrl+Z", "{pad:L1}", "",
+     ControlAct::Undo},
+    {"Redo, until a new move is made", "Shift+{Undo}; Ctrl+Y", "{pad:R1}", "", ControlAct::Redo},
+    {"Restart (free, and it can be undone)", "{Restart}", "", "", ControlAct::Restart},
+    {"Hint: the next move, framed on the room with a line of text; pressed again, the creature "
+     "plays it",
+     "{Watch}", "", "", ControlAct::Hint},
+    {"The whole solution from here, played as {Watch} plays it in a run; then the room is handed "
+     "back as it was",
+     "Shift+{Watch}", "", "", ControlAct::WholeSolution},
+    {"Pause (its retry restarts, its quit goes back to the list of rooms)", "{Back}", "{pad:Back}",
+     "the pause icon in the top left corner", ControlAct::Pause},
 };
 
 constexpr ControlRow kAnywhere[] = {
@@ -56,6 +77,7 @@ constexpr ControlTable kTables[] = {
     {"In a room (the keyboard, the first gamepad, or the mouse)", kRoom},
     {"In the menus (any keyboard, gamepad or the mouse)", kMenus},
     {"Anywhere", kAnywhere, true},
+    {"In a practice room, besides the keys of a room (the keyboard, the first gamepad)", kPractice},
 };
 
 struct NamedButton {
@@ -117,6 +139,9 @@ std::string Joined(const std::vector<std::string>& names) {
 
 std::vector<int> KeysOf(std::string_view name) {
   if (name == "Watch") return {kWatchKey};
+  if (name == "Practice") return {kPracticeKey};
+  if (name == "Undo") return {kUndoKey};
+  if (name == "Restart") return {kRestartKey};
   std::vector<int> keys;
   if (const Binding* b = Named(name))
     for (const int k : b->keys)

@@ -19,13 +19,19 @@ enum class ControlAct {
   MenuMove,
   MenuStart,
   MenuCredits,
-  MenuBack
+  MenuBack,
+  MenuPractice,
+  Undo,
+  Redo,
+  Restart,
+  Hint,
+  WholeSolution
 };
 
 struct ControlRow {
   const char* action;  // what the player does, as a sentence without a full stop
   // "{B}" is the keys of virtual button B (Btn::B), "{pad:B}" its pad buttons, "{Watch}" the
-  // key H; any other text stands as it is.
+  // key H, "{Practice}", "{Undo}" and "{Restart}" practice's keys; any other text stands as it is.
   const char* keyboard;
   const char* pad;    // "" for none
   const char* mouse;  // "" for none
@@ -38,7 +44,7 @@ struct ControlTable {
   bool keysFirst = false;  // a "Key | Action" table of keys alone
 };
 
-// In a room, in the menus, and anywhere.
+// In a room, in the menus, anywhere, and in a practice room.
 std::span<const ControlTable> ControlTables();
 
 // A row's text with its placeholders filled in ("X, K, Control").

@@ -182,21 +182,28 @@ void MyApp::PauseSolutionHint(float x, float y, bool oneLine) {
   if (room == nullptr || room->moves.empty()) return;
   SetSize(1);
   SetCol(255, 240, 150, 1);
+  const bool practice = screenMode == ScreenMode::PracticeRoom;  // there H gives the next move
+  const char* then = practice ? "press H for a hint" : "press H to see it solved";
   if (oneLine) {
-    Text(x, y, "Stuck? Resume and press H to see it solved", 1, 1);
+    Text(x, y,
+         practice ? "Stuck? Resume and press H for a hint"
+                  : "Stuck? Resume and press H to see it solved",
+         1, 1);
   } else {  // a portrait screen may be narrower than the line
     Text(x, y, "Stuck? Resume and", 1, 1);
-    Text(x, y + 16, "press H to see it solved", 1, 1);
+    Text(x, y + 16, then, 1, 1);
   }
 }
 
 void MyApp::PauseQuit() {
   PauseClose();
+  if (PracticeQuit()) return;
   gameOver = 1;
 }
 
 void MyApp::PauseRetry() {
   PauseClose();
+  if (PracticeRestart()) return;  // free in practice
   player[PlayerSlot::restartRequest] = 1;
   retries -= 1;
 }

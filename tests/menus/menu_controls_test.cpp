@@ -45,6 +45,8 @@ TEST(MenuControls, EveryKeyOfTheMenusTableDoesWhatItsRowSays) {
   EachKeyOf(ControlAct::MenuStart, [](OneMenu& m) { EXPECT_EQ(m.app->screenMode, 11); });
   EachKeyOf(ControlAct::MenuCredits, [](OneMenu& m) { EXPECT_EQ(m.app->creditsOpen, 1); });
   EachKeyOf(ControlAct::MenuBack, [](OneMenu& m) { EXPECT_EQ(m.fake.exitRequests, 1); });
+  EachKeyOf(ControlAct::MenuPractice,
+            [](OneMenu& m) { EXPECT_EQ(m.app->screenMode, ScreenMode::PracticeSelect); });
 }
 
 }  // namespace

@@ -15,11 +15,18 @@ struct CommandLine {
   int windowWidth = 0, windowHeight = 0;  // --window; 0: the remembered or first size
   int warpPack = 0;                       // 0: no warp
   int warpLevel = 1;
+  int practicePack = 0;  // --practice: 0 none
+  int practiceLevel = 0;
   bool headless = false;
   std::string scriptFile;
   int ticks = -1;  // -1: no limit
   std::string audioOut;
   std::string recordFile;  // --record: the session's input written as a script
+  std::string checkRoom;   // --check-room: a room to judge, without a window
+  std::string room;        // --room: a room to play
+  std::string packFile;    // --pack: a pack file to play as a run
+  bool editor = false;     // --editor, with editorRoom (may be empty) to start from
+  std::string editorRoom;
   bool help = false;
   bool version = false;
 };
