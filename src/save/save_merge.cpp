@@ -52,4 +52,7 @@ void MyApp::MergeStoredState(const std::string& stored) {
     std::copy(best, best + 10, ours);
     std::copy(recent, recent + 10, scoreTable + 80 + 10 * pack);
   }
+  PracticeBests diskBests;
+  if (ReadPracticeBlock(stored, disk.tokensRead, diskBests) == PracticeBlockRead::kRead)
+    MergePracticeBests(diskBests, practice.best);
 }

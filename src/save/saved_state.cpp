@@ -220,4 +220,5 @@ void ReadStoredBlocks(std::string_view saved, StoredBlocks& out) {
         [pack](int j) { return ScoreWeight(pack, j); });
     pos += kPackTokens;
   }
+  out.tokensRead = pos;
 }

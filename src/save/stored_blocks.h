@@ -10,6 +10,7 @@ struct StoredBlocks {
   bool packRead[8] = {};  // the same for each pack's results
   int best[8][10] = {};
   int recent[8][10] = {};
+  int tokensRead = 0;  // where the blocks above end: the practice bests follow
 };
 
 // The blocks are found the way loading finds them; a block that is missing or fails its check

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "glyph_pieces.h"
+#include "offscreen_sdl.h"
 #include "platform/sdl/video/graphics_device.h"
 #include "platform/sdl/video/image_file.h"
 
@@ -20,15 +21,8 @@ namespace {
 constexpr int kColumns = 10;
 constexpr int kCell = 16;  // font pixels per glyph cell
 
-class FontSampling : public ::testing::Test {
+class FontSampling : public OffscreenSdlTest {
  protected:
-  static void SetUpTestSuite() {
-    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  }
-  static void TearDownTestSuite() { SDL_Quit(); }
-
   // Every printable glyph of the sheet, drawn white on black at `size` device pixels per font
   // pixel, from a position off the pixel grid, in a grid of cells; the picture read back.
   static ImagePixels Render(const char* suffix, int density, float size) {

@@ -158,3 +158,20 @@ TEST(SaveMerge, WhatIsNotSoundOnDiskNeverReplacesOurs) {
 }
 
 }  // namespace
+
+TEST(SaveMerge, PracticeBestsOfBothCopiesAreKept) {
+  std::string disk;
+  Copy a(disk), b(disk);
+  const int r11 = PracticeState::RoomIndex(1, 1), r23 = PracticeState::RoomIndex(2, 3);
+  a.app->practice.best[r11] = PracticeBest{30, 900};
+  a.app->Save();
+  // b knew nothing of a's bests; its own are better in time for 1-1 and new for 2-3.
+  b.app->practice.best[r11] = PracticeBest{36, 700};
+  b.app->practice.best[r23] = PracticeBest{12, 400};
+  b.app->Save();
+  const auto now = Reader(disk);
+  EXPECT_EQ(now->app->practice.best[r11].moves, 30);
+  EXPECT_EQ(now->app->practice.best[r11].frames, 700);
+  EXPECT_EQ(now->app->practice.best[r23].moves, 12);
+  EXPECT_EQ(now->app->practice.best[r23].frames, 400);
+}

@@ -33,6 +33,11 @@ void AudioOutput::OpenDevice() {
   SDL_PauseAudioDevice(device_, 0);
 }
 
+void AudioOutput::CloseDevice() {
+  if (device_) SDL_CloseAudioDevice(device_);
+  device_ = 0;
+}
+
 void AudioOutput::Callback(void* self, Uint8* stream, int bytes) {
   auto* out = static_cast<AudioOutput*>(self);
   out->mixer_.Mix(reinterpret_cast<int16_t*>(stream), bytes / 4);

@@ -28,6 +28,8 @@ class AudioOutput {
   bool CloseFile() { return wav_.Close(); }
   bool FileFailed() const { return wav_.failed(); }
   const std::string& FileError() const { return wav_.error(); }
+  // Silences and closes the device (a page that ends stays open: its sound must stop).
+  void CloseDevice();
 
   PlatformSound* LoadSound(const std::string& resolvedPath);
   void PlaySound(PlatformSound* sound, int channel, int flags);

@@ -201,10 +201,13 @@ void SdlPlatform::SaveState(const std::string& state) {
   saveLock_.Lock();  // when LockState did not
   lastSaveOk_ = stateFile_.Save(state, error);
   saveLock_.Unlock();
-  if (!lastSaveOk_ && !saveFailureShown_) {
-    std::fprintf(stderr, "gobblox: the game cannot be saved: %s\n", Printable(error).c_str());
+  if (!lastSaveOk_) {
+    if (!saveFailureShown_)
+      std::fprintf(stderr, "gobblox: the game cannot be saved: %s\n", Printable(error).c_str());
     saveFailureShown_ = true;
+    return;
   }
+  KeepSavedFiles();
 }
 
 std::string SdlPlatform::GetClipboardText() {
@@ -241,12 +244,4 @@ int SdlPlatform::FinishAudioOut(int status) {
   if (audio_.CloseFile()) return status;
   std::fprintf(stderr, "gobblox: --audio-out: %s\n", Printable(audio_.FileError()).c_str());
   return 1;
-}
-
-void SdlPlatform::Exit(int status) {
-  RememberWindow();
-  if (outputFailed_ && status == 0) status = 1;
-  status = FinishAudioOut(status);
-  std::fflush(nullptr);
-  _exit(status);
 }

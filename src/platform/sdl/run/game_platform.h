@@ -119,6 +119,13 @@ class SdlPlatform : public Platform {
   void Print(const std::string& line) override;
   void Error(const std::string& message) override;
 
+  // What a target keeps of the saved files: nothing more on a desktop (the files are the lasting
+  // copy); a page copies them to IndexedDB.
+  void KeepSavedFiles();
+  // A page that is hidden or closed: saved as a focus loss does (browser only).
+  void PageHidden();
+  void BrowserFrame();  // one display frame of a page (browser only)
+
   // For benchmarks and tests: the drawing side without a loop.
   GraphicsDevice& graphics() { return graphics_; }
 
@@ -127,7 +134,12 @@ class SdlPlatform : public Platform {
   void OpenDevices();
   // The loop's steps (main_loop.cpp).
   int RunHeadless(App& app);
+  // A window's run: a loop on a desktop, a frame callback in a browser (sdl/desktop/,
+  // sdl/browser/).
   int RunWindowed(App& app);
+  static constexpr int kFrameDone = -1;
+  int WindowFrame(App& app, double early);
+  void StartClock();  // the first update is due now
   // The size and mode the window opens in: remembered, then overridden by the command line.
   WindowState StartWindow(const std::string& statePath);
   // The window's size and mode into the window file, for the next run (windowed runs only).
@@ -194,6 +206,8 @@ class SdlPlatform : public Platform {
   bool screenshotRequested_ = false;
   bool outputFailed_ = false;  // a script's shot or dump could not be written
   bool devicesOpen_ = false;
+  double nextUpdate_ = 0;  // when the next update is due (seconds of the performance counter)
+  App* app_ = nullptr;     // the app of a run driven by frame callbacks
   const Script* script_ = nullptr;
   size_t inputCursor_ = 0, outputCursor_ = 0;
 };

@@ -50,42 +50,43 @@ int SdlPlatform::RunHeadless(App& app) {
   return FinishAudioOut(outputFailed_ ? 1 : 0);
 }
 
-// Ends through Exit, which also remembers the window.
-int SdlPlatform::RunWindowed(App& app) {
-  double next = Now();
-  for (;;) {
-    PumpEvents(app);
-    StopOnSignal(app);
-    const double period = updateRate_ > 0 ? 1.0 / updateRate_ : 0.0;
-    const double t = Now();
-    int ran = 0;
-    if (period <= 0) {  // no rate set: one update per frame
-      RunUpdate(app);
-      ran = 1;
-      next = t;
-    }
-    for (; period > 0 && t >= next && ran < kMaxCatchUp; ++ran) {
-      RunUpdate(app);
-      next += period;
-      if (options_.ticks >= 0 && update_ >= options_.ticks) return 0;
-    }
-    if (options_.ticks >= 0 && update_ >= options_.ticks) return 0;
-    if (t >= next) next = t;  // too far behind: drop the backlog instead of spiralling
-    if (ran == 0) {
-      // Nothing new to show: wait for the next update (or an event) rather than spin, whether
-      // or not the display holds presents to its refresh rate.
-      const int ms = static_cast<int>(std::ceil((next - Now()) * 1000.0));
-      if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
-      continue;
-    }
-    Render(app);
-    if (!devicesOpen_) {
-      devicesOpen_ = true;
-      OpenDevices();
-    }
-    if (quitRequested_) return 0;
+// One pass of a window's loop: events, the updates due (or due within `early` seconds), and a
+// render when any ran. Returns kFrameDone when the run is over, else the milliseconds to wait for
+// the next update (0: none). A desktop loops on it (desktop/window_loop.cpp), a page calls it
+// once a display frame (browser/frame_loop.cpp).
+int SdlPlatform::WindowFrame(App& app, double early) {
+  PumpEvents(app);
+  StopOnSignal(app);
+  const double period = updateRate_ > 0 ? 1.0 / updateRate_ : 0.0;
+  const double t = Now();
+  int ran = 0;
+  if (period <= 0) {  // no rate set: one update per frame
+    RunUpdate(app);
+    ran = 1;
+    nextUpdate_ = t;
   }
+  for (; period > 0 && t + early >= nextUpdate_ && ran < kMaxCatchUp; ++ran) {
+    RunUpdate(app);
+    nextUpdate_ += period;
+    if (options_.ticks >= 0 && update_ >= options_.ticks) return kFrameDone;
+  }
+  if (options_.ticks >= 0 && update_ >= options_.ticks) return kFrameDone;
+  if (t >= nextUpdate_) nextUpdate_ = t;  // too far behind: drop the backlog instead of spiralling
+  if (ran == 0) {
+    // Nothing new to show: wait for the next update (or an event) rather than spin, whether
+    // or not the display holds presents to its refresh rate.
+    const int ms = static_cast<int>(std::ceil((nextUpdate_ - Now()) * 1000.0));
+    return ms > 0 ? ms : 0;
+  }
+  Render(app);
+  if (!devicesOpen_) {
+    devicesOpen_ = true;
+    OpenDevices();
+  }
+  return quitRequested_ ? kFrameDone : 0;
 }
+
+void SdlPlatform::StartClock() { nextUpdate_ = Now(); }
 
 void SdlPlatform::PumpEvents(App& app) {
   SDL_Event e;

@@ -21,6 +21,9 @@ struct SheetImage {
   // Bitmap fonts (sheets under fonts/) are pixel art: texels per font pixel, from the file's
   // density suffix; 0 for every other sheet.
   int pixelArtDensity = 0;
+  // Frame sizes are in the game's units; a sheet drawn from the next density down (its own file
+  // missing) has half as many texels per unit.
+  int texelDivisor = 1;
   // Per frame: kSolid when no texel is see-through, kSealed when the texels around it are not
   // either (filtering reaches them).
   static constexpr Uint8 kSeeThrough = 0, kSolid = 1, kSealed = 2;

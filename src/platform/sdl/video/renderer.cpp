@@ -74,7 +74,7 @@ void GraphicsDevice::OpenWindowRenderer() {
   std::string problem;
   const RendererChoice choice = ParseRendererChoice(SDL_getenv("GOBBLOX_RENDERER"), problem);
   if (!problem.empty()) std::fprintf(stderr, "gobblox: %s\n", Printable(problem).c_str());
-  const bool noCard = choice == RendererChoice::Auto && !HasGraphicsDevice("/dev");
+  const bool noCard = choice == RendererChoice::Auto && !MachineHasGraphicsCard();
   if (noCard)
     std::fprintf(stderr,
                  "gobblox: no graphics card found, so GL would draw on the CPU: SDL's software "
