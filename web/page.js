@@ -150,6 +150,18 @@
     // A headless run ends here, with its status; a window's run goes on in frame callbacks.
     var status = Module.callMain(args);
     if (headless && window.gobbloxExit === undefined) ended(status);
+    else if (!headless) loadScript(FINER);
+  }
+
+  // The finer sheets come after the start: once their files are in /data, the game cuts the
+  // sheets it drew from the density below again from them. A headless run has them from the
+  // start, so that its pictures are those of a native run on the same data.
+  var FINER = 'gobblox-hd-data.js';
+  var finerAsked = false;
+  function finerLanded(left) {
+    if (!finerAsked || left !== 0 || window.gobbloxFinerArt) return;
+    window.gobbloxFinerArt = true;
+    if (running && Module._gobblox_finer_art) Module._gobblox_finer_art();
   }
 
   function ended(status) {
@@ -211,7 +223,8 @@
     canvas: canvas,
     print: gameLine,
     printErr: gameLine,
-    setStatus: showProgress,
+    setStatus: function (text) { if (!running) showProgress(text); },
+    monitorRunDependencies: finerLanded,
     preRun: [mountSaves],
     onRuntimeInitialized: start,
     onExit: ended,
@@ -219,12 +232,19 @@
     gobbloxKeepFiles: keepFiles,
   };
 
-  // The data package's loader, then the game.
-  ['gobblox-data.js', 'gobblox.js'].forEach(function (src) {
+  function loadScript(src) {
+    if (src === FINER) finerAsked = true;
     var script = document.createElement('script');
     script.src = src;
     script.async = false;
-    script.onerror = function () { problem('The game could not be loaded (' + src + ').'); };
+    script.onerror = function () {
+      if (src === FINER) console.warn('gobblox: the finer sheets could not be loaded');
+      else problem('The game could not be loaded (' + src + ').');
+    };
     document.body.appendChild(script);
-  });
+  }
+
+  // The data package's loader, then the game.
+  (headless ? ['gobblox-data.js', FINER, 'gobblox.js'] : ['gobblox-data.js', 'gobblox.js'])
+      .forEach(loadScript);
 })();

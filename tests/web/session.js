@@ -264,4 +264,53 @@ async function gamepadCase({ serve, launch, openPage, check, opts }) {
   }
 }
 
-module.exports = { sessionCase, recordCase, noticesCase, gamepadCase };
+// The -hd sheets come in a package of their own after the start: held back until the menu is up
+// (drawn from the base sheets meanwhile), then let through; the game cuts its sheets again from
+// them and plays on.
+async function finerArtCase({ serve, launch, openPage, check, opts }) {
+  const site = await serve(opts.web);
+  const browser = await launch();
+  try {
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    let asked = 0;
+    const holdFinerArt = async (page) => {
+      await page.setRequestInterception(true);
+      page.on('request', (request) => {
+        if (!request.url().endsWith('/gobblox-hd.data')) return request.continue();
+        ++asked;
+        return held.then(() => request.continue());
+      });
+    };
+    const page = await openPage(browser, site.url, '--script&/run/probe.txt',
+      { '/run/probe.txt': probeScript('/run/now.txt') }, holdFinerArt);
+    const menu = await waitForDump(page, '/run/now.txt', menuUp, 'main menu on the base sheets');
+    check(menu.artFactor === '2', `an 800 x 600 page wants the -hd sheets (artFactor ${menu.artFactor})`);
+    check(asked === 1, `the finer sheets are asked for once the game runs (${asked} requests)`);
+    check(await page.evaluate(() => window.gobbloxFinerArt === undefined),
+      'the finer sheets are not there before they are let through');
+    const dir = process.env.TEST_TMPDIR || '/tmp';
+    await sleep(1500);  // the menu slides in
+    await page.screenshot({ path: path.join(dir, 'web-base-sheets.png') });
+    release();
+    await page.waitForFunction(() => window.gobbloxFinerSheets !== undefined, { timeout: 30000 });
+    const refined = await page.evaluate(() => window.gobbloxFinerSheets);
+    check(refined >= 8, `the sheets drawn from the base density are cut again (${refined})`);
+    // The game goes on: its dumps go on changing.
+    const then = await readText(page, '/run/now.txt');
+    let running = false;
+    for (let i = 0; i < 50 && !running; ++i) {
+      await sleep(100);
+      running = (await readText(page, '/run/now.txt')) !== then;
+    }
+    check(running, 'the game runs on after the finer sheets');
+    await page.screenshot({ path: path.join(dir, 'web-finer-sheets.png') });
+    console.log(`${refined} sheets cut again from the -hd package; the game runs on`);
+    page.problems.forEach((p) => check(false, p));
+  } finally {
+    await browser.close();
+    site.close();
+  }
+}
+
+module.exports = { sessionCase, recordCase, noticesCase, gamepadCase, finerArtCase };
