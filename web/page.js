@@ -208,6 +208,37 @@
     var path = valueOf('--record');
     download(path.charAt(0) === '/' ? path : '/' + path, path.replace(/.*\//, ''));
   };
+  // The game's copies reach the browser's clipboard from here (SDL keeps its own in a page). The
+  // browser allows it shortly after a key or click, which is when the game copies; where it will
+  // not, the text is shown to be copied by hand.
+  function copy(text) {
+    var byHand = function () {
+      $('clip-text').value = text;
+      $('clip-box').classList.remove('hidden');
+      $('clip-text').select();
+    };
+    if (!navigator.clipboard || !navigator.clipboard.writeText) return byHand();
+    navigator.clipboard.writeText(text).then(function () {
+      window.gobbloxCopied = text;
+      $('clip-box').classList.add('hidden');
+    }, byHand);
+  }
+  $('clip-close').onclick = function () { $('clip-box').classList.add('hidden'); canvas.focus(); };
+  // The keys that copy from the box are the player's, not the game's (its Ctrl+C would copy again).
+  ['keydown', 'keyup', 'keypress'].forEach(function (type) {
+    $('clip-box').addEventListener(type, function (e) { e.stopPropagation(); });
+  });
+  // A paste into the page (Ctrl+V) is what the game's paste reads: its event comes before the
+  // game's next frame sees the keys.
+  document.addEventListener('paste', function (e) {
+    var text = e.clipboardData && e.clipboardData.getData('text/plain');
+    if (text) window.gobbloxClipboard = text;
+  });
+  // Ctrl+L (the editor's link) and Ctrl+S (its save) are the game's, not the browser's address bar
+  // and page saving.
+  window.addEventListener('keydown', function (e) {
+    if (e.ctrlKey && /^[ls]$/i.test(e.key)) e.preventDefault();
+  }, true);
   $('help').onclick = function () { $('help-box').classList.toggle('hidden'); };
   $('tools-button').onclick = function () {
     $('tool-list').classList.toggle('hidden');
@@ -230,6 +261,7 @@
     onExit: ended,
     onAbort: function (what) { problem('The game stopped: ' + what); },
     gobbloxKeepFiles: keepFiles,
+    gobbloxCopy: copy,
   };
 
   function loadScript(src) {
