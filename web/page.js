@@ -228,17 +228,22 @@
   ['keydown', 'keyup', 'keypress'].forEach(function (type) {
     $('clip-box').addEventListener(type, function (e) { e.stopPropagation(); });
   });
-  // A paste into the page (Ctrl+V) is what the game's paste reads: its event comes before the
-  // game's next frame sees the keys.
+  // Ctrl+V is the browser's paste first: SDL would cancel it (it keeps every Ctrl key from the
+  // browser), so the page holds the key back from SDL, lets the browser paste (its paste event
+  // needs no permission), keeps the text for the game's paste to read, and then hands the key on.
+  window.addEventListener('keydown', function (e) {
+    if (!e.ctrlKey || e.code !== 'KeyV' || !e.isTrusted) return;
+    e.stopImmediatePropagation();
+    setTimeout(function () {
+      window.dispatchEvent(new KeyboardEvent('keydown', {
+        key: e.key, code: e.code, keyCode: e.keyCode, which: e.which, ctrlKey: true,
+        shiftKey: e.shiftKey, bubbles: true }));
+    }, 0);
+  }, true);
   document.addEventListener('paste', function (e) {
     var text = e.clipboardData && e.clipboardData.getData('text/plain');
     if (text) window.gobbloxClipboard = text;
   });
-  // Ctrl+L (the editor's link) and Ctrl+S (its save) are the game's, not the browser's address bar
-  // and page saving.
-  window.addEventListener('keydown', function (e) {
-    if (e.ctrlKey && /^[ls]$/i.test(e.key)) e.preventDefault();
-  }, true);
   $('help').onclick = function () { $('help-box').classList.toggle('hidden'); };
   $('tools-button').onclick = function () {
     $('tool-list').classList.toggle('hidden');

@@ -352,19 +352,17 @@ async function linksCase({ serve, launch, openPage, check, opts, tempDir }) {
     const grid = opened.editorGrid.slice(0, at) + '1' + opened.editorGrid.slice(at + 1);
     const lines = grid.match(/.{25}/g).join('\n') + '\n';
     // Held over a few frames: the game reads Control as it stands at the key's update.
-    const ctrl = async (key) => {
+    const ctrl = async (key, commands) => {
       await page.keyboard.down('Control');
       await sleep(60);
-      await page.keyboard.press(key, { delay: 60 });
+      await page.keyboard.press(key, { delay: 60, commands });
       await sleep(60);
       await page.keyboard.up('Control');
     };
-    await page.evaluate((text) => {
-      const data = new DataTransfer();
-      data.setData('text/plain', text);
-      document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
-    }, lines);
-    await ctrl('KeyV');
+    // The grid on the browser's clipboard, then Ctrl+V with the editing command a real one runs:
+    // the browser's own paste, which the game's paste takes.
+    await page.evaluate((text) => navigator.clipboard.writeText(text), lines);
+    await ctrl('KeyV', ['Paste']);
     const pasted = await waitForDump(page, '/run/now.txt', (d) => d.editorLine !== opened.editorLine,
       'the editor\'s word on the paste', 10);
     check(pasted.editorLine === 'Room pasted', `the editor says "${pasted.editorLine}"`);

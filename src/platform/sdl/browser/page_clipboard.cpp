@@ -10,8 +10,8 @@ namespace {
 
 // The text of one of the page's window properties, as UTF-8 (empty when it has none).
 std::string WindowText(const char* name) {
-  const int length = EM_ASM_INT(
-      { return lengthBytesUTF8(String(window[UTF8ToString($0)] || "")); }, name);
+  const int length =
+      EM_ASM_INT({ return lengthBytesUTF8(String(window[UTF8ToString($0)] || "")); }, name);
   std::string text(static_cast<size_t>(length), '\0');
   if (length > 0)
     EM_ASM({ stringToUTF8(String(window[UTF8ToString($0)] || ""), $1, $2); }, name, text.data(),
