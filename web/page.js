@@ -150,7 +150,7 @@
     // A headless run ends here, with its status; a window's run goes on in frame callbacks.
     var status = Module.callMain(args);
     if (headless && window.gobbloxExit === undefined) ended(status);
-    else if (!headless) loadScript(FINER);
+    else if (!headless) fetchFiner();
   }
 
   // The finer sheets come after the start: once their files are in /data, the game cuts the
@@ -158,6 +158,27 @@
   // start, so that its pictures are those of a native run on the same data.
   var FINER = 'gobblox-hd-data.js';
   var finerAsked = false;
+  // Fetched by the page itself, so that a failure only leaves the game on the base sheets; the
+  // package's loader then takes the bytes from here (getPreloadedPackage).
+  var finerBytes = null;
+  function fetchFiner() {
+    fetch('gobblox-hd.data').then(function (response) {
+      if (!response.ok) throw new Error('status ' + response.status);
+      return response.arrayBuffer();
+    }).then(function (bytes) {
+      finerBytes = bytes;
+      loadScript(FINER);
+    }).catch(function (e) {
+      console.warn('gobblox: the finer sheets could not be loaded (' + e.message + '): ' +
+                   'the game goes on with the base ones');
+    });
+  }
+  function preloaded(name, size) {
+    if (!/gobblox-hd\.data$/.test(name) || !finerBytes || finerBytes.byteLength !== size) return null;
+    var bytes = finerBytes;
+    finerBytes = null;
+    return bytes;
+  }
   function finerLanded(left) {
     if (!finerAsked || left !== 0 || window.gobbloxFinerArt) return;
     window.gobbloxFinerArt = true;
@@ -261,6 +282,7 @@
     printErr: gameLine,
     setStatus: function (text) { if (!running) showProgress(text); },
     monitorRunDependencies: finerLanded,
+    getPreloadedPackage: preloaded,
     preRun: [mountSaves],
     onRuntimeInitialized: start,
     onExit: ended,

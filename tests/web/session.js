@@ -307,6 +307,22 @@ async function finerArtCase({ serve, launch, openPage, check, opts }) {
     await page.screenshot({ path: path.join(dir, 'web-finer-sheets.png') });
     console.log(`${refined} sheets cut again from the -hd package; the game runs on`);
     page.problems.forEach((p) => check(false, p));
+    await page.close();
+
+    // A server without the package: the game plays on with the base sheets, and says no error.
+    const missing = await openPage(browser, site.url, '--script&/run/probe.txt',
+      { '/run/probe.txt': probeScript('/run/now.txt') }, async (p) => {
+        await p.setRequestInterception(true);
+        p.on('request', (request) => (request.url().endsWith('/gobblox-hd.data')
+          ? request.respond({ status: 404, body: '' }) : request.continue()));
+      });
+    await waitForDump(missing, '/run/now.txt', menuUp, 'main menu without the finer sheets');
+    await sleep(500);
+    check(await missing.evaluate(() => window.gobbloxFinerArt === undefined),
+      'no finer sheets where the server has none');
+    // The browser's own word on the missing file is no fault of the page's.
+    missing.problems.filter((p) => !/gobblox-hd\.data|Failed to load resource/.test(p))
+      .forEach((p) => check(false, `without the finer sheets, ${p}`));
   } finally {
     await browser.close();
     site.close();
