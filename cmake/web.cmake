@@ -40,23 +40,33 @@ target_link_options(gobblox PRIVATE -O2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY
   -sINVOKE_RUN=0)
 set_target_properties(gobblox PROPERTIES SUFFIX .js)
 
-# The data package: what the page needs first. The densest sheets (-hd2) stay out: a sheet
-# missing at one density is drawn from the next one down, and they are a third of the bytes.
+# Two data packages. The first is what the page needs before the game starts; the second, the
+# -hd sheets (a third of the bytes), comes after the start, and the sheets drawn meanwhile from
+# the density below are cut again from their own files once it has landed. The densest sheets
+# (-hd2) stay out but the font's: a sheet missing at one density is drawn from the next one down.
+# web-data holds both, the files a native run of the same data reads.
 find_program(FILE_PACKAGER file_packager.py PATHS ${EMSCRIPTEN_ROOT_PATH}/tools
   /usr/share/emscripten/tools REQUIRED)
 set(WEB_DATA_DIR ${CMAKE_BINARY_DIR}/web-data)
+set(WEB_FIRST_DIR ${CMAKE_BINARY_DIR}/web-data-first)
+set(WEB_FINER_DIR ${CMAKE_BINARY_DIR}/web-data-finer)
 file(GLOB_RECURSE NATIVE_DATA_FILES CONFIGURE_DEPENDS ${GOBBLOX_NATIVE_DATA}/*)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/gobblox.data ${CMAKE_BINARY_DIR}/gobblox-data.js
+    ${CMAKE_BINARY_DIR}/gobblox-hd.data ${CMAKE_BINARY_DIR}/gobblox-hd-data.js
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${WEB_DATA_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${GOBBLOX_NATIVE_DATA} ${WEB_DATA_DIR}
-  COMMAND ${CMAKE_COMMAND} -DDIR=${WEB_DATA_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/web_data.cmake
+  COMMAND ${CMAKE_COMMAND} -DDIR=${WEB_DATA_DIR} -DFIRST=${WEB_FIRST_DIR}
+    -DFINER=${WEB_FINER_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/web_data.cmake
   COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
-    python3 ${FILE_PACKAGER} gobblox.data --preload ${WEB_DATA_DIR}@/data
+    python3 ${FILE_PACKAGER} gobblox.data --preload ${WEB_FIRST_DIR}@/data
     --js-output=gobblox-data.js --no-heap-copy
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
+    python3 ${FILE_PACKAGER} gobblox-hd.data --preload ${WEB_FINER_DIR}@/data
+    --js-output=gobblox-hd-data.js --no-heap-copy
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   DEPENDS ${NATIVE_DATA_FILES} ${CMAKE_SOURCE_DIR}/cmake/web_data.cmake
-  COMMENT "Packing the data the page loads first")
+  COMMENT "Packing the data the page loads first, and its finer sheets")
 add_custom_target(web_data ALL DEPENDS ${CMAKE_BINARY_DIR}/gobblox.data)
 
 # The page, its script and style, beside what they load.

@@ -150,6 +150,39 @@
     // A headless run ends here, with its status; a window's run goes on in frame callbacks.
     var status = Module.callMain(args);
     if (headless && window.gobbloxExit === undefined) ended(status);
+    else if (!headless) fetchFiner();
+  }
+
+  // The finer sheets come after the start: once their files are in /data, the game cuts the
+  // sheets it drew from the density below again from them. A headless run has them from the
+  // start, so that its pictures are those of a native run on the same data.
+  var FINER = 'gobblox-hd-data.js';
+  var finerAsked = false;
+  // Fetched by the page itself, so that a failure only leaves the game on the base sheets; the
+  // package's loader then takes the bytes from here (getPreloadedPackage).
+  var finerBytes = null;
+  function fetchFiner() {
+    fetch('gobblox-hd.data').then(function (response) {
+      if (!response.ok) throw new Error('status ' + response.status);
+      return response.arrayBuffer();
+    }).then(function (bytes) {
+      finerBytes = bytes;
+      loadScript(FINER);
+    }).catch(function (e) {
+      console.warn('gobblox: the finer sheets could not be loaded (' + e.message + '): ' +
+                   'the game goes on with the base ones');
+    });
+  }
+  function preloaded(name, size) {
+    if (!/gobblox-hd\.data$/.test(name) || !finerBytes || finerBytes.byteLength !== size) return null;
+    var bytes = finerBytes;
+    finerBytes = null;
+    return bytes;
+  }
+  function finerLanded(left) {
+    if (!finerAsked || left !== 0 || window.gobbloxFinerArt) return;
+    window.gobbloxFinerArt = true;
+    if (running && Module._gobblox_finer_art) Module._gobblox_finer_art();
   }
 
   function ended(status) {
@@ -196,6 +229,42 @@
     var path = valueOf('--record');
     download(path.charAt(0) === '/' ? path : '/' + path, path.replace(/.*\//, ''));
   };
+  // The game's copies reach the browser's clipboard from here (SDL keeps its own in a page). The
+  // browser allows it shortly after a key or click, which is when the game copies; where it will
+  // not, the text is shown to be copied by hand.
+  function copy(text) {
+    var byHand = function () {
+      $('clip-text').value = text;
+      $('clip-box').classList.remove('hidden');
+      $('clip-text').select();
+    };
+    if (!navigator.clipboard || !navigator.clipboard.writeText) return byHand();
+    navigator.clipboard.writeText(text).then(function () {
+      window.gobbloxCopied = text;
+      $('clip-box').classList.add('hidden');
+    }, byHand);
+  }
+  $('clip-close').onclick = function () { $('clip-box').classList.add('hidden'); canvas.focus(); };
+  // The keys that copy from the box are the player's, not the game's (its Ctrl+C would copy again).
+  ['keydown', 'keyup', 'keypress'].forEach(function (type) {
+    $('clip-box').addEventListener(type, function (e) { e.stopPropagation(); });
+  });
+  // Ctrl+V is the browser's paste first: SDL would cancel it (it keeps every Ctrl key from the
+  // browser), so the page holds the key back from SDL, lets the browser paste (its paste event
+  // needs no permission), keeps the text for the game's paste to read, and then hands the key on.
+  window.addEventListener('keydown', function (e) {
+    if (!e.ctrlKey || e.code !== 'KeyV' || !e.isTrusted) return;
+    e.stopImmediatePropagation();
+    setTimeout(function () {
+      window.dispatchEvent(new KeyboardEvent('keydown', {
+        key: e.key, code: e.code, keyCode: e.keyCode, which: e.which, ctrlKey: true,
+        shiftKey: e.shiftKey, bubbles: true }));
+    }, 0);
+  }, true);
+  document.addEventListener('paste', function (e) {
+    var text = e.clipboardData && e.clipboardData.getData('text/plain');
+    if (text) window.gobbloxClipboard = text;
+  });
   $('help').onclick = function () { $('help-box').classList.toggle('hidden'); };
   $('tools-button').onclick = function () {
     $('tool-list').classList.toggle('hidden');
@@ -211,20 +280,30 @@
     canvas: canvas,
     print: gameLine,
     printErr: gameLine,
-    setStatus: showProgress,
+    setStatus: function (text) { if (!running) showProgress(text); },
+    monitorRunDependencies: finerLanded,
+    getPreloadedPackage: preloaded,
     preRun: [mountSaves],
     onRuntimeInitialized: start,
     onExit: ended,
     onAbort: function (what) { problem('The game stopped: ' + what); },
     gobbloxKeepFiles: keepFiles,
+    gobbloxCopy: copy,
   };
 
-  // The data package's loader, then the game.
-  ['gobblox-data.js', 'gobblox.js'].forEach(function (src) {
+  function loadScript(src) {
+    if (src === FINER) finerAsked = true;
     var script = document.createElement('script');
     script.src = src;
     script.async = false;
-    script.onerror = function () { problem('The game could not be loaded (' + src + ').'); };
+    script.onerror = function () {
+      if (src === FINER) console.warn('gobblox: the finer sheets could not be loaded');
+      else problem('The game could not be loaded (' + src + ').');
+    };
     document.body.appendChild(script);
-  });
+  }
+
+  // The data package's loader, then the game.
+  (headless ? ['gobblox-data.js', FINER, 'gobblox.js'] : ['gobblox-data.js', 'gobblox.js'])
+      .forEach(loadScript);
 })();

@@ -497,6 +497,7 @@ class MyApp : public App {
   void EditorCheckStep();
   void EditorCopy();
   void EditorPaste();
+  void EditorLink();  // the page's address that opens this room, to the clipboard
   void EditorSave();
   void EditorSlot(int slot);
   void EditorLeave();

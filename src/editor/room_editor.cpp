@@ -38,13 +38,14 @@ enum ButtonId {
   kSlot,
   kPlay,
   kBack,
+  kLink,  // shown where the platform shares links (a page)
   kNew
 };
 constexpr EditorButton kButtons[] = {
     {"Test  T", 16, 344},       {"Check  K", 112, 344},  {"Watch  W", 208, 344},
     {"Undo  U", 304, 344},      {"Redo  R", 400, 344},   {"Copy  ^C", 16, 366},
     {"Paste  ^V", 112, 366},    {"Save  ^S", 208, 366},  {"Room  M", 304, 366},
-    {"Play pack  P", 400, 366}, {"Back  Esc", 496, 366},
+    {"Play pack  P", 400, 366}, {"Back  Esc", 496, 366}, {"Link  ^L", 496, 344},
 };
 constexpr float kButtonW = 90.0f, kButtonH = 18.0f;
 
@@ -249,6 +250,7 @@ void MyApp::EditorInput() {
     if (Pressed(pf, Letter('V'))) command = kPaste;
     if (Pressed(pf, Letter('S'))) command = kSave;
     if (Pressed(pf, Letter('N'))) command = kNew;
+    if (Pressed(pf, Letter('L'))) command = kLink;
   } else {
     if (Pressed(pf, Letter('T')) || PadPressed(pf, Key::Pad::X)) command = kTest;
     if (Pressed(pf, Letter('K')) || PadPressed(pf, Key::Pad::Y)) command = kCheck;
@@ -290,7 +292,9 @@ void MyApp::EditorInput() {
         if (Inside(mouseX, mouseY, x - 10.0f, y - 10.0f, 60.0f, 20.0f)) editorTile = t;
       }
       for (int b = 0; b < static_cast<int>(std::size(kButtons)); ++b)
-        if (Inside(mouseX, mouseY, kButtons[b].x, kButtons[b].y, kButtonW, kButtonH)) command = b;
+        if ((b != kLink || p().SharesLinks()) &&
+            Inside(mouseX, mouseY, kButtons[b].x, kButtons[b].y, kButtonW, kButtonH))
+          command = b;
       pointerLatch = 1;
     }
   }
@@ -312,6 +316,9 @@ void MyApp::EditorInput() {
       break;
     case kPaste:
       EditorPaste();
+      break;
+    case kLink:
+      EditorLink();
       break;
     case kSave:
       EditorSave();
@@ -423,6 +430,15 @@ void MyApp::EditorCopy() {
   editorLine = "Code copied to the clipboard";
 }
 
+void MyApp::EditorLink() {
+  if (!p().SharesLinks()) {
+    editorLine = "Links are for the browser build: Ctrl+C copies the code";
+    return;
+  }
+  p().SetClipboardText(p().ShareLink(room::ShareCode(editorGrid)));
+  editorLine = "Link to this room copied to the clipboard";
+}
+
 void MyApp::EditorPaste() {
   room::Room r;
   std::string error;
@@ -522,6 +538,7 @@ void MyApp::EditorDraw() {
   }
 
   for (const EditorButton& b : kButtons) {
+    if (&b == &kButtons[kLink] && !p().SharesLinks()) continue;
     SetSize(1.0f);
     SetCol(0.0f, 90.0f, 160.0f, 0.8f);
     Rect(b.x, b.y, kButtonW, kButtonH);

@@ -149,6 +149,12 @@ class Platform {
   // The system clipboard's text (empty when none).
   virtual std::string GetClipboardText() { return {}; }
   virtual void SetClipboardText(const std::string& text) { (void)text; }
+  // A page's address that opens a shared room (the browser build); none elsewhere.
+  virtual bool SharesLinks() const { return false; }
+  virtual std::string ShareLink(const std::string& code) {
+    (void)code;
+    return {};
+  }
 
   // Random numbers: uniform in [0, 1), from a generator whose state is the seed.
   virtual float Rnd() = 0;

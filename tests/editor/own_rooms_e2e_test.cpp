@@ -135,13 +135,19 @@ TEST(OwnRoomsE2e, TheEditorPaintsUndoesChecksTestPlaysAndSaves) {
       "724 tap pad0.Up\n"
       "726 tap pad0.RB\n"
       "728 tap pad0.A\n"
-      "730 dump pad.txt\n";
+      "730 dump pad.txt\n"
+      // Share links are a page's: here Ctrl+L says so and changes nothing.
+      "732 down Control\n"
+      "733 tap L\n"
+      "735 up Control\n"
+      "737 dump link.txt\n";
   ASSERT_EQ(run.Run(script, {"--editor", test_rooms::Code(test_rooms::kClearable)}), 0)
       << run.stderrText;
   DumpMap open = run.Dump("open.txt"), painted = run.Dump("painted.txt"),
           undone = run.Dump("undone.txt"), checked = run.Dump("checked.txt"),
           playing = run.Dump("playing.txt"), back = run.Dump("back.txt"),
-          saved = run.Dump("saved.txt"), pasted = run.Dump("pasted.txt"), pad = run.Dump("pad.txt");
+          saved = run.Dump("saved.txt"), pasted = run.Dump("pasted.txt"), pad = run.Dump("pad.txt"),
+          link = run.Dump("link.txt");
   EXPECT_EQ(open["screenMode"], "30");
   EXPECT_EQ(open["editorGrid"], start);
 
@@ -172,6 +178,9 @@ TEST(OwnRoomsE2e, TheEditorPaintsUndoesChecksTestPlaysAndSaves) {
   EXPECT_EQ(pad["editorCursor"], std::to_string(11 * 25 + 16));
   EXPECT_EQ(pad["editorTile"], "6");
   EXPECT_EQ(pad["editorGrid"][11 * 25 + 16], 'D');
+
+  EXPECT_EQ(link["editorLine"], "Links are for the browser build: Ctrl+C copies the code");
+  EXPECT_EQ(link["editorGrid"], pad["editorGrid"]);
 }
 
 TEST(OwnRoomsE2e, ThePacksBesideTheSaveAreListedFromTheRoomSelectAndPlay) {

@@ -1,11 +1,13 @@
 // A data folder without the densest sheets (the browser's first download): a sheet asked for at a
-// density that is missing is drawn from the next one down, at the same size on screen.
+// density that is missing is drawn from the next one down, at the same size on screen, and from its
+// own file once that has arrived (the browser's second download).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "offscreen_sdl.h"
@@ -28,8 +30,10 @@ class DensityFallback : public OffscreenSdlTest {
   void TearDown() override { fs::remove_all(dir); }
 
   // Frame 1 of `file`, cut at `frame` texels a side, drawn at `scale` with a turn (filtered) and
-  // without; the picture read back. Empty when the sheet does not load.
-  ImagePixels Draw(const std::string& file, int frame, float scale) {
+  // without; the picture read back. Empty when the sheet does not load. `loaded` runs between
+  // the load and the drawing.
+  ImagePixels Draw(const std::string& file, int frame, float scale,
+                   const std::function<void(GraphicsDevice&, SheetImage&)>& loaded = {}) {
     GraphicsDevice device;
     std::string error;
     EXPECT_TRUE(device.Open(true, 640, 480, error)) << error;
@@ -37,6 +41,7 @@ class DensityFallback : public OffscreenSdlTest {
     PlatformImage* sheet = device.LoadImage((dir / file).string(), frame, frame, 4, 1);
     ImagePixels shot;
     if (sheet == nullptr) return shot;
+    if (loaded) loaded(device, *reinterpret_cast<SheetImage*>(sheet));
     device.DrawImage(sheet, 200, 240, 0, scale, scale, 1);
     device.DrawImage(sheet, 470, 240, 30, scale * 0.5f, scale * 0.5f, 1);
     const std::string path = (dir / "shot.png").string();
@@ -55,6 +60,21 @@ TEST_F(DensityFallback, AMissingDenseSheetIsDrawnFromTheNextOneDownAtTheSameSize
   ASSERT_GT(wanted.width, 0);
   ASSERT_EQ(wanted.width, direct.width);
   EXPECT_EQ(wanted.rgba, direct.rgba);
+}
+
+TEST_F(DensityFallback, ASheetIsCutFromItsOwnFileOnceItArrives) {
+  const ImagePixels refined =
+      Draw("menu-hd2.png", 1024, 1.0f, [this](GraphicsDevice& device, SheetImage& sheet) {
+        device.RefineSheets();  // nothing finer there yet: stays as it is
+        EXPECT_EQ(sheet.texelDivisor, 2);
+        fs::copy_file(fs::path(GOBBLOX_DATA) / "menu-hd2.png", dir / "menu-hd2.png");
+        device.RefineSheets();
+        EXPECT_EQ(sheet.texelDivisor, 1);
+        EXPECT_EQ(sheet.width, 2048);
+      });
+  const ImagePixels direct = Draw("menu-hd2.png", 1024, 1.0f);
+  ASSERT_GT(refined.width, 0);
+  EXPECT_EQ(refined.rgba, direct.rgba);
 }
 
 TEST_F(DensityFallback, ASheetMissingAtEveryDensityDoesNotLoad) {

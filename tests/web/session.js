@@ -264,4 +264,180 @@ async function gamepadCase({ serve, launch, openPage, check, opts }) {
   }
 }
 
-module.exports = { sessionCase, recordCase, noticesCase, gamepadCase };
+// The -hd sheets come in a package of their own after the start: held back until the menu is up
+// (drawn from the base sheets meanwhile), then let through; the game cuts its sheets again from
+// them and plays on.
+async function finerArtCase({ serve, launch, openPage, check, opts }) {
+  const site = await serve(opts.web);
+  const browser = await launch();
+  try {
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    let asked = 0;
+    const holdFinerArt = async (page) => {
+      await page.setRequestInterception(true);
+      page.on('request', (request) => {
+        if (!request.url().endsWith('/gobblox-hd.data')) return request.continue();
+        ++asked;
+        return held.then(() => request.continue());
+      });
+    };
+    const page = await openPage(browser, site.url, '--script&/run/probe.txt',
+      { '/run/probe.txt': probeScript('/run/now.txt') }, holdFinerArt);
+    const menu = await waitForDump(page, '/run/now.txt', menuUp, 'main menu on the base sheets');
+    check(menu.artFactor === '2', `an 800 x 600 page wants the -hd sheets (artFactor ${menu.artFactor})`);
+    check(asked === 1, `the finer sheets are asked for once the game runs (${asked} requests)`);
+    check(await page.evaluate(() => window.gobbloxFinerArt === undefined),
+      'the finer sheets are not there before they are let through');
+    const dir = process.env.TEST_TMPDIR || '/tmp';
+    await sleep(1500);  // the menu slides in
+    await page.screenshot({ path: path.join(dir, 'web-base-sheets.png') });
+    release();
+    await page.waitForFunction(() => window.gobbloxFinerSheets !== undefined, { timeout: 30000 });
+    const refined = await page.evaluate(() => window.gobbloxFinerSheets);
+    check(refined >= 8, `the sheets drawn from the base density are cut again (${refined})`);
+    // The game goes on: its dumps go on changing.
+    const then = await readText(page, '/run/now.txt');
+    let running = false;
+    for (let i = 0; i < 50 && !running; ++i) {
+      await sleep(100);
+      running = (await readText(page, '/run/now.txt')) !== then;
+    }
+    check(running, 'the game runs on after the finer sheets');
+    await page.screenshot({ path: path.join(dir, 'web-finer-sheets.png') });
+    console.log(`${refined} sheets cut again from the -hd package; the game runs on`);
+    page.problems.forEach((p) => check(false, p));
+    await page.close();
+
+    // A server without the package: the game plays on with the base sheets, and says no error.
+    const missing = await openPage(browser, site.url, '--script&/run/probe.txt',
+      { '/run/probe.txt': probeScript('/run/now.txt') }, async (p) => {
+        await p.setRequestInterception(true);
+        p.on('request', (request) => (request.url().endsWith('/gobblox-hd.data')
+          ? request.respond({ status: 404, body: '' }) : request.continue()));
+      });
+    await waitForDump(missing, '/run/now.txt', menuUp, 'main menu without the finer sheets');
+    await sleep(500);
+    check(await missing.evaluate(() => window.gobbloxFinerArt === undefined),
+      'no finer sheets where the server has none');
+    // The browser's own word on the missing file is no fault of the page's.
+    missing.problems.filter((p) => !/gobblox-hd\.data|Failed to load resource/.test(p))
+      .forEach((p) => check(false, `without the finer sheets, ${p}`));
+  } finally {
+    await browser.close();
+    site.close();
+  }
+}
+
+// Share links: the page's address with ?--room= and a code plays that room, as the native
+// --room does; in the editor Ctrl+L copies that link for the room on the grid (through the
+// browser's clipboard), and a paste into the page is what Ctrl+V pastes.
+async function linksCase({ serve, launch, openPage, check, opts, tempDir }) {
+  const code = 'GBX1:z1z1z1B1ACD0X1B0Q1ACG0R1C0W1ASD0ACz1z1z1d1:625c1ba7';  // pack 1, room 1
+  const dir = tempDir();
+  const site = await serve(opts.web);
+  const browser = await launch();
+  const tiles = (d) => Object.keys(d).filter((k) => k.startsWith('tiles.')).map((k) => d[k]).join('/');
+  const nativeRoom = (roomCode) => {
+    fs.writeFileSync(path.join(dir, 'script.txt'), '60 dump room.txt\n60 quit\n');
+    execFileSync(opts.native, ['--headless', '--data', path.join(opts.web, 'web-data'),
+      '--save-file', 'save.txt', '--script', 'script.txt', '--room', roomCode],
+    { cwd: dir, stdio: ['ignore', 'ignore', 'inherit'] });
+    return parseDump(fs.readFileSync(path.join(dir, 'room.txt'), 'utf8'));
+  };
+  const probe = { '/run/probe.txt': probeScript('/run/now.txt') };
+  const playing = (d) => d.loadStep === '0' && d.screenMode === '12';
+  try {
+    // The address, URL-encoded, through the page's query.
+    const link = site.url + 'index.html?--room=' + encodeURIComponent(code);
+    let page = await openPage(browser, site.url, '--room=' + encodeURIComponent(code) +
+      '&--script=/run/probe.txt', probe);
+    const played = await waitForDump(page, '/run/now.txt', playing, 'the linked room in practice');
+    check(tiles(played) === tiles(nativeRoom(code)), 'the linked room is the one --room plays natively');
+    page.problems.forEach((p) => check(false, p));
+    await page.close();
+
+    // The editor: a grid pasted into the page, then its code (Ctrl+C) and its link (Ctrl+L).
+    await browser.defaultBrowserContext().overridePermissions(site.url.replace(/\/$/, ''),
+      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    page = await openPage(browser, site.url, '--editor=' + encodeURIComponent(code) +
+      '&--script=/run/probe.txt', probe);
+    const opened = await waitForDump(page, '/run/now.txt',
+      (d) => d.loadStep === '0' && d.screenMode === '30', 'the editor');
+    const at = opened.editorGrid.indexOf('0');  // a wall more, on the first empty cell
+    const grid = opened.editorGrid.slice(0, at) + '1' + opened.editorGrid.slice(at + 1);
+    const lines = grid.match(/.{25}/g).join('\n') + '\n';
+    // Held over a few frames: the game reads Control as it stands at the key's update.
+    const ctrl = async (key, commands) => {
+      await page.keyboard.down('Control');
+      await sleep(60);
+      await page.keyboard.press(key, { delay: 60, commands });
+      await sleep(60);
+      await page.keyboard.up('Control');
+    };
+    // The grid on the browser's clipboard, then Ctrl+V with the editing command a real one runs:
+    // the browser's own paste, which the game's paste takes.
+    await page.evaluate((text) => navigator.clipboard.writeText(text), lines);
+    await ctrl('KeyV', ['Paste']);
+    const pasted = await waitForDump(page, '/run/now.txt', (d) => d.editorLine !== opened.editorLine,
+      'the editor\'s word on the paste', 10);
+    check(pasted.editorLine === 'Room pasted', `the editor says "${pasted.editorLine}"`);
+    check(pasted.editorGrid === grid, 'the pasted grid is in the editor');
+    const copied = () => page.evaluate(() => window.gobbloxCopied);
+    await ctrl('KeyC');
+    await page.waitForFunction(() => window.gobbloxCopied !== undefined, { timeout: 10000 });
+    const pastedCode = await copied();
+    check(/^GBX1:[A-Za-z0-9]+:[0-9a-f]{8}$/.test(pastedCode), `Ctrl+C copies a code (${pastedCode})`);
+    await ctrl('KeyL');
+    await page.waitForFunction((c) => window.gobbloxCopied !== c, { timeout: 10000 }, pastedCode);
+    const pastedLink = await copied();
+    check(pastedLink === site.url + 'index.html?--room=' + encodeURIComponent(pastedCode),
+      `Ctrl+L copies the page's link to the room (${pastedLink})`);
+    check(await page.evaluate(() => navigator.clipboard.readText()) === pastedLink,
+      'the link is on the browser\'s clipboard');
+    const said = await waitForDump(page, '/run/now.txt',
+      (d) => d.editorLine === 'Link to this room copied to the clipboard', 'the editor\'s word', 10);
+    check(said.editorGrid === grid, 'the link leaves the room as it was');
+    // The Link button beside Copy does the same (its middle at 541, 353 on the game's screen).
+    await page.evaluate(() => { window.gobbloxCopied = undefined; });
+    const scale = +said.scaleX / await page.evaluate(() => window.devicePixelRatio);
+    await page.mouse.click(541 * scale, 353 * scale, { delay: 80 });
+    await page.waitForFunction(() => window.gobbloxCopied !== undefined, { timeout: 10000 });
+    check(await copied() === pastedLink, 'the Link button copies the same link');
+    await page.screenshot({ path: path.join(process.env.TEST_TMPDIR || '/tmp', 'web-editor-link.png') });
+    page.problems.forEach((p) => check(false, p));
+    await page.close();
+
+    // The copied link opens the pasted room.
+    check(pastedLink.startsWith(site.url + 'index.html?'), 'the link is this page\'s address');
+    page = await openPage(browser, site.url, new URL(pastedLink).search.slice(1) +
+      '&--script=/run/probe.txt', probe);
+    const linked = await waitForDump(page, '/run/now.txt', playing, 'the room of the copied link');
+    check(tiles(linked) === tiles(nativeRoom(pastedCode)), 'the copied link plays the pasted room');
+    check(tiles(linked) !== tiles(played), 'the pasted room is not the first one');
+    page.problems.forEach((p) => check(false, p));
+    await page.close();
+
+    // A browser that will not let the page write its clipboard: the link is shown to copy by hand.
+    page = await openPage(browser, site.url, '--editor=' + encodeURIComponent(code) +
+      '&--script=/run/probe.txt', probe, (p) => p.evaluateOnNewDocument(() => {
+      navigator.clipboard.writeText = () => Promise.reject(new Error('not allowed'));
+    }));
+    await waitForDump(page, '/run/now.txt', (d) => d.loadStep === '0' && d.screenMode === '30',
+      'the editor');
+    await ctrl('KeyL');
+    await page.waitForFunction(() => !document.getElementById('clip-box').classList.contains('hidden'),
+      { timeout: 10000 });
+    check(await page.evaluate(() => document.getElementById('clip-text').value) === link,
+      'the refused link is shown to copy by hand');
+    await page.screenshot({ path: path.join(process.env.TEST_TMPDIR || '/tmp', 'web-link-by-hand.png') });
+    page.problems.forEach((p) => check(false, p));
+    console.log(`${link} plays its room; the editor's Ctrl+L copied ${pastedLink}, which plays the pasted room`);
+  } finally {
+    await browser.close();
+    site.close();
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+module.exports = { sessionCase, recordCase, noticesCase, gamepadCase, finerArtCase, linksCase };

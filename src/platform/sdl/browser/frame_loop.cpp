@@ -6,6 +6,7 @@
 namespace {
 
 SdlPlatform* running = nullptr;
+bool finerArtLanded = false;
 
 void OneFrame(void* self) {
   auto* platform = static_cast<SdlPlatform*>(self);
@@ -19,7 +20,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void gobblox_page_hidden() {
   if (running != nullptr) running->PageHidden();
 }
 
+// Called by the page once the package of finer sheets has landed in /data (web/page.js): the
+// sheets drawn from a coarser density are cut again from their own files before the next frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void gobblox_finer_art() { finerArtLanded = true; }
+
 void SdlPlatform::BrowserFrame() {
+  if (finerArtLanded) {
+    finerArtLanded = false;
+    const int refined = graphics_.RefineSheets();
+    EM_ASM({ window.gobbloxFinerSheets = $0; }, refined);  // what the page's tests look at
+  }
   // The display's frames come a little early or late: an update due within a quarter of its
   // period runs in this frame, not a whole frame later (which would show nothing new this time
   // and two updates the next).

@@ -210,20 +210,6 @@ void SdlPlatform::SaveState(const std::string& state) {
   KeepSavedFiles();
 }
 
-std::string SdlPlatform::GetClipboardText() {
-  std::string text;
-  if (!session_.started) return text;
-  if (char* clip = SDL_GetClipboardText()) {
-    text = clip;
-    SDL_free(clip);
-  }
-  return text;
-}
-
-void SdlPlatform::SetClipboardText(const std::string& text) {
-  if (session_.started) SDL_SetClipboardText(text.c_str());
-}
-
 void SdlPlatform::Print(const std::string& line) {
   std::fprintf(stderr, "%s\n", Printable(line).c_str());
 }

@@ -111,6 +111,8 @@ class SdlPlatform : public Platform {
   }
   std::string GetClipboardText() override;
   void SetClipboardText(const std::string& text) override;
+  bool SharesLinks() const override;
+  std::string ShareLink(const std::string& code) override;
 
   float Rnd() override { return random_.Next(); }
   void SetSeed(int seed) override;

@@ -61,6 +61,10 @@ class GraphicsDevice {
                  int frame);
   // Drops the sheet, and its texture once no other sheet is cut from it.
   void FreeImage(PlatformImage* image);
+  // Sheets drawn from a coarser density because their own file was missing are cut again from
+  // their own file once it is there (the browser's finer art arrives after the start). Returns
+  // how many were.
+  int RefineSheets();
   void DrawRect(float x, float y, float w, float h);
   void DrawOval(float x, float y, float w, float h);
   void SetColor(float r, float g, float b);
@@ -84,6 +88,10 @@ class GraphicsDevice {
   void Clear(Uint8 r, Uint8 g, Uint8 b);
   void FlushClear();  // the frame's clear, when no drawing call has made it yet
   void SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
+  static std::string SheetFile(const std::string& resolvedPath, int frameWidth, int frameHeight,
+                               int& divisor);
+  bool CutSheet(SheetImage& sheet, const std::string& file, int divisor);
+  void ReleaseTexture(SDL_Texture* texture);  // once no sheet is cut from it
 
   bool headless_ = false;
   bool drawing_ = true;

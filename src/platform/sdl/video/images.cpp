@@ -83,6 +83,51 @@ std::vector<Uint8> FrameOpacity(SDL_Surface* s, int frameWidth, int frameHeight,
 
 }  // namespace
 
+// The file a sheet is drawn from: its own, else the finest of the densities below it that is
+// there (a data set without the densest sheets, such as the browser's first download, draws them
+// from the next density down, at the same size). Sets how many times coarser that file is.
+std::string GraphicsDevice::SheetFile(const std::string& resolvedPath, int frameWidth,
+                                      int frameHeight, int& divisor) {
+  std::string file = resolvedPath;
+  divisor = 1;
+  std::error_code ec;
+  while (!std::filesystem::exists(file, ec) && frameWidth % (divisor * 2) == 0 &&
+         frameHeight % (divisor * 2) == 0 && !LowerDensityPath(file).empty()) {
+    file = LowerDensityPath(file);
+    divisor *= 2;
+  }
+  return file;
+}
+
+// Cuts the sheet from `file`, whose texels are `divisor` times coarser than the sheet's units.
+bool GraphicsDevice::CutSheet(SheetImage& sheet, const std::string& file, int divisor) {
+  const int texelWidth = sheet.frameWidth / divisor, texelHeight = sheet.frameHeight / divisor;
+  SDL_Texture*& texture = textures_[file];
+  std::vector<Uint8> opacity;
+  if (texture == nullptr) {
+    SDL_Surface* surface = LoadPngSurface(file);
+    if (surface == nullptr) {
+      textures_.erase(file);
+      return false;
+    }
+    opacity = FrameOpacity(surface, texelWidth, texelHeight, sheet.frameCount);
+    texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (texture == nullptr) {
+      textures_.erase(file);
+      return false;
+    }
+  }
+  sheet.texture = texture;
+  SDL_QueryTexture(texture, nullptr, nullptr, &sheet.width, &sheet.height);
+  sheet.texelDivisor = divisor;
+  sheet.columns = std::max(1, sheet.width / texelWidth);
+  // A second cut of a texture already loaded has no pixels at hand: it blends everywhere.
+  sheet.opacity = std::move(opacity);
+  sheet.opacity.resize(static_cast<size_t>(sheet.frameCount), SheetImage::kSeeThrough);
+  return true;
+}
+
 PlatformImage* GraphicsDevice::LoadImage(const std::string& resolvedPath, int frameWidth,
                                          int frameHeight, int frameCount, int flags) {
   if (resolvedPath.empty() || frameWidth < 1 || frameHeight < 1 || frameCount < 1) return nullptr;
@@ -90,45 +135,14 @@ PlatformImage* GraphicsDevice::LoadImage(const std::string& resolvedPath, int fr
   auto found = sheets_.find(key);
   if (found != sheets_.end()) return reinterpret_cast<PlatformImage*>(found->second.get());
 
-  // A data set without the densest sheets (the browser's first download) draws them from the
-  // next density down, at the same size.
-  std::string file = resolvedPath;
-  int divisor = 1;
-  std::error_code ec;
-  while (!std::filesystem::exists(file, ec) && frameWidth % (divisor * 2) == 0 &&
-         frameHeight % (divisor * 2) == 0 && !LowerDensityPath(file).empty()) {
-    file = LowerDensityPath(file);
-    divisor *= 2;
-  }
-  const int texelWidth = frameWidth / divisor, texelHeight = frameHeight / divisor;
-  SDL_Texture*& texture = textures_[file];
-  std::vector<Uint8> opacity;
-  if (texture == nullptr) {
-    SDL_Surface* surface = LoadPngSurface(file);
-    if (surface == nullptr) {
-      textures_.erase(file);
-      return nullptr;
-    }
-    opacity = FrameOpacity(surface, texelWidth, texelHeight, frameCount);
-    texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-    if (texture == nullptr) {
-      textures_.erase(file);
-      return nullptr;
-    }
-  }
   auto sheet = std::make_unique<SheetImage>();
-  sheet->texture = texture;
-  SDL_QueryTexture(texture, nullptr, nullptr, &sheet->width, &sheet->height);
   sheet->frameWidth = frameWidth;
   sheet->frameHeight = frameHeight;
   sheet->frameCount = frameCount;
-  sheet->texelDivisor = divisor;
-  sheet->columns = std::max(1, sheet->width / texelWidth);
   sheet->pixelArtDensity = PixelArtDensity(resolvedPath);
-  // A second cut of a texture already loaded has no pixels at hand: it blends everywhere.
-  sheet->opacity = opacity;
-  sheet->opacity.resize(static_cast<size_t>(frameCount), SheetImage::kSeeThrough);
+  int divisor = 1;
+  const std::string file = SheetFile(resolvedPath, frameWidth, frameHeight, divisor);
+  if (!CutSheet(*sheet, file, divisor)) return nullptr;
   if (flags & 1) {
     sheet->handleX = frameWidth * 0.5f;
     sheet->handleY = frameHeight * 0.5f;
@@ -138,6 +152,25 @@ PlatformImage* GraphicsDevice::LoadImage(const std::string& resolvedPath, int fr
   return handle;
 }
 
+int GraphicsDevice::RefineSheets() {
+  int refined = 0;
+  for (auto& [key, sheet] : sheets_) {
+    if (sheet->texelDivisor == 1) continue;
+    int divisor = 1;
+    const std::string file =
+        SheetFile(std::get<0>(key), sheet->frameWidth, sheet->frameHeight, divisor);
+    if (divisor >= sheet->texelDivisor) continue;
+    // The same handle, a finer texture: the game goes on drawing it as before.
+    SheetImage finer = *sheet;
+    if (!CutSheet(finer, file, divisor)) continue;
+    SDL_Texture* coarse = sheet->texture;
+    *sheet = std::move(finer);
+    ReleaseTexture(coarse);
+    ++refined;
+  }
+  return refined;
+}
+
 void GraphicsDevice::FreeImage(PlatformImage* image) {
   auto* sheet = reinterpret_cast<SheetImage*>(image);
   auto found = std::find_if(sheets_.begin(), sheets_.end(),
@@ -145,6 +178,10 @@ void GraphicsDevice::FreeImage(PlatformImage* image) {
   if (found == sheets_.end()) return;
   SDL_Texture* texture = sheet->texture;
   sheets_.erase(found);
+  ReleaseTexture(texture);
+}
+
+void GraphicsDevice::ReleaseTexture(SDL_Texture* texture) {
   for (const auto& [key, other] : sheets_)
     if (other->texture == texture) return;
   for (auto t = textures_.begin(); t != textures_.end(); ++t) {
