@@ -10,6 +10,7 @@
 
 #include "platform/platform.h"
 #include "platform/shared/mixer.h"
+#include "platform/shared/ogg_music.h"
 #include "platform/shared/wav_writer.h"
 
 class AudioOutput {
@@ -21,7 +22,7 @@ class AudioOutput {
   // Opens the audio device; without one the game runs silent (said once on stderr).
   void OpenDevice();
   bool OpenFile(const std::string& path) { return wav_.Open(path); }
-  // Headless: mixes one update's worth of sound into the file (or nowhere).
+  // Headless: mixes one update's worth of sound into the --audio-out file, if there is one.
   void MixUpdate();
   void CloseFile() { wav_.Close(); }
 
@@ -60,4 +61,7 @@ class AudioOutput {
   int16_t buffer_[kFramesPerUpdate * 2] = {};
   // Effects stay loaded for the run; the game loads each file once per slot.
   std::map<std::string, std::unique_ptr<MixerSample>> samples_;
+  // Headless with --audio-out, faster than real time: each track is decoded once and kept. (A
+  // window plays in real time, where decoding as it goes costs little and holds no memory.)
+  std::map<std::string, std::shared_ptr<DecodedMusic>> decodedMusic_;
 };

@@ -51,6 +51,7 @@ class GraphicsDevice {
   // Off: the frame's calls are taken and dropped, no pixel is touched (headless frames that no
   // one looks at).
   void SetDrawing(bool on) { drawing_ = on; }
+  bool Drawing() const { return drawing_; }
 
   PlatformImage* LoadImage(const std::string& resolvedPath, int frameWidth, int frameHeight,
                            int frameCount, int flags);
