@@ -12,6 +12,7 @@
 #include <string>
 
 #include "glyph_pieces.h"
+#include "offscreen_device.h"
 #include "platform/sdl/video/graphics_device.h"
 #include "platform/sdl/video/image_file.h"
 
@@ -20,15 +21,8 @@ namespace {
 constexpr int kColumns = 10;
 constexpr int kCell = 16;  // font pixels per glyph cell
 
-class FontSampling : public ::testing::Test {
+class FontSampling : public OffscreenVideo {
  protected:
-  static void SetUpTestSuite() {
-    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  }
-  static void TearDownTestSuite() { SDL_Quit(); }
-
   // Every printable glyph of the sheet, drawn white on black at `size` device pixels per font
   // pixel, from a position off the pixel grid, in a grid of cells; the picture read back.
   static ImagePixels Render(const char* suffix, int density, float size) {
@@ -49,15 +43,7 @@ class FontSampling : public ::testing::Test {
       device.DrawImage(font, (i % kColumns + 0.5f) * cell + 0.37f,
                        (i / kColumns + 0.5f) * cell + 0.61f, 0, scale, scale, frame);
     }
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("gobblox-font-" + std::to_string(getpid()) + ".png"))
-                                 .string();
-    EXPECT_TRUE(device.SaveScreenshot(path, error)) << error;
-    device.EndFrame();
-    ImagePixels shot;
-    EXPECT_TRUE(ReadImageFile(path, shot));
-    std::filesystem::remove(path);
-    return shot;
+    return Shot(device);
   }
 };
 

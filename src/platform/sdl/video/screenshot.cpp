@@ -4,6 +4,7 @@
 #include "platform/sdl/video/graphics_device.h"
 
 bool GraphicsDevice::SaveScreenshot(const std::string& path, std::string& error) {
+  Settle();
   FlushClear();
   const int w = Width(), h = Height();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
