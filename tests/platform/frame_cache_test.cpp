@@ -60,9 +60,9 @@ TEST_F(FrameCache, EveryFrameIsThePictureItsCallsDraw) {
   faded.backdropAlpha = 0.5f;  // the backdrop blends: no cache
   withRect.rect = true;
   wide.width = 400;
-  const std::vector<Frame> frames = {rest,  rest,  rest,     flicker,  rest,     moved, moved,
-                                     moved, rest,  withRect, withRect, withRect, faded, faded,
-                                     faded, wide,  wide,     wide,     rest,     rest};
+  const std::vector<Frame> frames = {rest,  rest, rest,     flicker,  rest,     moved, moved,
+                                     moved, rest, withRect, withRect, withRect, faded, faded,
+                                     faded, wide, wide,     wide,     rest,     rest};
   GraphicsDevice device;
   std::string error;
   ASSERT_TRUE(device.Open(true, 320, 240, error)) << error;
