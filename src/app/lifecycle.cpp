@@ -12,7 +12,7 @@ int MyApp::OnCreate() {
   }
   fullscreen = 0;
   logoJinglePlayed = 0;
-  screenMode = 1;
+  screenMode = ScreenMode::MainMenu;
   p().SetUpdateRate(60);
   lastDevWidth = p().DeviceWidth();
   lastDevHeight = p().DeviceHeight();
@@ -28,7 +28,7 @@ int MyApp::OnCreate() {
   for (int i = 0; i < 128; ++i) badgeFlags[i] = false;
   ClearVirtualButtons();
   for (int& o : options) o = 0;
-  options[5] = 1;  // sound: effects and music
+  options[Option::SoundMode] = 1;  // effects and music
   for (int i = 0; i <= 80; ++i) scoreTable[i] = 0;
   Load();
   for (int i = 0; i < 33; ++i) sfxChannels[i] = i;
@@ -40,7 +40,7 @@ namespace {
 
 // A game in progress comes back paused with its panel fully shown; elsewhere nothing pauses.
 void PauseForFocusChange(MyApp& app) {
-  if (app.screenMode < 10) {
+  if (app.screenMode < ScreenMode::Playing) {
     app.pauseOpen = 0;
     app.pauseDir = 0;
     app.pauseY = 0;

@@ -9,11 +9,16 @@
 #include <string>
 #include <string_view>
 
+#include "app/screen_mode.h"
 #include "app/settings.h"
+#include "assets/image_slots.h"
+#include "audio/sound_slots.h"
 #include "game/solution_steps.h"
+#include "input/button_codes.h"
 #include "levels/solutions.h"
 #include "platform/app.h"
 #include "platform/platform.h"
+#include "save/option_slots.h"
 
 // --- Application core: screen flow, draw list, virtual screen ---
 #define MYAPP_CORE_SCALARS(X) \
@@ -192,7 +197,7 @@ class MyApp : public App {
   void DrawDebugLine();
 
   // ===== Input (src/input) =====
-  int virtualButtons[20] = {};
+  int virtualButtons[VirtualSlot::kCount] = {};
   int touchDown[10] = {};
   int touchX[10] = {};
   int touchY[10] = {};
@@ -343,7 +348,7 @@ class MyApp : public App {
   void OuyaQuit();
 
   // ===== Saved data and badges (src/save) =====
-  int options[25] = {};
+  int options[Option::kCount] = {};
   bool badgeFlags[256] = {};
   int badgeQueueId[15] = {};
   int badgeQueueTimer[15] = {};

@@ -26,14 +26,6 @@ struct GameScreens {
   void ShowBadges() { app.ShowBadges(); }
 };
 
-namespace screen_mode {
-constexpr int kMenu = 1;
-constexpr int kReturnToMenu = 2;
-constexpr int kQuitBox = 4;
-constexpr int kPlaying = 10;
-constexpr int kStartPack = 11;
-}  // namespace screen_mode
-
 // An overlay box's timer moves one step an update toward its open flag, between 0 and 30.
 inline void StepBoxTimer(int open, int& timer) {
   if (open == 1 && timer < 30) timer += 1;
@@ -44,34 +36,34 @@ inline void StepBoxTimer(int open, int& timer) {
 // screen, since a screen may switch it.
 template <class Screens>
 void DispatchScreens(MyApp& app, Screens& s) {
-  using namespace screen_mode;
+  using namespace ScreenMode;
   int m = app.screenMode;
   bool menuSteps = true;  // the game-over and credits steps of the menu modes
   switch (m) {
-    case kMenu:
+    case MainMenu:
       s.Menu();
       break;
-    case kReturnToMenu:
+    case ReturnToMenu:
       s.LoadMenu();
-      app.PlaySFX(96, 1.0f, 1.0f, 0.0f);
-      app.screenMode = kMenu;
+      app.PlaySFX(Sound::Jingle, 1.0f, 1.0f, 0.0f);
+      app.screenMode = MainMenu;
       break;
-    case kQuitBox:
+    case QuitConfirm:
       s.OuyaQuit();
       break;
-    case kPlaying:
+    case Playing:
       s.Game();
       s.InGame();
       break;
-    case kStartPack:
+    case StartingRun:
       s.LoadGame();
       break;
     default:
       break;
   }
-  if (m != kReturnToMenu) {
+  if (m != ReturnToMenu) {
     m = app.screenMode;
-    if (m == kPlaying) {
+    if (m == Playing) {
       if (app.gameOver > 0) {
         s.GameOver();
         m = app.screenMode;
@@ -81,17 +73,17 @@ void DispatchScreens(MyApp& app, Screens& s) {
     }
   }
   if (menuSteps) {
-    if (m == kMenu || m == kReturnToMenu) {
+    if (m == MainMenu || m == ReturnToMenu) {
       s.GameOver();
       m = app.screenMode;
     }
-    if (m == kMenu && (app.creditsOpen == 1 || app.creditsTimer > 0)) {
+    if (m == MainMenu && (app.creditsOpen == 1 || app.creditsTimer > 0)) {
       s.CreditBox();
       m = app.screenMode;
     }
   }
   StepBoxTimer(app.creditsOpen, app.creditsTimer);
-  if (m == kMenu && app.badgesOpen == 1) s.BadgesBox();
+  if (m == MainMenu && app.badgesOpen == 1) s.BadgesBox();
   if (app.optionsOpen == 1 || app.optionsTimer > 0) {
     s.OptionBox();
     StepBoxTimer(app.optionsOpen, app.optionsTimer);
@@ -119,7 +111,8 @@ int RunUpdate(MyApp& app, Screens& s) {
   if (app.loadStep > 0) s.Loader();
   if (iCadeControls == 1) s.iCadeTranslation();
   app.ClearOneShotButtons();
-  if (OnScreenControls == 1 && app.screenMode > 5 && iCadeControls == 0) s.OnScreenPad();
+  if (OnScreenControls == 1 && app.screenMode >= ScreenMode::Playing && iCadeControls == 0)
+    s.OnScreenPad();
   if (DebugMode == 1) app.DrawDebugLine();
   s.ShowBadges();
   return 0;

@@ -15,18 +15,18 @@ struct Sheet {
   bool font;
 };
 constexpr Sheet kSheets[] = {
-    {1, "gobbo", 48, 48, 100, false},
-    {2, "gfx", 32, 32, 100, false},
-    {80, "BadgesA", 64, 64, 64, false},
-    {90, "fonts/editundo", 7, 10, 128, true},
-    {91, "common/Testcard_Circle", 256, 256, 1, false},
-    {93, "common/ZentLogo", 256, 256, 1, false},
-    {94, "common/dpad", 32, 32, 16, false},
-    {95, "common/Buttons", 64, 64, 16, false},
-    {96, "parts", 8, 8, 256, false},
-    {97, "common/icons", 32, 32, 16, false},
-    {98, "logo", 256, 128, 1, false},
-    {99, "menu", 256, 256, 4, false},
+    {Image::Gobbo, "gobbo", 48, 48, 100, false},
+    {Image::Gfx, "gfx", 32, 32, 100, false},
+    {Image::Badges, "BadgesA", 64, 64, 64, false},
+    {Image::Font, "fonts/editundo", 7, 10, 128, true},
+    {Image::Testcard, "common/Testcard_Circle", 256, 256, 1, false},
+    {Image::StudioLogo, "common/ZentLogo", 256, 256, 1, false},
+    {Image::Dpad, "common/dpad", 32, 32, 16, false},
+    {Image::Buttons, "common/Buttons", 64, 64, 16, false},
+    {Image::Parts, "parts", 8, 8, 256, false},
+    {Image::Icons, "common/icons", 32, 32, 16, false},
+    {Image::Logo, "logo", 256, 128, 1, false},
+    {Image::Menu, "menu", 256, 256, 4, false},
 };
 
 constexpr int kMidHandle = 1;
@@ -103,7 +103,8 @@ void MyApp::Reload() {
   clsRed = clsGreen = clsBlue = 0.0f;
   clsAlpha = 1.0f;
   ChooseArtFactor();
-  LoadSheet(93);  // the logo and the font first, so the loading screen can show at once
-  LoadSheet(90);
+  LoadSheet(
+      Image::StudioLogo);  // the logo and the font first, so the loading screen can show at once
+  LoadSheet(Image::Font);
   loadStep = 1;
 }

@@ -12,12 +12,35 @@ struct Step {
 constexpr int kSteps = 28;  // steps 1 to 27 load; the one after ends the run
 constexpr Step kLoadSteps[kSteps] = {
     {},  // 0: not a step
-    {97, 96}, {95, -1}, {94, -1}, {93, -1}, {91, -1}, {90, -1}, {-1, 1},  {-1, 95}, {-1, 98},
-    {-1, 99}, {99, -1}, {98, -1}, {96, -1}, {80, -1}, {1, -1},  {2, -1},  {-1, 2},  {-1, 3},
-    {-1, 4},  {-1, 5},  {-1, 6},  {-1, 7},  {-1, 8},  {-1, 9},  {-1, 10}, {-1, 11}, {-1, 12},
+    {Image::Icons, Sound::Jingle},
+    {Image::Buttons},
+    {Image::Dpad},
+    {Image::StudioLogo},
+    {Image::Testcard},
+    {Image::Font},
+    {-1, Sound::Fall},
+    {-1, Sound::Unused95},
+    {-1, Sound::Confirm},
+    {-1, Sound::MenuMove},
+    {Image::Menu},
+    {Image::Logo},
+    {Image::Parts},
+    {Image::Badges},
+    {Image::Gobbo},
+    {Image::Gfx},
+    {-1, Sound::Unused2},
+    {-1, Sound::LongFall},
+    {-1, Sound::Jump},
+    {-1, Sound::JumpHigh},
+    {-1, Sound::RoomCleared},
+    {-1, Sound::RoomBuilt},
+    {-1, Sound::Spit},
+    {-1, Sound::Eat},
+    {-1, Sound::Pop},
+    {-1, Sound::Climb},
+    {-1, Sound::PackCleared},
 };
 constexpr int kJingleStep = 4;  // once the logo is up
-constexpr int kJingle = 96;
 
 }  // namespace
 
@@ -28,7 +51,7 @@ void MyApp::Loader() {
     if (s.image >= 0) LoadSheet(s.image);
     if (s.sound >= 0) LoadSFX(s.sound);
     if (loadStep == kJingleStep && logoJinglePlayed == 0) {
-      PlaySFX(kJingle, 1.0f, 1.0f, 0.0f);
+      PlaySFX(Sound::Jingle, 1.0f, 1.0f, 0.0f);
       logoJinglePlayed = 1;
     }
   } else {
@@ -68,6 +91,6 @@ void MyApp::WaitStart(int fresh) {
   SetCol(250.0f, 160.0f, 60.0f, 0.7f);
   Rect(0.0f, h * 0.4f, w, h * 0.2f);
   ResetDraw();
-  DrawImg(93, w / 2.0f, h * 0.48f, 0.0f);
+  DrawImg(Image::StudioLogo, w / 2.0f, h * 0.48f, 0.0f);
   Ring(*this, a0 % 360 + 16, 50.0f, w, h, radius);
 }

@@ -6,16 +6,15 @@
 
 namespace {
 
-constexpr int kSoundOption = 5;      // 0 off, 1 effects and music, 2 effects, 3 music
 constexpr int kEffectChannels = 24;  // effects never reach channel 32, the music's
 
 bool EffectsOn(const MyApp& app) {
-  int mode = app.options[kSoundOption];
+  int mode = app.options[Option::SoundMode];
   return mode == 1 || mode == 2;
 }
 
 bool MusicOn(const MyApp& app) {
-  int mode = app.options[kSoundOption];
+  int mode = app.options[Option::SoundMode];
   return mode == 1 || mode == 3;
 }
 

@@ -92,7 +92,7 @@ int MyApp::DoParticles() {
     SetSize(1.0f, 1.0f);
     Ink(static_cast<int>(s[Spark::colour]), 1);
     if (kind > 0.0f && kind < 10.0f) {
-      DrawImg(96, s[Spark::x] - cameraX, s[Spark::y] - cameraY, s[Spark::frame]);
+      DrawImg(Image::Parts, s[Spark::x] - cameraX, s[Spark::y] - cameraY, s[Spark::frame]);
     } else if (kind == Spark::kNumber) {
       Text(s[Spark::x] - cameraX, s[Spark::y] - cameraY,
            std::to_string(static_cast<int>(s[Spark::frame])), 1.0f, 1.0f);

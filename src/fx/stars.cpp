@@ -69,7 +69,7 @@ int MyApp::DoStars(float dx, float dy) {
     SetSize(1.0f, 1.0f);
     SetCol(255.0f, 255.0f, 255.0f, s[Star::depth]);
     SetRot(s[Star::rotation]);
-    DrawImg(96, s[Star::x], s[Star::y], s[Star::frame]);
+    DrawImg(Image::Parts, s[Star::x], s[Star::y], s[Star::frame]);
   }
   ResetDraw();
   return 0;

@@ -55,7 +55,7 @@ void MyApp::BlockSweeps() {
   const SweepArea& area = roomOnly ? kRoom : kWholeMap;
   SweepFallAndDraw(area);
   groupCount[kNoGroup] = 0;
-  if (popPending == 1) PlaySFX(10, 1.0f, 1.0f, 0.0f);
+  if (popPending == 1) PlaySFX(Sound::Pop, 1.0f, 1.0f, 0.0f);
   SweepLabelsBack(area);
   // Cells emptied by a fall or a pop carry label 0, the label of wall (0, 0): its count starts
   // from that wall alone, as a whole sweep would leave it.
@@ -132,7 +132,7 @@ void MyApp::SweepFallAndDraw(const SweepArea& a) {
       if (sx > -64.0f && sy > -64.0f && sx < right && sy < bottom) {
         drawAlpha = c[popTimer] > 0.0f ? (30.0f - c[popTimer]) / 30.0f : 1.0f;
         const float t = c[tile];
-        if (t > 0.0f && !(t > 14.0f && t < 20.0f)) DrawImg(2, sx, sy, t);
+        if (t > 0.0f && !(t > 14.0f && t < 20.0f)) DrawImg(Image::Gfx, sx, sy, t);
         if (t > 20.0f && t < 40.0f) {
           const bool near = std::fabs(sx - mx) < 24.0f && std::fabs(sy - my) < 24.0f;
           const bool beside =

@@ -69,17 +69,17 @@ int MyApp::GameOver() {
     }
   }
 
-  if (screenMode == 10) {
+  if (screenMode == ScreenMode::Playing) {
     gameOverTimer += 1;
     if (gameOverTimer >= kBannerUpdates) {
-      screenMode = 2;
+      screenMode = ScreenMode::ReturnToMenu;
       if (HasMusicStream == 1) {
         p().StopMusic();
         tunePlaying = 0;
       }
       gameOverTimer = kFadeStart;
     }
-  } else if (screenMode < 10) {
+  } else if (screenMode < ScreenMode::Playing) {
     gameOverTimer = std::max(gameOverTimer - 2, 0);
   }
   return 0;

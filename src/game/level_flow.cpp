@@ -9,7 +9,7 @@ int MyApp::LoadGame() {
   levelReached = 0;
   gameOver = 0;
   gameOverTimer = 0;
-  screenMode = 10;
+  screenMode = ScreenMode::Playing;
   tutorialStep = 0;
   retries = 3;
   cameraX = cameraY = cameraTargetX = cameraTargetY = 0.0f;
@@ -77,9 +77,9 @@ void MyApp::LevelCleared() {
   player[clearTimer] += 1.0f;
   if (player[clearTimer] == 3.0f) {
     if (levelNumber <= 4) {
-      PlaySFX(6, 1.0f, 1.0f, 0.0f);
+      PlaySFX(Sound::RoomCleared, 1.0f, 1.0f, 0.0f);
     } else if (levelNumber == 5) {
-      PlaySFX(12, 1.0f, 1.0f, 0.0f);
+      PlaySFX(Sound::PackCleared, 1.0f, 1.0f, 0.0f);
       StopTune();
     }
   }
@@ -107,12 +107,12 @@ void MyApp::Warp(int pack, int level) {
 // the room asked for replaces the first one.
 void MyApp::WarpStep() {
   if (loadStep != 0) return;
-  if (warpPack > 0 && screenMode == 1) {
+  if (warpPack > 0 && screenMode == ScreenMode::MainMenu) {
     StartPack(warpPack, false);
     inputMethod = 0;
     warpPack = 0;
     if (warpLevel <= 1) warpLevel = 0;
-  } else if (warpPack == 0 && warpLevel > 1 && screenMode == 10) {
+  } else if (warpPack == 0 && warpLevel > 1 && screenMode == ScreenMode::Playing) {
     levelNumber = warpLevel;
     warpLevel = 0;
     GetLevel(packNumber, levelNumber);

@@ -47,7 +47,7 @@ void OpenPause(MyApp& app) {
   app.pauseOpen = 1;
   app.pauseDir = 1;
   app.pauseCursor = 0;
-  app.PlaySFX(98, 1.0f, 0.5f, 0.0f);
+  app.PlaySFX(Sound::Confirm, 1.0f, 0.5f, 0.0f);
 }
 
 }  // namespace
@@ -90,7 +90,8 @@ int MyApp::InGame() {
   menuSlide = -32;
   bool back = false;
   for (int port = 0; port < 4; ++port)
-    if (PlayKey(99, 1, port) != 0 || (isOuya == 1 && PlayKey(13, 1, port) != 0)) back = true;
+    if (PlayKey(Btn::Back, 1, port) != 0 || (isOuya == 1 && PlayKey(Btn::Y, 1, port) != 0))
+      back = true;
   if (back && pauseOpen == 0 && keyLatch == 0) {
     keyLatch = 1;
     // Back stops a demonstration rather than pausing it.

@@ -24,7 +24,7 @@ void Settle(float* pl) {
 void ClimbSound(MyApp& app) {
   if (app.p().Rnd() * 5.0f < 1.0f) {
     const float rate = 0.8f + 0.4f * app.p().Rnd();
-    app.PlaySFX(11, rate, 1.0f, 0.0f);
+    app.PlaySFX(Sound::Climb, rate, 1.0f, 0.0f);
   }
 }
 

@@ -32,9 +32,10 @@ void MyApp::PlayerSection() {
   }
 
   const PlayerKeys keys =
-      demoActive != 0 ? demoKeys : PlayerKeys{PlayKey(0, 1, 0) != 0,  PlayKey(3, 1, 0) != 0,
-                                              PlayKey(5, 1, 0) != 0,  PlayKey(8, 1, 0) != 0,
-                                              PlayKey(10, 1, 0) != 0, PlayKey(11, 1, 0) != 0};
+      demoActive != 0 ? demoKeys
+                      : PlayerKeys{PlayKey(Btn::Up, 1, 0) != 0,    PlayKey(Btn::Left, 1, 0) != 0,
+                                   PlayKey(Btn::Right, 1, 0) != 0, PlayKey(Btn::Down, 1, 0) != 0,
+                                   PlayKey(Btn::A, 1, 0) != 0,     PlayKey(Btn::B, 1, 0) != 0};
   if (keys.a) {
     const int px = static_cast<int>(pl[x]), py = static_cast<int>(pl[y]);
     if (keys.left) eatTargetX = px - 1, eatTargetY = py;
@@ -54,7 +55,7 @@ void MyApp::PlayerSection() {
 
   SetSize(pl[dragged] == 1.0f ? 1.2f : 1.0f);
   const float frameDrawn = std::trunc(pl[frame]) + (pl[facing] == -1.0f ? 50.0f : 0.0f);
-  DrawImg(1, sx, sy, frameDrawn);
+  DrawImg(Image::Gobbo, sx, sy, frameDrawn);
   ResetDraw();
 
   if (inputMethod == 2) {
@@ -62,6 +63,6 @@ void MyApp::PlayerSection() {
     int cursor = 4;
     if (my < sy - 16.0f) cursor = 3;
     if (pointerHover > 0) cursor = 2;
-    DrawImg(2, mx, my, static_cast<float>(cursor));
+    DrawImg(Image::Gfx, mx, my, static_cast<float>(cursor));
   }
 }

@@ -8,7 +8,7 @@ namespace {
 // Jump sound: one of two samples at a slightly random pitch (rate drawn first, then the sample).
 void JumpSound(MyApp& app) {
   const float rate = 0.9f + 0.3f * app.p().Rnd();
-  const int slot = 4 + static_cast<int>(1.99f * app.p().Rnd());
+  const int slot = Sound::Jump + static_cast<int>(1.99f * app.p().Rnd());
   app.PlaySFX(slot, rate, 1.0f, 0.0f);
 }
 
@@ -27,8 +27,8 @@ void MyApp::StandingChecks(const PlayerKeys& k, float sx, float sy) {
   if (isEmpty(px, py + 1)) {
     pl[action] = 15.0f;
     if (isEmpty(px, py + 2)) {
-      PlaySFX(1, 1.0f, 1.0f, 0.0f);
-      if (isEmpty(px, py + 3) && isEmpty(px, py + 4)) PlaySFX(3, 1.0f, 1.0f, 0.0f);
+      PlaySFX(Sound::Fall, 1.0f, 1.0f, 0.0f);
+      if (isEmpty(px, py + 3) && isEmpty(px, py + 4)) PlaySFX(Sound::LongFall, 1.0f, 1.0f, 0.0f);
     }
   }
 
@@ -70,7 +70,7 @@ void MyApp::StandingChecks(const PlayerKeys& k, float sx, float sy) {
         target(tx, ty, static_cast<float>(isAt(tx, ty)));
         pl[action] = static_cast<float>(eat);
         pl[actionTimer] = 0.0f;
-        PlaySFX(9, 1.0f, 1.0f, 0.0f);
+        PlaySFX(Sound::Eat, 1.0f, 1.0f, 0.0f);
       }
     }
   }
@@ -82,7 +82,7 @@ void MyApp::StandingChecks(const PlayerKeys& k, float sx, float sy) {
       target(tx, ty, pl[held]);
       pl[action] = static_cast<float>(act);
       pl[actionTimer] = 20.0f;
-      PlaySFX(8, 1.0f, 1.0f, 0.0f);
+      PlaySFX(Sound::Spit, 1.0f, 1.0f, 0.0f);
     };
     if ((k.right || (drag && mx > sx + 32.0f)) && isEmpty(px + 1, py)) {
       pl[facing] = 1.0f;

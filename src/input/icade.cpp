@@ -11,18 +11,18 @@ struct ICadeControl {
 };
 
 constexpr ICadeControl kICadeControls[] = {
-    {'w', 'e', 0},   // Up
-    {'x', 'z', 8},   // Down
-    {'a', 'q', 3},   // Left
-    {'d', 'c', 5},   // Right
-    {'h', 'r', 10},  // Button A
-    {'j', 'n', 11},  // Button B
-    {'k', 'p', 12},  // Button X
-    {'y', 't', 13},  // Button Y
-    {'u', 'f', 14},  // L1
-    {'i', 'm', 15},  // R1
-    {'o', 'g', 16},  // Back
-    {'l', 'v', 17},  // Back
+    {'w', 'e', Btn::Up},
+    {'x', 'z', Btn::Down},
+    {'a', 'q', Btn::Left},
+    {'d', 'c', Btn::Right},
+    {'h', 'r', Btn::A},
+    {'j', 'n', Btn::B},
+    {'k', 'p', Btn::X},
+    {'y', 't', Btn::Y},
+    {'u', 'f', Btn::L1},
+    {'i', 'm', Btn::R1},
+    {'o', 'g', VirtualSlot::ICadeBack1},
+    {'l', 'v', VirtualSlot::ICadeBack2},
 };
 
 // Cabinets differ in case, so both count.

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int kPadImage = 94;
-constexpr int kPadX = 10, kPadHeight = 11, kPadSize = 12;  // options slots
-
 struct PadArrow {
   int frame;
   float dx, dy;  // in steps of the arrow pitch
@@ -16,10 +13,10 @@ struct PadArrow {
 };
 
 constexpr PadArrow kArrows[] = {
-    {4, -1, 0, 3},  // Left
-    {1, 0, -1, 0},  // Up
-    {9, 0, 1, 8},   // Down
-    {6, 1, 0, 5},   // Right
+    {4, -1, 0, Btn::Left},
+    {1, 0, -1, Btn::Up},
+    {9, 0, 1, Btn::Down},
+    {6, 1, 0, Btn::Right},
 };
 
 // The floor first, then the ceiling: on a screen too narrow for both, the ceiling wins.
@@ -31,13 +28,13 @@ int Clamp(int v, int lo, int hi) {
 }  // namespace
 
 void MyApp::OnScreenPad() {
-  options[kPadX] = Clamp(options[kPadX], 32, int(jscrw - 32));
-  options[kPadHeight] = Clamp(options[kPadHeight], 32, int(jscrh - 32));
-  options[kPadSize] = Clamp(options[kPadSize], 8, 25);
+  options[Option::PadX] = Clamp(options[Option::PadX], 32, int(jscrw - 32));
+  options[Option::PadHeight] = Clamp(options[Option::PadHeight], 32, int(jscrh - 32));
+  options[Option::PadSize] = Clamp(options[Option::PadSize], 8, 25);
 
-  padX = options[kPadX];
-  padY = int(jscrh - options[kPadHeight]);
-  padScale = options[kPadSize] / 10.0f;
+  padX = options[Option::PadX];
+  padY = int(jscrh - options[Option::PadHeight]);
+  padScale = options[Option::PadSize] / 10.0f;
   const float u = 32 * padScale;
 
   ResetDraw();
@@ -45,15 +42,16 @@ void MyApp::OnScreenPad() {
   Alpha(0.6f);
   // Arrow presses last one update; holding a finger on an arrow renews them every update.
   for (const auto& arrow : kArrows)
-    if (Button(kPadImage, padX + arrow.dx * u, padY + arrow.dy * u, arrow.frame) && pauseOpen == 0)
+    if (Button(Image::Dpad, padX + arrow.dx * u, padY + arrow.dy * u, arrow.frame) &&
+        pauseOpen == 0)
       virtualButtons[arrow.slot] = 1;
-  DrawImg(kPadImage, padX, padY, 5);
+  DrawImg(Image::Dpad, padX, padY, 5);
 
   if (pauseOpen > 0) {
     SetSize(3);
-    if (Button0(kPadImage, padX, padY, 0) && touchDown[1] == 0) {
-      options[kPadX] = touchX[0];
-      options[kPadHeight] = int(jscrh - touchY[0]);
+    if (Button0(Image::Dpad, padX, padY, 0) && touchDown[1] == 0) {
+      options[Option::PadX] = touchX[0];
+      options[Option::PadHeight] = int(jscrh - touchY[0]);
     }
     if (touchDown[1] == 0) {
       pinchActive = 0;
@@ -62,7 +60,7 @@ void MyApp::OnScreenPad() {
     if (touchDown[0] && touchDown[1]) {
       // Sixteen pixels more between the fingers is one tenth more size.
       const int q = -std::abs(touchX[0] - touchX[1]) / 16;
-      if (pinchActive == 1) options[kPadSize] += pinchLast - q;
+      if (pinchActive == 1) options[Option::PadSize] += pinchLast - q;
       pinchLast = q;
       pinchActive = 1;
     }
@@ -70,6 +68,6 @@ void MyApp::OnScreenPad() {
 
   SetSize(1.5f * padScale);
   const float v = 24 * padScale;
-  if (Button(kPadImage, jscrw - padX + v, padY - v, 0)) virtualButtons[10] = 1;  // Button A
-  if (Button(kPadImage, jscrw - padX - v, padY + v, 0)) virtualButtons[11] = 1;  // Button B
+  if (Button(Image::Dpad, jscrw - padX + v, padY - v, 0)) virtualButtons[Btn::A] = 1;
+  if (Button(Image::Dpad, jscrw - padX - v, padY + v, 0)) virtualButtons[Btn::B] = 1;
 }

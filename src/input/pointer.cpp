@@ -88,7 +88,7 @@ int MyApp::Button(int image, float x, float y, int frame) {
   return buttonHit;
 }
 
-int MyApp::Button(float x, float y, int frame) { return Button(97, x, y, frame); }
+int MyApp::Button(float x, float y, int frame) { return Button(Image::Icons, x, y, frame); }
 
 bool MyApp::Button0(int image, float x, float y, int frame) {
   DrawImg(image, x, y, static_cast<float>(frame));

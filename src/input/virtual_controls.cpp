@@ -23,35 +23,39 @@ constexpr int _ = -1;  // ends a list of pad buttons or slots
 
 constexpr Binding kBindings[] = {
     // code, keys with the iCade off, keys with it on, pad buttons, stick, slots
-    {0, {Key::Up, 'W'}, {Key::Up}, {P::Up, _, _}, Stick::Up, {0, _, _}},
-    {3, {Key::Left, 'A'}, {Key::Left}, {P::Left, _, _}, Stick::Left, {3, _, _}},
-    {5, {Key::Right, 'D'}, {Key::Right}, {P::Right, _, _}, Stick::Right, {5, _, _}},
-    {8, {Key::Down, 'S'}, {Key::Down}, {P::Down, _, _}, Stick::Down, {8, _, _}},
-    {10,
+    {Btn::Up, {Key::Up, 'W'}, {Key::Up}, {P::Up, _, _}, Stick::Up, {Btn::Up, _, _}},
+    {Btn::Left, {Key::Left, 'A'}, {Key::Left}, {P::Left, _, _}, Stick::Left, {Btn::Left, _, _}},
+    {Btn::Right,
+     {Key::Right, 'D'},
+     {Key::Right},
+     {P::Right, _, _},
+     Stick::Right,
+     {Btn::Right, _, _}},
+    {Btn::Down, {Key::Down, 'S'}, {Key::Down}, {P::Down, _, _}, Stick::Down, {Btn::Down, _, _}},
+    {Btn::A,
      {'Z', 'J', Key::Space, Key::Enter},
      {Key::Space, Key::Enter},
      {P::A, _, _},
      Stick::None,
-     {10, _, _}},
-    {11, {'X', 'K', Key::Control}, {Key::Control}, {P::B, _, _}, Stick::None, {11, _, _}},
-    {12, {'C', 'L', Key::Shift}, {Key::Shift}, {P::X, _, _}, Stick::None, {12, _, _}},
-    {13, {'V', 'I'}, {}, {P::Y, _, _}, Stick::None, {13, _, _}},
-    {14, {'B', 'U'}, {}, {P::LB, _, _}, Stick::None, {14, _, _}},
-    {15, {'N', 'O'}, {}, {P::RB, _, _}, Stick::None, {15, _, _}},
-    {99,
+     {Btn::A, _, _}},
+    {Btn::B, {'X', 'K', Key::Control}, {Key::Control}, {P::B, _, _}, Stick::None, {Btn::B, _, _}},
+    {Btn::X, {'C', 'L', Key::Shift}, {Key::Shift}, {P::X, _, _}, Stick::None, {Btn::X, _, _}},
+    {Btn::Y, {'V', 'I'}, {}, {P::Y, _, _}, Stick::None, {Btn::Y, _, _}},
+    {Btn::L1, {'B', 'U'}, {}, {P::LB, _, _}, Stick::None, {Btn::L1, _, _}},
+    {Btn::R1, {'N', 'O'}, {}, {P::RB, _, _}, Stick::None, {Btn::R1, _, _}},
+    {Btn::Back,
      {Key::Escape, Key::Backquote, Key::Delete, Key::Backspace},
      {Key::Escape, Key::Delete, Key::Backspace},
      {P::Back, P::Start, P::Menu},
      Stick::None,
-     {16, 17, 19}},
+     {VirtualSlot::ICadeBack1, VirtualSlot::ICadeBack2, VirtualSlot::BackKey}},
 };
 
-constexpr int kBack = 99;
-constexpr int kBackSlot = 19;
 constexpr float kStickThreshold = 0.4f;  // strict: a stick at exactly 0.4 is not pushed
 
 // The virtual buttons the key lock waits on, in the order they are tested.
-constexpr int kLatchCodes[] = {0, 3, 5, 8, 10, 11, 12, 13, 14, 15, 99};
+constexpr int kLatchCodes[] = {Btn::Up, Btn::Left, Btn::Right, Btn::Down, Btn::A,   Btn::B,
+                               Btn::X,  Btn::Y,    Btn::L1,    Btn::R1,   Btn::Back};
 
 const Binding* FindBinding(int code) {
   for (const Binding& b : kBindings)
@@ -80,8 +84,8 @@ int MyApp::PlayKey(int code, int useStick, int port) {
   if (iCadeControls != 0 && iCadeControls != 1) return 0;
   const Binding* b = FindBinding(code);
   if (b == nullptr) return 0;
-  if (isOuya == 1 && iCadeControls == 0 && code == kBack) {
-    return virtualButtons[kBackSlot] != 0 ? 1 : 0;
+  if (isOuya == 1 && iCadeControls == 0 && code == Btn::Back) {
+    return virtualButtons[VirtualSlot::BackKey] != 0 ? 1 : 0;
   }
   Platform& pf = p();
   const bool padPort = port >= 0 && port <= 3;
@@ -123,9 +127,9 @@ int MyApp::PlayKeyAll(int code, int useStick) {
 
 void MyApp::ReadBackKey() {
   if constexpr (isOuya == 1) {
-    virtualButtons[kBackSlot] = p().KeyHit(Key::JoyKey(0, Key::Pad::Menu)) ? 1 : 0;
+    virtualButtons[VirtualSlot::BackKey] = p().KeyHit(Key::JoyKey(0, Key::Pad::Menu)) ? 1 : 0;
   } else {
-    virtualButtons[kBackSlot] = p().KeyHit(Key::Back);
+    virtualButtons[VirtualSlot::BackKey] = p().KeyHit(Key::Back);
   }
 }
 
@@ -138,7 +142,8 @@ void MyApp::UpdateLatches() {
     }
   }
   if (!held) keyLatch = 0;
-  if (PlayKeyAll(kBack, 1) && keyLatch == 0 && pointerLatch == 0 && screenMode == 1 &&
+  if (PlayKeyAll(Btn::Back, 1) && keyLatch == 0 && pointerLatch == 0 &&
+      screenMode == ScreenMode::MainMenu &&
       (creditsOpen == 1 || optionsOpen == 1 || badgesOpen == 1)) {
     // Back on the main menu closes its boxes; the options box closes itself.
     creditsOpen = 0;
@@ -154,19 +159,19 @@ void MyApp::UpdateLatches() {
 }
 
 void MyApp::ClearVirtualButtons() {
-  for (int i = 0; i < kBackSlot; ++i) virtualButtons[i] = 0;
+  for (int i = 0; i < VirtualSlot::BackKey; ++i) virtualButtons[i] = 0;
 }
 
 void MyApp::ClearOneShotButtons() {
-  for (int i = 0; i < kBackSlot; ++i)
+  for (int i = 0; i < VirtualSlot::BackKey; ++i)
     if (virtualButtons[i] == 1) virtualButtons[i] = 0;
 }
 
 void MyApp::ChooseInputMethod() {
-  static constexpr int kChoiceButtons[] = {10, 11, 12, 13};  // A, B, X, and Y off the console
+  static constexpr int kChoiceButtons[] = {Btn::A, Btn::B, Btn::X, Btn::Y};  // Y off the console
   auto anyDown = [this](int port) {
     for (int code : kChoiceButtons) {
-      if (code == 13 && isOuya != 0) continue;
+      if (code == Btn::Y && isOuya != 0) continue;
       if (PlayKey(code, 1, port)) return true;
     }
     return false;

@@ -84,7 +84,7 @@ int MyApp::GetLevel(int pack, int level) {
 
   sweepAll = true;
   roomFramed = Framed(levelString);
-  PlaySFX(7, 1.0f, 1.0f, 0.0f);
+  PlaySFX(Sound::RoomBuilt, 1.0f, 1.0f, 0.0f);
   return 0;
 }
 

@@ -116,7 +116,7 @@ void MyApp::CreditBox() {
 
   SetCol(255, 255, 255);
   SetSize(1);
-  DrawImg(91, W / 2, H / 2 - 24 * D, 0);
+  DrawImg(Image::Testcard, W / 2, H / 2 - 24 * D, 0);
 
   // The roll: a slow climb, faster while Up or Down is held (never backwards).
   creditsScroll -= 0.3f;
@@ -135,7 +135,7 @@ void MyApp::CreditBox() {
 
   SetCol(255, 255, 255, fade);
   SetSize(0.4f);
-  DrawImg(98, W / 2, g.y0 + (g.rows - 1) * g.c + 4 * D, 0);
+  DrawImg(Image::Logo, W / 2, g.y0 + (g.rows - 1) * g.c + 4 * D, 0);
 
   ResetDraw();
   Alpha(fade);
@@ -147,19 +147,19 @@ void MyApp::CreditBox() {
   DialFigures(*this, right, top, int(W), int(H), renderFps);
   DrawDial(*this, left, bottom, s);
   SetSize(1);
-  DrawImg(95, left, bottom, 12);
+  DrawImg(Image::Buttons, left, bottom, 12);
   DrawDial(*this, right, bottom, s);
   SetSize(0.3f);
-  DrawImg(93, right, bottom, 0);
+  DrawImg(Image::StudioLogo, right, bottom, 0);
 
   if (pointerDown > 0 && pointerLatch == 0) {
     pointerLatch = 1;
     creditsOpen = 0;
-    PlaySFX(99, 1, 1, 0);
+    PlaySFX(Sound::MenuMove, 1, 1, 0);
   }
   if (keyLatch == 0 && (PlayKeyAll(kR1, 1) || PlayKeyAll(kA, 1) || PlayKeyAll(kB, 1))) {
     keyLatch = 1;
     creditsOpen = 0;
-    PlaySFX(99, 1, 1, 0);
+    PlaySFX(Sound::MenuMove, 1, 1, 0);
   }
 }

@@ -24,10 +24,10 @@ bool MyApp::PackUnlocked(int pack) const {
 
 void MyApp::StartPack(int pack, bool byPointer) {
   selectedPack = pack;
-  screenMode = 11;
+  screenMode = ScreenMode::StartingRun;
   pointerLatch = 1;
   keyLatch = 1;
-  PlaySFX(98);
+  PlaySFX(Sound::Confirm);
   if (byPointer) {
     inputMethod = 2;
   } else {
@@ -38,7 +38,7 @@ void MyApp::StartPack(int pack, bool byPointer) {
 void MyApp::OpenOptionsFromMenu() {
   pointerLatch = 1;
   keyLatch = 1;
-  PlaySFX(98);
+  PlaySFX(Sound::Confirm);
   optionsOpen = 1;
   optionsCursor = 0;
 }
@@ -65,7 +65,7 @@ void MyApp::DrawMenuFace(int button, float x, float y, float r) {
   } else if (best > 2) {
     frame = 1;
   }
-  DrawImg(95, x, y, float(frame));
+  DrawImg(Image::Buttons, x, y, float(frame));
 }
 
 // Draws and handles the row (steps that only run while no box is open). Returns whether the
@@ -108,21 +108,21 @@ bool MyApp::MenuRow() {
     const float r = p().Rnd();  // every button draws one, so the flicker does not depend on locks
     DrawMenuFace(i, x, y, r);
     const bool selectable = i == kCog || PackUnlocked(i);
-    int hit = ButtonHitOnly(95, x, y);
+    int hit = ButtonHitOnly(Image::Buttons, x, y);
     if (i != kCog) Text(x, y, std::to_string(scoreTable[10 * (i - 1)]), 1, 1);
 
     if (hit && keyLatch == 0 && pointerLatch == 0 && i != menuCursor) {
       MenuCursorTo(i);
       keyLatch = 1;
       pointerLatch = 1;
-      PlaySFX(99);
+      PlaySFX(Sound::MenuMove);
     }
 
     if (i == menuCursor) {
       if (i != kCog && !startDrawn) {
         SetSize(3, 2.5f);
         SetCol(100, 255, 100, 0.3f);
-        if (Button(97, jscrw - 70, jscrh - 48 - 4.0f * float(menuSlide), 3)) hit = 1;
+        if (Button(Image::Icons, jscrw - 70, jscrh - 48 - 4.0f * float(menuSlide), 3)) hit = 1;
         SetSize(1);
         SetCol(255, 255, 255, 1);
         startDrawn = true;
@@ -140,7 +140,7 @@ bool MyApp::MenuRow() {
 
   if (nearest != 0 && nearest != menuCursor && scrollSettle == 0) {
     menuCursor = nearest;
-    PlaySFX(99);
+    PlaySFX(Sound::MenuMove);
   }
   if (std::fabs(scrollPos - scrollTarget) < 32 && scrollSettle > 0) scrollSettle = 0;
   return highlightedSelectable;
@@ -152,21 +152,21 @@ int MyApp::Menu() {
 
   if (keyLatch == 0 && pointerLatch == 0) {
     if (isOuya == 0) {
-      if (PlayKeyAll(99, 1)) {
+      if (PlayKeyAll(Btn::Back, 1)) {
         p().Error("");
         return 0;
       }
-    } else if (PlayKeyAll(99, 1) || p().KeyDown(Key::Escape)) {
-      screenMode = 4;
+    } else if (PlayKeyAll(Btn::Back, 1) || p().KeyDown(Key::Escape)) {
+      screenMode = ScreenMode::QuitConfirm;
       keyLatch = 1;
       pointerLatch = 1;
     }
   }
 
   SetSize(3);
-  DrawImg(99, jscrw / 2, jscrh / 2 + 16.0f * float(menuSlide), 0);
+  DrawImg(Image::Menu, jscrw / 2, jscrh / 2 + 16.0f * float(menuSlide), 0);
   SetSize(2);
-  DrawImg(98, jscrw / 2, 128 + 12.0f * float(menuSlide), 0);
+  DrawImg(Image::Logo, jscrw / 2, 128 + 12.0f * float(menuSlide), 0);
 
   if (menuCursor < 1 || menuCursor > kButtons) menuCursor = 1;
   if (menuCursor <= 8) selectedPack = menuCursor;
@@ -184,22 +184,22 @@ int MyApp::Menu() {
   const bool highlightedSelectable = boxesClosed && MenuRow();
 
   if (keyLatch == 0 && boxesClosed) {
-    if ((PlayKeyAll(0, 1) || PlayKeyAll(3, 1)) && menuCursor >= 2) {
+    if ((PlayKeyAll(Btn::Up, 1) || PlayKeyAll(Btn::Left, 1)) && menuCursor >= 2) {
       MenuCursorTo(menuCursor - 1);
       keyLatch = 1;
-      PlaySFX(99);
+      PlaySFX(Sound::MenuMove);
     }
   }
   if (keyLatch == 0 && boxesClosed) {
-    if ((PlayKeyAll(8, 1) || PlayKeyAll(5, 1)) && menuCursor <= 8) {
+    if ((PlayKeyAll(Btn::Down, 1) || PlayKeyAll(Btn::Right, 1)) && menuCursor <= 8) {
       MenuCursorTo(menuCursor + 1);
       keyLatch = 1;
-      PlaySFX(99);
+      PlaySFX(Sound::MenuMove);
     }
   }
   if (keyLatch == 0 && boxesClosed && highlightedSelectable) {
-    const bool confirm = PlayKeyAll(10, 1) || PlayKeyAll(11, 1) || PlayKeyAll(12, 1) ||
-                         (isOuya == 0 && PlayKeyAll(13, 1));
+    const bool confirm = PlayKeyAll(Btn::A, 1) || PlayKeyAll(Btn::B, 1) || PlayKeyAll(Btn::X, 1) ||
+                         (isOuya == 0 && PlayKeyAll(Btn::Y, 1));
     if (confirm) {
       if (menuCursor == kCog) {
         OpenOptionsFromMenu();
@@ -208,9 +208,9 @@ int MyApp::Menu() {
       }
     }
   }
-  if (keyLatch == 0 && boxesClosed && PlayKeyAll(15, 1)) {
+  if (keyLatch == 0 && boxesClosed && PlayKeyAll(Btn::R1, 1)) {
     keyLatch = 1;
-    PlaySFX(99);
+    PlaySFX(Sound::MenuMove);
     creditsOpen = 1;
   }
 
@@ -218,9 +218,10 @@ int MyApp::Menu() {
   SetRot(0);
   SetCol(255, 255, 255, 1);
   drawBlend = 1;
-  if (Button(93, jscrw - 70, 32 + 4.0f * float(menuSlide), 0) && pointerLatch == 0 && boxesClosed) {
+  if (Button(Image::StudioLogo, jscrw - 70, 32 + 4.0f * float(menuSlide), 0) && pointerLatch == 0 &&
+      boxesClosed) {
     pointerLatch = 1;
-    PlaySFX(99);
+    PlaySFX(Sound::MenuMove);
     creditsOpen = 1;
   }
 

@@ -14,9 +14,9 @@ int MyApp::ButtonHitOnly(int image, float x, float y) {
 // left at the hub's.
 void MyApp::DrawCog(float x, float y) {
   SetRot(-0.66f * buttonSpin);
-  DrawImg(95, x, y, 8);
+  DrawImg(Image::Buttons, x, y, 8);
   SetRot(0.33f * buttonSpin);
-  DrawImg(95, x, y, 9);
+  DrawImg(Image::Buttons, x, y, 9);
   SetRot(buttonSpin);
-  DrawImg(95, x, y, 10);
+  DrawImg(Image::Buttons, x, y, 10);
 }

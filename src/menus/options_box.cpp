@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kButtonsImage = 95;
-constexpr int kSoundMode = 5, kOverscan = 14;  // options slots
 constexpr int kUp = 0, kLeft = 3, kRight = 5, kDown = 8, kA = 10, kB = 11, kL1 = 14, kR1 = 15,
               kBack = 99;
 constexpr int kActionButtons[] = {10, 11, 12, 13, 14, 15};
@@ -36,7 +34,7 @@ std::string_view SoundLabel(int mode) {
 }
 
 void StepSoundMode(MyApp& app) {
-  int& mode = app.options[kSoundMode];
+  int& mode = app.options[Option::SoundMode];
   if (HasMusicStream) {
     mode = (mode + 1) % 4;
     if (mode == 0 || mode == 2) app.StopTune();  // no music in these modes: silence it now
@@ -63,18 +61,18 @@ void Choose(MyApp& app, OptionEntry entry) {
     case OptionEntry::Sound:
       StepSoundMode(app);
       SetBoxLatches(app, 1);
-      app.PlaySFX(99, 1, 1, 0);
+      app.PlaySFX(Sound::MenuMove, 1, 1, 0);
       break;
     case OptionEntry::ICade:
       iCadeControls = 1 - iCadeControls;
       app.iCade(iCadeControls);
       SetBoxLatches(app, 1);
-      app.PlaySFX(99, 1, 1, 0);
+      app.PlaySFX(Sound::MenuMove, 1, 1, 0);
       for (int& slot : app.virtualButtons) slot = 0;
       break;
     case OptionEntry::Display:
       SetBoxLatches(app, 1);
-      app.PlaySFX(99, 1, 1, 0);
+      app.PlaySFX(Sound::MenuMove, 1, 1, 0);
       app.FullscreenFlip();
       break;
     case OptionEntry::Credits:
@@ -88,7 +86,7 @@ void Choose(MyApp& app, OptionEntry entry) {
 std::string_view Label(MyApp& app, OptionEntry entry) {
   switch (entry) {
     case OptionEntry::Sound:
-      return SoundLabel(app.options[kSoundMode]);
+      return SoundLabel(app.options[Option::SoundMode]);
     case OptionEntry::ICade:
       return iCadeControls ? "iCade : On" : "iCade : Off";
     case OptionEntry::Display:
@@ -122,7 +120,7 @@ void Entry(MyApp& app, int k, OptionEntry entry, float y) {
   app.SetSize(2);
   const std::string_view label = Label(app, entry);
   if (!label.empty()) app.Text(textX, y, label, 0, 0);
-  if (entry == OptionEntry::Sound && label.empty()) app.options[kSoundMode] = 0;
+  if (entry == OptionEntry::Sound && label.empty()) app.options[Option::SoundMode] = 0;
 
   if (chosen && app.optionsKeyLatch == 0 && app.optionsPointerLatch == 0) Choose(app, entry);
 }
@@ -153,7 +151,7 @@ void OptionsCornerMarks(MyApp& app) {
 void OptionsOverscanRow(MyApp& app, int timer) {
   const float W = jscrw;
   const float y = float(12 * timer - 268);
-  int v = app.options[kOverscan];
+  int v = app.options[Option::Overscan];
   app.SetSize(2);
   app.SetCol(255, 255, 255, 1);
   app.Text(W * 0.6f, y, "L1 <      Overscan      > R1", 1, 1);
@@ -170,7 +168,7 @@ void OptionsOverscanRow(MyApp& app, int timer) {
     app.optionsKeyLatch = 1;
   }
   v = v < 1 ? 1 : (v > 96 ? 96 : v);
-  app.options[kOverscan] = v;
+  app.options[Option::Overscan] = v;
   overscan = float(v);
 }
 
@@ -195,9 +193,9 @@ void MyApp::OptionBox() {
   SetSize(optionsCursor == 0 ? 2.0f : 1.5f);
   const float backX = float(12 * T - 260), backY = 60;
   DrawCog(backX, backY);
-  if ((ButtonHitOnly(kButtonsImage, backX, backY) || PlayKeyAll(kBack, 1)) &&
+  if ((ButtonHitOnly(Image::Buttons, backX, backY) || PlayKeyAll(kBack, 1)) &&
       optionsKeyLatch == 0 && optionsPointerLatch == 0) {
-    PlaySFX(99, 1, 1, 0);
+    PlaySFX(Sound::MenuMove, 1, 1, 0);
     CloseAndSave(*this);
   }
   ResetDraw();
@@ -217,16 +215,16 @@ void MyApp::OptionBox() {
   if (optionsKeyLatch == 0) {
     if (optionsCursor == 0 && (PlayKeyAll(kR1, 1) || Held(*this, kA, kB))) {
       optionsKeyLatch = 1;
-      PlaySFX(99, 1, 1, 0);
+      PlaySFX(Sound::MenuMove, 1, 1, 0);
       CloseAndSave(*this);
     } else if (optionsCursor > 0 && Held(*this, kUp, kLeft)) {
       --optionsCursor;
       optionsKeyLatch = 1;
-      PlaySFX(99, 1, 1, 0);
+      PlaySFX(Sound::MenuMove, 1, 1, 0);
     } else if (optionsCursor < count && Held(*this, kDown, kRight)) {
       ++optionsCursor;
       optionsKeyLatch = 1;
-      PlaySFX(99, 1, 1, 0);
+      PlaySFX(Sound::MenuMove, 1, 1, 0);
     }
   }
 

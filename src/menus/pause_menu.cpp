@@ -40,13 +40,13 @@ bool MyApp::PausePressed(int code, int other) {
 void MyApp::PauseCursorTo(int entry, float rate) {
   pauseCursor = entry;
   keyLatch = 1;
-  PlaySFX(98, rate, 0.5f);
+  PlaySFX(Sound::Confirm, rate, 0.5f);
 }
 
 void MyApp::PauseRing(float x, float y) {
   SetSize(2.5f);
   SetCol(255, 255, 100, 1);
-  DrawImg(97, x, y, 6);
+  DrawImg(Image::Icons, x, y, 6);
 }
 
 int MyApp::PauseMenu() {
@@ -89,38 +89,38 @@ int MyApp::PauseMenu() {
 
   SetSize(2);
   SetCol(50, 50, 250, 1);
-  if (Button(97, resumeX, y, 3) && pointerLatch == 0) {
+  if (Button(Image::Icons, resumeX, y, 3) && pointerLatch == 0) {
     pauseDir = -1;
     pointerLatch = 1;
-    PlaySFX(98, 1, 0.5f);
+    PlaySFX(Sound::Confirm, 1, 0.5f);
   }
   if (pauseCursor == kResume) {
     PauseRing(resumeX, y);
-    if (PausePressed(10)) {
+    if (PausePressed(Btn::A)) {
       pauseDir = -1;
       keyLatch = 1;
-      PlaySFX(98, 1, 0.5f);
+      PlaySFX(Sound::Confirm, 1, 0.5f);
     }
-    if (PausePressed(3, 0)) PauseCursorTo(kRetry, 0.8f);
-    if (PausePressed(5)) PauseCursorTo(kOptions, 1.2f);
+    if (PausePressed(Btn::Left, Btn::Up)) PauseCursorTo(kRetry, 0.8f);
+    if (PausePressed(Btn::Right)) PauseCursorTo(kOptions, 1.2f);
   }
 
   SetSize(2);
   SetCol(255, 50, 50, 1);
-  if (Button(97, quitX, rowY, 1) && pointerLatch == 0) {
+  if (Button(Image::Icons, quitX, rowY, 1) && pointerLatch == 0) {
     PauseQuit();
     pointerLatch = 1;
-    PlaySFX(98, 0.5f, 0.5f);
+    PlaySFX(Sound::Confirm, 0.5f, 0.5f);
   }
   if (pauseCursor == kQuit) {
     PauseRing(quitX, rowY);
-    if (PausePressed(10)) {
+    if (PausePressed(Btn::A)) {
       PauseQuit();
       keyLatch = 1;
       pointerLatch = 1;
-      PlaySFX(98, 0.5f, 0.5f);
+      PlaySFX(Sound::Confirm, 0.5f, 0.5f);
     }
-    if (PausePressed(5, 8)) PauseCursorTo(kRetry, 0.8f);
+    if (PausePressed(Btn::Right, Btn::Down)) PauseCursorTo(kRetry, 0.8f);
   }
 
   SetSize(2);
@@ -129,21 +129,21 @@ int MyApp::PauseMenu() {
   } else {
     SetCol(100, 255, 100, 1);
   }
-  if (Button(97, retryX, rowY, 2) && pointerLatch == 0 && retries >= 1) {
+  if (Button(Image::Icons, retryX, rowY, 2) && pointerLatch == 0 && retries >= 1) {
     PauseRetry();
     pointerLatch = 1;
-    PlaySFX(98, 0.5f, 0.5f);
+    PlaySFX(Sound::Confirm, 0.5f, 0.5f);
   }
   if (pauseCursor == kRetry) {
     PauseRing(retryX, rowY);
-    if (PausePressed(10) && retries >= 1) {
+    if (PausePressed(Btn::A) && retries >= 1) {
       PauseRetry();
       keyLatch = 1;
       pointerLatch = 1;
-      PlaySFX(98, 0.5f, 0.5f);
+      PlaySFX(Sound::Confirm, 0.5f, 0.5f);
     }
-    if (PausePressed(5, 8)) PauseCursorTo(kResume, 0.8f);
-    if (PausePressed(3, 0)) PauseCursorTo(kQuit, 0.8f);
+    if (PausePressed(Btn::Right, Btn::Down)) PauseCursorTo(kResume, 0.8f);
+    if (PausePressed(Btn::Left, Btn::Up)) PauseCursorTo(kQuit, 0.8f);
   }
   Text(retryX, rowY + 48, std::to_string(retries), 1, 1);  // in the button's or the ring's state
 
@@ -151,25 +151,25 @@ int MyApp::PauseMenu() {
   SetCol(255, 255, 255, 1);
   if (optionsOpen == 0) buttonSpin += 0.2f;
   DrawCog(optionsX, rowY);
-  if (ButtonHitOnly(95, optionsX, rowY) && pointerLatch == 0) {
+  if (ButtonHitOnly(Image::Buttons, optionsX, rowY) && pointerLatch == 0) {
     optionsOpen = 1;
     pointerLatch = 1;
-    PlaySFX(99, 1, 1);
+    PlaySFX(Sound::MenuMove, 1, 1);
   }
   if (pauseCursor == kOptions) {
     PauseRing(optionsX, rowY);
-    if (PausePressed(10)) {
+    if (PausePressed(Btn::A)) {
       optionsOpen = 1;
       keyLatch = 1;
-      PlaySFX(98, 1, 0.5f);
+      PlaySFX(Sound::Confirm, 1, 0.5f);
     }
-    if (PausePressed(3, 8)) PauseCursorTo(kResume, 0.8f);
+    if (PausePressed(Btn::Left, Btn::Down)) PauseCursorTo(kResume, 0.8f);
   }
 
-  if (PausePressed(99)) {
+  if (PausePressed(Btn::Back)) {
     keyLatch = 1;
     pauseDir = -1;
-    PlaySFX(98, 1, 0.5f);
+    PlaySFX(Sound::Confirm, 1, 0.5f);
   }
   return 0;
 }
@@ -194,20 +194,20 @@ void MyApp::PauseOverscanRow(float half, float y) {
   SetCol(0, 128, 255, 0.5f);
   Rect(half - 128, y - 154, 256, 9);
   SetCol(255, 255, 0, 0.75f);
-  Rect(half - 132 + 2.67f * float(options[14]), y - 158, 8, 16);
+  Rect(half - 132 + 2.67f * float(options[Option::Overscan]), y - 158, 8, 16);
   if (MouseIn_Centered(half, y - 158, 256, 16) && pointerLatch == 0) {
     pointerLatch = 1;
-    PlaySFX(98, 1, 1);
-    options[14] = overscan < 32 ? 96 : 1;
+    PlaySFX(Sound::Confirm, 1, 1);
+    options[Option::Overscan] = overscan < 32 ? 96 : 1;
   }
-  if (PausePressed(14) && options[14] > 0) {
-    options[14] -= 16;
+  if (PausePressed(Btn::L1) && options[Option::Overscan] > 0) {
+    options[Option::Overscan] -= 16;
     keyLatch = 1;
   }
-  if (PausePressed(15) && options[14] < 96) {
-    options[14] += 16;
+  if (PausePressed(Btn::R1) && options[Option::Overscan] < 96) {
+    options[Option::Overscan] += 16;
     keyLatch = 1;
   }
-  options[14] = std::clamp(options[14], 1, 96);
-  overscan = float(options[14]);
+  options[Option::Overscan] = std::clamp(options[Option::Overscan], 1, 96);
+  overscan = float(options[Option::Overscan]);
 }

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kA = 10, kB = 11, kX = 12, kBack = 99;
-
 struct QuitLine {
   std::string_view text;  // "\xC2\xAC" and a letter show that button's glyph
   float scale;
@@ -31,7 +29,7 @@ void MyApp::OuyaQuit() {
   ResetDraw();
   SetSize(3);
   drawCount = 0;
-  DrawImg(91, W / 2, H / 2, 0);
+  DrawImg(Image::Testcard, W / 2, H / 2, 0);
 
   const float x = float(int(W * 0.65f));
   const int y0 = int(H * 0.3f);
@@ -41,11 +39,11 @@ void MyApp::OuyaQuit() {
   }
 
   if (pointerLatch != 0 || keyLatch != 0) return;
-  if (PlayKeyAll(kA, 1)) {
-    screenMode = 1;
+  if (PlayKeyAll(Btn::A, 1)) {
+    screenMode = ScreenMode::MainMenu;
     keyLatch = 1;
     pointerLatch = 1;
   }
   // Both at once ends the game: choosing the menu does not stop the quit.
-  if (PlayKeyAll(kB, 1) || PlayKeyAll(kX, 1) || PlayKeyAll(kBack, 1)) p().Error("");
+  if (PlayKeyAll(Btn::B, 1) || PlayKeyAll(Btn::X, 1) || PlayKeyAll(Btn::Back, 1)) p().Error("");
 }

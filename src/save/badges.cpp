@@ -12,8 +12,7 @@ constexpr std::string_view kBadgeTexts[] = {
     "Test Badge|This is a Test Badge which has no purpose.",
 };
 constexpr int kBadgeRows = 13;
-constexpr int kBadgeIcons = 80;  // image slot; one frame for each of badges 0 to 63
-constexpr int kRowLife = 240;    // updates a pop-up row lives
+constexpr int kRowLife = 240;  // updates a pop-up row lives
 
 std::string_view BadgeText(int n) {
   if (n < 0 || n >= int(std::size(kBadgeTexts))) return {};
@@ -54,7 +53,7 @@ void MyApp::ShowBadges() {
     Text(x + 16, y + 4, BadgeName(badge), 0, 0);
     if (badge >= 0 && badge < 64) {
       SetSize(0.5f);
-      DrawImg(kBadgeIcons, x + 144, y + 16, badge);
+      DrawImg(Image::Badges, x + 144, y + 16, badge);
       SetSize(1);
     }
   }
@@ -72,8 +71,8 @@ void MyApp::BadgesBox() {
   SetCol(255, 255, 255, 1);
 
   // Held keys scroll on and on; there is no latch here.
-  if (PlayKeyAll(8, 1)) badgeScrollTarget -= 16;
-  if (PlayKeyAll(0, 1)) badgeScrollTarget += 16;
+  if (PlayKeyAll(Btn::Down, 1)) badgeScrollTarget -= 16;
+  if (PlayKeyAll(Btn::Up, 1)) badgeScrollTarget += 16;
   if (badgeScrollTarget > 0) badgeScrollTarget = 0;
   if (mouseWasDown > 0 && mouseX > W * 0.12f) badgeScrollTarget -= (prevMouseY - mouseY) * 1.5f;
 

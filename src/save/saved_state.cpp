@@ -144,19 +144,19 @@ void MyApp::Load() {
     } else {
       p().Print("Settings Checksum Invalid");
       std::fill(options, options + kOptionCount, 0);
-      options[5] = 1;
+      options[Option::SoundMode] = 1;
     }
   }
 
-  if (options[10] < 64) options[10] = 64;
-  if (options[11] < 64) options[11] = 64;
-  if (options[12] < 8) options[12] = 10;
-  if (options[14] < 1) options[14] = 64;
+  if (options[Option::PadX] < 64) options[Option::PadX] = 64;
+  if (options[Option::PadHeight] < 64) options[Option::PadHeight] = 64;
+  if (options[Option::PadSize] < 8) options[Option::PadSize] = 10;
+  if (options[Option::Overscan] < 1) options[Option::Overscan] = 64;
   if (isOuya == 0) {
-    options[14] = 1;
+    options[Option::Overscan] = 1;
     overscan = 0.0f;
   } else {
-    overscan = float(options[14]);
+    overscan = float(options[Option::Overscan]);
   }
 
   if (tokens.Count() - pos >= kBadgeTokens) {

@@ -1,0 +1,12 @@
+// Values of MyApp::screenMode: the screen OnUpdate runs this update.
+#pragma once
+
+namespace ScreenMode {
+enum Mode : int {
+  MainMenu = 1,      // with the credits box and badge list over it
+  ReturnToMenu = 2,  // files the run's result, saves, then MainMenu
+  QuitConfirm = 4,   // the console build's quit box; never entered here
+  Playing = 10,
+  StartingRun = 11,  // LoadGame, which then sets Playing
+};
+}  // namespace ScreenMode

@@ -1,0 +1,30 @@
+// Virtual button codes (what PlayKey and PlayKeyAll take) and the slots of MyApp::virtualButtons
+// that extra button states are written into.
+#pragma once
+
+namespace Btn {
+enum Code : int {
+  Up = 0,
+  Left = 3,
+  Right = 5,
+  Down = 8,
+  A = 10,
+  B = 11,
+  X = 12,
+  Y = 13,
+  L1 = 14,
+  R1 = 15,
+  Back = 99,
+};
+}  // namespace Btn
+
+// virtualButtons[20]: slots 0 to 15 count for the code of the same number; 16 and 17 (iCade) and 19
+// (the platform's Back key, hits since the last update) count for Back.
+namespace VirtualSlot {
+enum Slot : int {
+  ICadeBack1 = 16,
+  ICadeBack2 = 17,
+  BackKey = 19,
+};
+constexpr int kCount = 20;
+}  // namespace VirtualSlot
