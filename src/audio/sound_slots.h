@@ -3,13 +3,13 @@
 
 namespace Sound {
 enum Slot : int {
-  Fall = 1,        // the creature starts a fall of two or more cells
-  Unused2 = 2,     // loaded, never played
-  LongFall = 3,    // a fall of four or more cells, over Fall
-  Jump = 4,        // the jump: Jump or JumpHigh, picked at random
+  Fall = 1,      // the creature starts a fall of two or more cells
+  Unused2 = 2,   // loaded, never played
+  LongFall = 3,  // a fall of four or more cells, over Fall
+  Jump = 4,      // the jump: Jump or JumpHigh, picked at random
   JumpHigh = 5,
-  RoomCleared = 6,   // a room other than the pack's last
-  RoomBuilt = 7,     // a room has been built
+  RoomCleared = 6,  // a room other than the pack's last
+  RoomBuilt = 7,    // a room has been built
   Spit = 8,
   Eat = 9,
   Pop = 10,          // blocks start popping, at most once an update
