@@ -86,6 +86,8 @@ class GraphicsDevice {
   // Call when the window's size changed: keeps WindowedSize up to date.
   void NoteResize();
 
+  // Render targets lost their pixels (SDL_RENDER_TARGETS_RESET): the frame cache is drawn again.
+  void TargetsLost() { ForgetCache(); }
   // Whether the frame just ended was copied from the frame cache (see frame_cache.cpp).
   bool FrameFromCache() const { return cacheServed_; }
 
