@@ -12,7 +12,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-100000}"
 shift || true
 build="$root/build-fuzz"
-all=(state level text script command_line wav ogg png)
+all=(state level text script command_line wav ogg png room_code room_pack)
 [ $# -gt 0 ] && targets=("$@") || targets=("${all[@]}")
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

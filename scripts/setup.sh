@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # Shared set-up of play.sh and test.sh: install what is missing, then configure and build into build/.
-# With --quiet (play.sh) a build with nothing to do prints nothing; once anything builds, or the
-# build fails, its whole output is shown as it comes.
+# With --quiet (play.sh) only what playing needs is installed and built (the game, its data and
+# its manual page), and a build with nothing to do prints nothing; once anything builds, or the
+# build fails, its whole output is shown as it comes. With --test everything is built.
 set -euo pipefail
 quiet=0
 [ "${1:-}" = "--quiet" ] && quiet=1
 
 PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libcairo2-dev
-          libvorbis-dev libstb-dev libgtest-dev libgmock-dev libbenchmark-dev)
+          libvorbis-dev libstb-dev)
+# The tests' and benchmarks' libraries: for every build but play.sh's.
+[ "$quiet" -eq 1 ] || PACKAGES+=(libgtest-dev libgmock-dev libbenchmark-dev)
 
 # With --test (from test.sh): the tools the suite uses to run the real window on a virtual display
 # and to check the manual page, desktop entry and metadata. Without them those tests skip, so a
 # machine that cannot install them still builds and runs the rest.
 TEST_PACKAGES=()
 if [ "${1:-}" = "--test" ]; then
-  TEST_PACKAGES=(xvfb xauth xdotool groff-base desktop-file-utils appstream clang-format)
+  TEST_PACKAGES=(xvfb xauth xdotool groff-base desktop-file-utils appstream clang-format lintian)
 fi
 
 missing_of() {
@@ -57,12 +60,20 @@ fi
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc 2>/dev/null || echo 2)"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# play.sh leaves the tests off in a build of its own making and keeps whatever an earlier
+# test.sh set up; test.sh always turns them on and builds everything.
+tests=()
+if [ "$quiet" -eq 0 ]; then
+  tests=(-DGOBBLOX_BUILD_TESTS=ON)
+elif [ ! -f "$root/build/CMakeCache.txt" ]; then
+  tests=(-DGOBBLOX_BUILD_TESTS=OFF)
+fi
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${tests[@]}" >/dev/null
 if [ "$quiet" -eq 0 ]; then
   cmake --build "$root/build" -j "$jobs"
 else
   # Lines that only say a target is up to date are held back until some line says more.
-  cmake --build "$root/build" -j "$jobs" 2>&1 | awk '
+  cmake --build "$root/build" -j "$jobs" --target gobblox manual 2>&1 | awk '
     !shown && /^\[ *[0-9]+%\] Built target |^Consolidate compiler generated dependencies/ {
       held = held $0 "\n"; next
     }

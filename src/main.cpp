@@ -3,9 +3,12 @@
 
 #include "app/my_app.h"
 #include "app/settings.h"
+#include "input/controls.h"
 #include "platform/sdl/run/sdl_platform.h"
 
 int main(int argc, char** argv) {
   ResetSettings();
-  return RunGame(argc, argv, [](Platform& platform) { return std::make_unique<MyApp>(platform); });
+  return RunGame(
+      argc, argv, [](Platform& platform) { return std::make_unique<MyApp>(platform); },
+      ControlsHelpText());
 }

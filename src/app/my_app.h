@@ -6,8 +6,10 @@
 // Arrays are declared after the lists and start zeroed.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/screen_mode.h"
 #include "app/settings.h"
@@ -18,6 +20,7 @@
 #include "levels/solutions.h"
 #include "platform/app.h"
 #include "platform/platform.h"
+#include "practice/practice.h"
 #include "save/option_slots.h"
 
 // --- Application core: screen flow, draw list, virtual screen ---
@@ -150,6 +153,26 @@
   X(float, badgeScroll, 0.0f) \
   X(float, badgeScrollTarget, 0.0f)
 
+// --- Rooms of one's own: runs of them, the room editor. Dumped only once they are used, so that
+// the dumps of the game's own runs stay as they were. ---
+#define MYAPP_EDITOR_SCALARS(X) \
+  X(int, ownStart, 0)           \
+  X(int, ownRooms, 0)           \
+  X(int, editorCursor, 0)       \
+  X(int, editorTile, 1)         \
+  X(int, editorStroke, 0)       \
+  X(int, editorStrokeCell, 0)   \
+  X(int, editorTesting, 0)      \
+  X(int, editorVerdict, 0)      \
+  X(int, editorPositions, 0)    \
+  X(int, editorMoves, 0)        \
+  X(int, editorUndoCount, 0)    \
+  X(int, editorRedoCount, 0)    \
+  X(int, editorSlot, 1)         \
+  X(int, editorFromSelect, 0)   \
+  X(int, ownPackCursor, 0)      \
+  X(int, editorChanges, 0)
+
 #define MYAPP_ALL_SCALARS(X) \
   MYAPP_CORE_SCALARS(X)      \
   MYAPP_INPUT_SCALARS(X)     \
@@ -161,12 +184,17 @@
   MYAPP_MENUS_SCALARS(X)     \
   MYAPP_SAVE_SCALARS(X)
 
+namespace solver {
+class Search;
+}
+
 class MyApp : public App {
  public:
   explicit MyApp(Platform& platform);
 
 #define MYAPP_DECLARE_SCALAR(type, name, start) type name = start;
   MYAPP_ALL_SCALARS(MYAPP_DECLARE_SCALAR)
+  MYAPP_EDITOR_SCALARS(MYAPP_DECLARE_SCALAR)
 #undef MYAPP_DECLARE_SCALAR
 
   // ===== Application core (src/app) =====
@@ -228,6 +256,7 @@ class MyApp : public App {
   std::string levelString;
 
   int GetLevel(int pack, int level);
+  int BuildLevel(std::string_view grid);  // GetLevel's work on any 25 x 18 grid
   int ResetPlayers();
   bool isEmpty(int x, int y) const;
   int isAt(int x, int y) const;
@@ -260,6 +289,7 @@ class MyApp : public App {
   void PlayerSection();
   void StandingChecks(const PlayerKeys& keys, float sx, float sy);
   void RunAction(float step);
+  void RoomFrame();  // background, camera, stars, block sweeps and player: a run's and practice's
   void LevelCleared();
   void TutorialHints();
   void PlayHud();
@@ -270,7 +300,8 @@ class MyApp : public App {
   const std::vector<std::string>* demoList = nullptr;  // the moves being shown
   PlayerKeys demoKeys{};                               // what the demonstration holds this frame
   void LoadSolutions();
-  void DemoKey();   // H starts or stops it
+  void DemoKey();  // H starts or stops it
+  void DemoStart();
   void DemoStep();  // before a frame's sweeps: the keys of the frame
   void DemoCleared();
   void DemoEnd();  // the room as it starts again, and play goes on
@@ -342,10 +373,60 @@ class MyApp : public App {
   void PauseClose();
   void PauseQuit();
   void PauseRetry();
+  void PauseSolutionHint(float x, float y, bool oneLine);
   void PauseOverscanRow(float half, float y);
   void OptionBox();
   void CreditBox();
   void OuyaQuit();
+
+  // ===== Practice (src/practice) =====
+  // Not in the scalar lists: a run's state dumps stay as they were until practice is opened.
+  PracticeState practice;
+  int practiceAsked = 0;         // --practice: room index + 1, opened once loading has ended
+  bool practiceKeysOff = false;  // this frame the player's keys are held off
+  void OpenPractice(int pack, int level) override;
+  void PracticeStep();                      // opens the room --practice asked for
+  void StartPractice(int pack, int level);  // a room of the table: its best is kept
+  // Any room, such as one made in the editor; par 0 when it has no known solution.
+  void StartPractice(const RoomGrid& room, int par);
+  void BeginPractice(const RoomGrid& room, int par, int pack, int level);
+  void ResetPracticeRoom();
+  void ApplySnapshot(const practice::Snapshot& snap);
+  void PracticeFrame();  // one frame of a room in practice (the pause button follows: InGame)
+  void PracticeKeys();
+  void PracticeUndo();
+  void PracticeRedo();
+  bool PracticeRestart();   // also the pause panel's retry: true when in practice
+  bool PracticeQuit();      // the pause panel's quit: back to the room select
+  bool PracticeDemoOver();  // from DemoEnd: true when practice takes the room back itself
+  void PlayPracticeMoves(PracticeState::Demo kind);
+  void PracticeRest();
+  bool PushPosition(const practice::Snapshot& snap);
+  void PracticeCleared();
+  void PracticeSearch();
+  bool PlayerKeysHeld();
+  struct PracticeHintCell {
+    int x = 0, y = 0;
+  };
+  std::string PracticeHintText(std::string_view move, PracticeHintCell* cell) const;
+  void PracticeHud();
+  void PracticeHint();
+  void PracticeDeadWarning();
+  void PracticeClearPanel();
+  void OpenRoomSelect();
+  void RoomSelect();  // the practice room select screen
+  bool PracticePackShown(int pack) const;
+  int PracticeRowOf(int room) const;
+  void MakeRoomThumbs();
+  void DrawRoomThumb(int room, float left, float top);
+  bool PointerIn(float left, float top, float w, float h) const;
+  void MenuPracticeButton();  // the main menu's way into practice
+  // The room editor's entry from the room select: a copy of a room, or null for a new one.
+  bool EditorAvailable() const;
+  void OpenEditorFromRoomSelect(const RoomGrid* copyOf);
+  std::string PracticeSaveBlock() const;  // empty while no best is kept
+  void LoadPracticeBlock(std::string_view saved, int tokensRead);
+  void DumpPractice(std::string& out) const;
 
   // ===== Saved data and badges (src/save) =====
   int options[Option::kCount] = {};
@@ -362,6 +443,59 @@ class MyApp : public App {
   std::string BadgeDetail(int n) const;  // after the first "|"
   void ShowBadges();
   void BadgesBox();
+
+  // ===== Rooms of one's own (src/editor) =====
+  // A run of rooms of one's own plays as "pack" kOwnPack: ownGrids[0 .. ownRooms - 1].
+  static constexpr int kOwnPack = 10;
+  static constexpr int kUndoDepth = 64;
+  std::string ownGrids[5];
+  std::string ownPackName;
+  std::string ownPackKey;             // the results' key: the CRC-32 of the pack's rooms
+  std::vector<std::string> ownMoves;  // the solver's solution of the own room, for H
+  int ownBest[10] = {};               // the pack's ten best results (rooms cleared)
+  std::string editorGrid;             // the room being edited, 450 characters
+  std::string editorLine;             // what the editor says last
+  std::string editorPackFile = "packs/my-rooms.pack";  // the pack Save writes into
+  std::string editorPackName = "My rooms";
+  struct OwnPackEntry {
+    std::string file, name, problem;  // problem: why it cannot be played, empty when it can
+    int best = 0;
+  };
+  std::vector<OwnPackEntry> ownPackList;  // the packs of the user data folder, read on opening
+  char editorUndo[kUndoDepth][450] = {};
+  char editorRedo[kUndoDepth][450] = {};
+  struct SearchEnd {
+    void operator()(solver::Search* search) const;
+  };
+  std::unique_ptr<solver::Search, SearchEnd> editorSearch;  // the check running in the background
+  ~MyApp() override;
+
+  bool StartWith(Start what, const std::string& text, const std::string& source,
+                 std::string& error) override;
+  int CheckRoom(const std::string& text, std::string& out, std::string& notes) override;
+  std::string RoomText(int pack, int level);  // the table's room, or one's own
+  int LastLevel() const { return packNumber == kOwnPack ? ownRooms : 5; }
+  void OwnStep();  // before the screens: what the command line asked, the end of a test play
+  void StartOwnRun(int rooms);
+  void FileOwnResult();
+  int OwnRank();  // the rank of levelReached among the own pack's best, 0 when none
+  int Editor();
+  void OpenEditor(const std::string& grid);
+  void EditorInput();
+  void EditorDraw();
+  void EditorPaint(int cell, int tile);
+  void EditorChange();  // before a change: the room into the undo history
+  void EditorUndo(bool redo);
+  void EditorTestPlay(bool watch);
+  void EditorCheck();
+  void EditorCheckStep();
+  void EditorCopy();
+  void EditorPaste();
+  void EditorSave();
+  void EditorSlot(int slot);
+  void EditorLeave();
+  void OpenOwnPacks();  // the list of one's own packs, from the room select
+  int OwnPacks();
 
   Platform& p() const { return platform(); }
 };

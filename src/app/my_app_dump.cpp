@@ -8,6 +8,10 @@ std::string MyApp::DumpState() const {
   out.reserve(64 * 1024);
 #define MYAPP_DUMP_SCALAR(type, name, start) DumpValue(out, #name, name);
   MYAPP_ALL_SCALARS(MYAPP_DUMP_SCALAR)
+  const bool ownRoomsUsed = ownRooms > 0 || !editorGrid.empty() || !ownPackList.empty();
+  if (ownRoomsUsed) {
+    MYAPP_EDITOR_SCALARS(MYAPP_DUMP_SCALAR)
+  }
 #undef MYAPP_DUMP_SCALAR
   DumpSettings(out);
   for (const NamedSlot& s : kPlayerSlots) {
@@ -29,11 +33,16 @@ std::string MyApp::DumpState() const {
     first = false;
   }
   out.append("\n");
+  if (ownRoomsUsed) {
+    out.append("editorGrid=" + editorGrid + "\n");  // the room in the editor, 450 characters
+    out.append("editorLine=" + editorLine + "\n");
+  }
   float row[Cell::kCells];
   for (int y = 0; y < Cell::kCells; ++y) {
     for (int x = 0; x < Cell::kCells; ++x) row[x] = levelMap[Cell::Index(x, y) + Cell::tile];
     std::string name = "tiles." + std::to_string(y);
     DumpList(out, name.c_str(), row, Cell::kCells);
   }
+  DumpPractice(out);
   return out;
 }

@@ -58,6 +58,19 @@ void DispatchScreens(MyApp& app, Screens& s) {
     case StartingRun:
       s.LoadGame();
       break;
+    case PracticeSelect:
+      app.RoomSelect();
+      break;
+    case PracticeRoom:
+      app.PracticeFrame();
+      app.InGame();
+      break;
+    case Editor:
+      app.Editor();
+      break;
+    case OwnPacks:
+      app.OwnPacks();
+      break;
     default:
       break;
   }
@@ -107,6 +120,7 @@ int RunUpdate(MyApp& app, Screens& s) {
   app.CapturePointer();
   app.UpdateLatches();
   if (app.loadStep == 0) app.WarpStep();
+  if (app.loadStep == 0) app.PracticeStep();
   if (app.loadStep == 0) DispatchScreens(app, s);
   if (app.loadStep > 0) s.Loader();
   if (iCadeControls == 1) s.iCadeTranslation();

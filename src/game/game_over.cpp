@@ -28,6 +28,8 @@ std::string_view MyApp::MyNth(int& rank) {
         break;
       }
     }
+  } else if (pack == kOwnPack) {
+    rank = OwnRank();
   }
   return kOrdinals[rank];
 }

@@ -25,10 +25,10 @@ int MyApp::LoadGame() {
   return 0;
 }
 
-int MyApp::Game() {
+// The room's part of a play frame, shared with practice: background, camera and stars, the block
+// sweeps and the player.
+void MyApp::RoomFrame() {
   using namespace PlayerSlot;
-  DemoKey();
-  if (demoActive != 0) DemoStep();
   for (int c = 0; c < 3; ++c)
     backColour[c] = backColour[c] - (backColour[c] - backTarget[c]) / 60.0f;
   CLS2D(backColour[0], backColour[1], backColour[2], 1.0f);
@@ -51,6 +51,13 @@ int MyApp::Game() {
   blockCount = 0;
   BlockSweeps();
   PlayerSection();
+}
+
+int MyApp::Game() {
+  using namespace PlayerSlot;
+  DemoKey();
+  if (demoActive != 0) DemoStep();
+  RoomFrame();
   if (blockCount == 0) {
     if (demoActive != 0) {
       DemoCleared();
@@ -75,19 +82,20 @@ void MyApp::LevelCleared() {
   Text(jscrw * 0.5f - 64.0f, jscrh * 0.5f - 32.0f, "LEVEL", 1.0f, 1.0f);
   Text(jscrw * 0.5f + 64.0f, jscrh * 0.5f + 32.0f, "COMPLETE", 1.0f, 1.0f);
   player[clearTimer] += 1.0f;
+  const int last = LastLevel();
   if (player[clearTimer] == 3.0f) {
-    if (levelNumber <= 4) {
+    if (levelNumber < last) {
       PlaySFX(Sound::RoomCleared, 1.0f, 1.0f, 0.0f);
-    } else if (levelNumber == 5) {
+    } else if (levelNumber == last) {
       PlaySFX(Sound::PackCleared, 1.0f, 1.0f, 0.0f);
       StopTune();
     }
   }
   if (player[clearTimer] > 120.0f) {
     player[clearTimer] = 0.0f;
-    if (levelNumber == 5) {
+    if (levelNumber == last) {
       gameOver = 1;
-      levelReached = 5;
+      levelReached = last;
       player[clearTimer] = 60.0f;
     } else {
       levelReached = levelNumber;
@@ -107,6 +115,7 @@ void MyApp::Warp(int pack, int level) {
 // the room asked for replaces the first one.
 void MyApp::WarpStep() {
   if (loadStep != 0) return;
+  OwnStep();
   if (warpPack > 0 && screenMode == ScreenMode::MainMenu) {
     StartPack(warpPack, false);
     inputMethod = 0;

@@ -74,7 +74,8 @@ void MyApp::PlayHud() {
   SetRot(0.0f);
   drawBlend = 1;
   SetCol(100.0f, 255.0f, 100.0f, 0.8f);
-  Text(jscrw * 0.5f, 12.0f, "Level " + std::to_string(levelNumber) + "/5", 1.0f, 1.0f);
+  Text(jscrw * 0.5f, 12.0f,
+       "Level " + std::to_string(levelNumber) + "/" + std::to_string(LastLevel()), 1.0f, 1.0f);
   if (selectedPack <= 7) {
     SetCol(128.0f, 255.0f, 255.0f);
     const bool locked = levelNumber <= 3;

@@ -32,10 +32,11 @@ void MyApp::PlayerSection() {
   }
 
   const PlayerKeys keys =
-      demoActive != 0 ? demoKeys
-                      : PlayerKeys{PlayKey(Btn::Up, 1, 0) != 0,    PlayKey(Btn::Left, 1, 0) != 0,
-                                   PlayKey(Btn::Right, 1, 0) != 0, PlayKey(Btn::Down, 1, 0) != 0,
-                                   PlayKey(Btn::A, 1, 0) != 0,     PlayKey(Btn::B, 1, 0) != 0};
+      demoActive != 0 || practiceKeysOff
+          ? demoKeys
+          : PlayerKeys{PlayKey(Btn::Up, 1, 0) != 0,    PlayKey(Btn::Left, 1, 0) != 0,
+                       PlayKey(Btn::Right, 1, 0) != 0, PlayKey(Btn::Down, 1, 0) != 0,
+                       PlayKey(Btn::A, 1, 0) != 0,     PlayKey(Btn::B, 1, 0) != 0};
   if (keys.a) {
     const int px = static_cast<int>(pl[x]), py = static_cast<int>(pl[y]);
     if (keys.left) eatTargetX = px - 1, eatTargetY = py;

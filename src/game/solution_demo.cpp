@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "app/my_app.h"
+#include "input/bindings.h"
 #include "levels/player_record.h"
 
 namespace {
 
-constexpr int kKeyH = Key::LetterA + ('H' - 'A');
 constexpr int kClearedHold = 90;  // frames the cleared room stays in view
 
 bool TutorialRoom(const MyApp& app) { return app.packNumber == 1 && app.levelNumber == 1; }
@@ -25,20 +25,28 @@ void MyApp::LoadSolutions() {
 }
 
 void MyApp::DemoKey() {
-  if (p().KeyHit(kKeyH) == 0) return;
+  if (p().KeyHit(kWatchKey) == 0) return;
   if (demoActive != 0) {
     DemoEnd();
     return;
   }
+  DemoStart();
+}
+
+void MyApp::DemoStart() {
   if (pauseOpen != 0 || gameOver != 0 || player[PlayerSlot::clearTimer] != 0.0f) return;
   const SolutionTable::Room* room = solutions.Find(packNumber, levelNumber);
-  if (room == nullptr || room->moves.empty()) return;
+  // A room of one's own has the solution the editor's check found, if any.
+  const std::vector<std::string>* moves = packNumber == kOwnPack ? &ownMoves
+                                          : room != nullptr      ? &room->moves
+                                                                 : nullptr;
+  if (moves == nullptr || moves->empty()) return;
   GetLevel(packNumber, levelNumber);
   if (TutorialRoom(*this)) tutorialStep = 0;
-  demoList = &room->moves;
+  demoList = moves;
   demoActive = 1;
   demoMove = 0;
-  demoMoves = static_cast<int>(room->moves.size());
+  demoMoves = static_cast<int>(moves->size());
   demoHold = 0;
   demoSteps.Begin({});  // the player lands first
 }
@@ -85,6 +93,7 @@ void MyApp::DemoEnd() {
   demoActive = demoMove = demoMoves = demoHold = 0;
   demoList = nullptr;
   demoKeys = PlayerKeys{};
+  if (PracticeDemoOver()) return;  // practice hands its room back itself
   GetLevel(packNumber, levelNumber);
   if (TutorialRoom(*this)) tutorialStep = 0;
 }

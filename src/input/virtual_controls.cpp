@@ -4,64 +4,15 @@
 #include <array>
 
 #include "app/my_app.h"
+#include "input/bindings.h"
 
 namespace {
-
-enum class Stick { None, Up, Left, Right, Down };
-
-struct Binding {
-  int code;
-  std::array<int, 4> keys;        // iCade off; 0 ends the list
-  std::array<int, 3> iCadeKeys;   // iCade on: the cabinet types letters, so no letter keys
-  std::array<int, 3> padButtons;  // -1 ends the list
-  Stick stick;
-  std::array<int, 3> slots;  // virtualButtons slots; -1 ends the list
-};
-
-namespace P = Key::Pad;
-constexpr int _ = -1;  // ends a list of pad buttons or slots
-
-constexpr Binding kBindings[] = {
-    // code, keys with the iCade off, keys with it on, pad buttons, stick, slots
-    {Btn::Up, {Key::Up, 'W'}, {Key::Up}, {P::Up, _, _}, Stick::Up, {Btn::Up, _, _}},
-    {Btn::Left, {Key::Left, 'A'}, {Key::Left}, {P::Left, _, _}, Stick::Left, {Btn::Left, _, _}},
-    {Btn::Right,
-     {Key::Right, 'D'},
-     {Key::Right},
-     {P::Right, _, _},
-     Stick::Right,
-     {Btn::Right, _, _}},
-    {Btn::Down, {Key::Down, 'S'}, {Key::Down}, {P::Down, _, _}, Stick::Down, {Btn::Down, _, _}},
-    {Btn::A,
-     {'Z', 'J', Key::Space, Key::Enter},
-     {Key::Space, Key::Enter},
-     {P::A, _, _},
-     Stick::None,
-     {Btn::A, _, _}},
-    {Btn::B, {'X', 'K', Key::Control}, {Key::Control}, {P::B, _, _}, Stick::None, {Btn::B, _, _}},
-    {Btn::X, {'C', 'L', Key::Shift}, {Key::Shift}, {P::X, _, _}, Stick::None, {Btn::X, _, _}},
-    {Btn::Y, {'V', 'I'}, {}, {P::Y, _, _}, Stick::None, {Btn::Y, _, _}},
-    {Btn::L1, {'B', 'U'}, {}, {P::LB, _, _}, Stick::None, {Btn::L1, _, _}},
-    {Btn::R1, {'N', 'O'}, {}, {P::RB, _, _}, Stick::None, {Btn::R1, _, _}},
-    {Btn::Back,
-     {Key::Escape, Key::Backquote, Key::Delete, Key::Backspace},
-     {Key::Escape, Key::Delete, Key::Backspace},
-     {P::Back, P::Start, P::Menu},
-     Stick::None,
-     {VirtualSlot::ICadeBack1, VirtualSlot::ICadeBack2, VirtualSlot::BackKey}},
-};
 
 constexpr float kStickThreshold = 0.4f;  // strict: a stick at exactly 0.4 is not pushed
 
 // The virtual buttons the key lock waits on, in the order they are tested.
 constexpr int kLatchCodes[] = {Btn::Up, Btn::Left, Btn::Right, Btn::Down, Btn::A,   Btn::B,
                                Btn::X,  Btn::Y,    Btn::L1,    Btn::R1,   Btn::Back};
-
-const Binding* FindBinding(int code) {
-  for (const Binding& b : kBindings)
-    if (b.code == code) return &b;
-  return nullptr;
-}
 
 bool AnyKeyDown(Platform& p, const int* keys, int count) {
   for (int i = 0; i < count && keys[i] != 0; ++i)

@@ -31,8 +31,10 @@ bool Framed(const std::string& grid) {
 
 }  // namespace
 
-int MyApp::GetLevel(int pack, int level) {
-  levelString = LevelDat(pack, level);
+int MyApp::GetLevel(int pack, int level) { return BuildLevel(RoomText(pack, level)); }
+
+int MyApp::BuildLevel(std::string_view grid) {
+  levelString = grid;
 
   p().SetSeed(p().Millisecs());
   for (float& c : backTarget) c = static_cast<float>(Rand(0, 4) * 20);

@@ -60,12 +60,19 @@ void SolutionTable::Read(std::string_view text, const std::string& name, std::st
   notes_.clear();
   error.clear();
   int lineNo = 0;
+  int provenPack = 0, provenLevel = 0;  // the room the last figures line proved shortest
   while (!text.empty()) {
     const size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     ++lineNo;
     const std::vector<std::string> w = MoveWords(line);
+    if (!w.empty() && w[0] == "#" && w.size() >= 3 && line.find(" moves (shortest)") != line.npos) {
+      const std::string level = w[2].substr(0, w[2].size() - 1);
+      if (!SmallNumber(w[1], provenPack) || w[2].back() != ':' || !SmallNumber(level, provenLevel))
+        provenPack = provenLevel = 0;
+      continue;
+    }
     if (w.empty() || w[0][0] == '#') continue;
     auto fail = [&](const std::string& what) {
       if (error.empty()) error = name + ":" + std::to_string(lineNo) + ": " + what;
@@ -109,6 +116,7 @@ void SolutionTable::Read(std::string_view text, const std::string& name, std::st
     }
     if (!good) continue;
     r.moves.assign(w.begin() + 2, w.end());
+    r.shortest = r.pack == provenPack && r.level == provenLevel;
     rooms_.push_back(std::move(r));
   }
 }
@@ -117,4 +125,9 @@ const SolutionTable::Room* SolutionTable::Find(int pack, int level) const {
   for (const Room& r : rooms_)
     if (r.pack == pack && r.level == level) return &r;
   return nullptr;
+}
+
+int SolutionTable::Par(int pack, int level) const {
+  const Room* r = Find(pack, level);
+  return r == nullptr ? 0 : static_cast<int>(r->moves.size());
 }

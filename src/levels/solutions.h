@@ -19,6 +19,8 @@ class SolutionTable {
   struct Room {
     int pack = 0, level = 0;
     std::vector<std::string> moves;
+    // Its figures line ("# PACK LEVEL: N moves (shortest), ...") says no clear takes fewer.
+    bool shortest = false;
   };
   struct Note {
     std::string word;         // "open", "proof", ...
@@ -34,6 +36,9 @@ class SolutionTable {
   const std::vector<Note>& Notes() const { return notes_; }
   // The solution of a room, or null when the room has none.
   const Room* Find(int pack, int level) const;
+  // A room's par: the moves of its recorded solution, the fewest the solver found; 0 when the
+  // room has none.
+  int Par(int pack, int level) const;
 
  private:
   std::vector<Room> rooms_;

@@ -232,6 +232,7 @@ int MyApp::Menu() {
       scrollMomentum += dragVelocity;
     }
   }
+  MenuPracticeButton();
   return 0;
 }
 
@@ -249,6 +250,7 @@ int MyApp::LoadMenu() {
     std::copy_backward(recent, recent + 9, recent + 10);
     recent[0] = result;
   }
+  if (pack == kOwnPack) FileOwnResult();
   Save();
   return 0;
 }

@@ -79,6 +79,7 @@ int MyApp::PauseMenu() {
   }
 
   if (isOuya == 1) PauseOverscanRow(half, y);
+  PauseSolutionHint(half, across ? y + 88 : y + 116, across);
 
   // Entry centres: the three small buttons sit above the panel's middle, resume on it.
   const float rowY = across ? y - 64 : y - 96;
@@ -174,13 +175,35 @@ int MyApp::PauseMenu() {
   return 0;
 }
 
+// Below the panel, on the veil: where a stuck player learns of H (the demonstration starts in
+// play, not over the panel). Only for a room that has a recorded solution.
+void MyApp::PauseSolutionHint(float x, float y, bool oneLine) {
+  const SolutionTable::Room* room = solutions.Find(packNumber, levelNumber);
+  if (room == nullptr || room->moves.empty()) return;
+  SetSize(1);
+  SetCol(255, 240, 150, 1);
+  const bool practice = screenMode == ScreenMode::PracticeRoom;  // there H gives the next move
+  const char* then = practice ? "press H for a hint" : "press H to see it solved";
+  if (oneLine) {
+    Text(x, y,
+         practice ? "Stuck? Resume and press H for a hint"
+                  : "Stuck? Resume and press H to see it solved",
+         1, 1);
+  } else {  // a portrait screen may be narrower than the line
+    Text(x, y, "Stuck? Resume and", 1, 1);
+    Text(x, y + 16, then, 1, 1);
+  }
+}
+
 void MyApp::PauseQuit() {
   PauseClose();
+  if (PracticeQuit()) return;
   gameOver = 1;
 }
 
 void MyApp::PauseRetry() {
   PauseClose();
+  if (PracticeRestart()) return;  // free in practice
   player[PlayerSlot::restartRequest] = 1;
   retries -= 1;
 }

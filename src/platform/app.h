@@ -25,6 +25,31 @@ class App {
     (void)level;
   }
 
+  // Asked by the command line before OnCreate: open this room in practice once loading has ended.
+  virtual void OpenPractice(int pack, int level) {
+    (void)pack;
+    (void)level;
+  }
+
+  // What the command line asks to start instead of the menu once loading has ended: a room
+  // (--room), a pack file's text (--pack; `source` is its name), the editor on a room or on an
+  // empty one (--editor). False with a one-line message when the text is no room or pack.
+  enum class Start { Room, Pack, Editor };
+  virtual bool StartWith(Start what, const std::string& text, const std::string& source,
+                         std::string& error) {
+    (void)what, (void)text, (void)source;
+    error = "this program cannot start that";
+    return false;
+  }
+
+  // --check-room: the verdict on a room, without a window. The line to print goes to `out` and
+  // notes on the room to `notes`; returns the exit status (2 when the text is no room).
+  virtual int CheckRoom(const std::string& text, std::string& out, std::string& notes) {
+    (void)text, (void)notes;
+    out = "this program has no solver";
+    return 2;
+  }
+
   // The application's state as "name=value" lines, for test dumps. The platform adds its own lines.
   virtual std::string DumpState() const { return {}; }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Opaque handles owned by the platform. The game only stores and passes them back.
 struct PlatformImage;
@@ -123,6 +124,28 @@ class Platform {
     (void)path;
     return {};
   }
+
+  // Files of the player's own in the user data folder (the folder of the saved state): packs of
+  // rooms and their results. `name` is a file name, or "FOLDER/NAME", of letters, digits, "-",
+  // "_" and "." (never leading); any other name is refused. Saving replaces the file atomically.
+  virtual std::string LoadUserFile(const std::string& name) {
+    (void)name;
+    return {};
+  }
+  virtual bool SaveUserFile(const std::string& name, const std::string& bytes, std::string& error) {
+    (void)name, (void)bytes;
+    error = "there is no user data folder";
+    return false;
+  }
+  // The names in a folder of the user data folder ending in `suffix`, sorted.
+  virtual std::vector<std::string> UserFiles(const std::string& folder, const std::string& suffix) {
+    (void)folder, (void)suffix;
+    return {};
+  }
+
+  // The system clipboard's text (empty when none).
+  virtual std::string GetClipboardText() { return {}; }
+  virtual void SetClipboardText(const std::string& text) { (void)text; }
 
   // Random numbers: uniform in [0, 1), from a generator whose state is the seed.
   virtual float Rnd() = 0;

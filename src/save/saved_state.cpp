@@ -125,6 +125,8 @@ void MyApp::Save() {
     Append(out, scores.Value());
   }
 
+  out += PracticeSaveBlock();
+
   if (DebugMode == 1) p().Print(out);
   p().SaveState(out);
 }
@@ -185,6 +187,7 @@ void MyApp::Load() {
       for (int j = 0; j < kScoresPerPack; ++j) scoreTable[ScoreIndex(pack, j)] = 0;
     }
   }
+  LoadPracticeBlock(s, pos);
 }
 
 std::string MyApp::rstr(int value, int width, const std::string& pad) {

@@ -7,19 +7,16 @@
 #include <fstream>
 #include <sstream>
 
-#include "../../tools/solver/room_player.h"
 #include "headless_run.h"
+#include "room_player.h"
 
 namespace {
 
 // Frames from the room's building to the frame in which its recorded solution clears it.
 int FramesToClear(int pack, int level) {
-  std::ifstream in(std::string(GOBBLOX_SOURCE_DIR) + "/tests/solutions/solutions.txt");
-  std::stringstream text;
-  text << in.rdbuf();
-  SolutionTable table;
   std::string error;
-  table.Read(text.str(), "solutions.txt", error);
+  const SolutionTable table = solver::ReadSolutions(
+      std::string(GOBBLOX_SOURCE_DIR) + "/tests/solutions/solutions.txt", error);
   const SolutionTable::Room* room = table.Find(pack, level);
   if (room == nullptr) return -1;
   solver::RoomPlayer player;

@@ -1,6 +1,7 @@
-// The installed game: `cmake --install` into a DESTDIR lays out the program, its data, the
-// desktop entry, icons, metadata and manual page; the tree runs wherever it is moved; the Debian
-// package declares the libraries the program needs and nothing the build alone uses.
+// The installed game: `cmake --install` into a DESTDIR lays out the program and its data where
+// Debian puts games, the desktop entry, icons, metadata, manual page, licence and changelog; the
+// tree runs wherever it is moved; the Debian package declares the libraries the program needs and
+// nothing the build alone uses, and lintian finds nothing in it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "headless_run.h"
+#include "input/controls.h"
 #include "platform/sdl/video/image_file.h"
 
 namespace fs = std::filesystem;
@@ -53,21 +55,32 @@ class Installed : public ::testing::Test {
         << run.stderrText;
     return run.Dump("d.txt");
   }
+  // The installed manual page, uncompressed beside the run; empty when gzip fails.
+  std::string ManualPage() {
+    if (Tool("gzip", {"-dc", root + "/share/man/man6/gobblox.6.gz"}) != 0) return "";
+    const std::string page = run.File("gobblox.6");
+    std::FILE* f = std::fopen(page.c_str(), "wb");
+    std::fwrite(run.stdoutText.data(), 1, run.stdoutText.size(), f);
+    std::fclose(f);
+    return page;
+  }
   HeadlessRun run;
   std::string root;  // the installed prefix inside the DESTDIR
 };
 
 TEST_F(Installed, EveryFileInItsPlaceAndIconsAtTheirSizes) {
   const std::string files[] = {
-      "bin/gobblox",
-      "share/gobblox/gobbo-hd.png",
-      "share/gobblox/sfx/heroic.ogg",
+      "games/gobblox",
+      "share/games/gobblox/gobbo-hd.png",
+      "share/games/gobblox/sfx/heroic.ogg",
       std::string("share/applications/") + kAppId + ".desktop",
       std::string("share/metainfo/") + kAppId + ".metainfo.xml",
-      "share/man/man6/gobblox.6",
+      "share/man/man6/gobblox.6.gz",
+      "share/doc/gobblox/copyright",
+      "share/doc/gobblox/changelog.gz",
   };
   for (const std::string& f : files) EXPECT_TRUE(FileExists(root + "/" + f)) << f;
-  EXPECT_FALSE(FileExists(root + "/share/gobblox/.stamp"));
+  EXPECT_FALSE(FileExists(root + "/share/games/gobblox/.stamp"));
   for (const int size : kIconSizes) {
     const std::string px = std::to_string(size);
     ImagePixels icon;
@@ -90,7 +103,8 @@ TEST_F(Installed, DesktopEntryAndMetadataPassTheirValidators) {
   for (const char* part :
        {"<launchable type=\"desktop-id\">io.github.gobblox.Gobblox.desktop", "<content_rating",
         "<screenshot", "<control>keyboard", "<control>gamepad", "<control>pointing",
-        "<release version=\"" GOBBLOX_VERSION "\""})
+        "<release version=\"" GOBBLOX_VERSION "\"", "<project_license>MIT</project_license>",
+        "<metadata_license>CC0-1.0</metadata_license>"})
     EXPECT_NE(metaText.find(part), std::string::npos) << part;
   if (!Have("desktop-file-validate") || !Have("appstreamcli"))
     GTEST_SKIP()
@@ -103,12 +117,13 @@ TEST_F(Installed, DesktopEntryAndMetadataPassTheirValidators) {
 
 TEST_F(Installed, ManualPageShowsEveryOptionAsHelpDoes) {
   if (!Have("groff")) GTEST_SKIP() << "no groff to read the manual page with (groff-base)";
-  const std::string page = root + "/share/man/man6/gobblox.6";
+  const std::string page = ManualPage();
+  ASSERT_NE(page, "");
   ASSERT_EQ(Tool("groff", {"-man", "-Tascii", "-ww", "-z", page}), 0);
   EXPECT_EQ(run.stderrText, "") << "roff warnings";
   ASSERT_EQ(Tool("groff", {"-man", "-Tascii", "-P-cbou", "-rLL=100n", page}), 0);
   const std::string manual = Squeezed(run.stdoutText);
-  ASSERT_EQ(Tool(root + "/bin/gobblox", {"--help"}), 0);
+  ASSERT_EQ(Tool(root + "/games/gobblox", {"--help"}), 0);
   // Each option of --help with its text ("  --data DIR   the data folder ..."), wrapped lines
   // joined.
   const std::string help = std::regex_replace(run.stdoutText, std::regex("\n {20,}"), " ");
@@ -123,12 +138,34 @@ TEST_F(Installed, ManualPageShowsEveryOptionAsHelpDoes) {
   EXPECT_GE(options, 10);
 }
 
+// The controls come from the game's binding table (tests/game/controls_test.cpp presses every key
+// it names); the manual page, --help and the README must show that table and no other.
+TEST_F(Installed, ControlsInTheManualHelpAndReadmeAreTheGamesOwn) {
+  const std::string readme = ReadFileBytes(std::string(GOBBLOX_SOURCE_DIR) + "/README.md");
+  for (const ControlTable& t : ControlTables())
+    EXPECT_NE(readme.find(ControlTableMarkdown(t)), std::string::npos)
+        << "the README's table differs from the game's; build/manpage --readme prints it:\n"
+        << ControlTableMarkdown(t);
+  ASSERT_EQ(Tool(root + "/games/gobblox", {"--help"}), 0);
+  EXPECT_NE(run.stdoutText.find(ControlsHelpText()), std::string::npos) << run.stdoutText;
+  if (!Have("groff")) GTEST_SKIP() << "no groff to read the manual page with (groff-base)";
+  const std::string page = ManualPage();
+  ASSERT_NE(page, "");
+  ASSERT_EQ(Tool("groff", {"-man", "-Tascii", "-P-cbou", "-rLL=100n", page}), 0);
+  const std::string manual = Squeezed(run.stdoutText);
+  for (const ControlTable& t : ControlTables())
+    for (const ControlRow& r : t.rows) {
+      for (const std::string& part : {ControlKeysText(r), PlainText(ControlText(r.action).c_str())})
+        EXPECT_NE(manual.find(Squeezed(part)), std::string::npos) << part << "\nin\n" << manual;
+    }
+}
+
 TEST_F(Installed, MovedTreeFindsItsDataWithoutTheBuild) {
   const std::string moved = run.File("elsewhere/games");
   fs::create_directories(fs::path(moved).parent_path());
   fs::rename(root, moved);
   fs::remove_all(run.File("dest"));
-  DumpMap d = PlayMenu(moved + "/bin/gobblox");
+  DumpMap d = PlayMenu(moved + "/games/gobblox");
   EXPECT_EQ(d["loadStep"], "0");
   const std::string installedShot = ReadFileBytes(run.File("menu.png"));
   // The same picture as the build tree's program on the build's data.
@@ -165,18 +202,46 @@ TEST(DebianPackage, DeclaresTheRuntimeLibrariesAndUnpacksIntoAWorkingGame) {
        {"\n Section: games\n", "\n Package: gobblox\n", "\n Version: " GOBBLOX_VERSION "\n",
         "\n Maintainer: The Gobblox team <", "\n Description: "})
     EXPECT_NE(info.find(field), std::string::npos) << field << " in\n" << info;
+  EXPECT_NE(info.find("\n Homepage: https://"), std::string::npos) << info;
   ASSERT_EQ(run.RunArgs({"-c", deb}), 0);
   for (const std::string path :
-       {"./usr/bin/gobblox", "./usr/share/gobblox/gfx.png", "./usr/share/man/man6/gobblox.6",
+       {"./usr/games/gobblox", "./usr/share/games/gobblox/gfx.png",
+        "./usr/share/man/man6/gobblox.6.gz", "./usr/share/doc/gobblox/copyright",
+        "./usr/share/doc/gobblox/changelog.gz",
         "./usr/share/applications/io.github.gobblox.Gobblox.desktop",
         "./usr/share/icons/hicolor/16x16/apps/io.github.gobblox.Gobblox.png",
         "./usr/share/metainfo/io.github.gobblox.Gobblox.metainfo.xml"})
     EXPECT_NE(run.stdoutText.find(" " + path + "\n"), std::string::npos) << path;
   ASSERT_EQ(run.RunArgs({"-x", deb, run.File("unpacked")}), 0);
-  run.program = run.File("unpacked/usr/bin/gobblox");
+  run.program = run.File("unpacked/usr/games/gobblox");
   EXPECT_EQ(run.RunArgs({"--headless", "--save-file", run.saveFile, "--ticks", "200"}), 0)
       << run.stderrText;
   EXPECT_EQ(run.stderrText.find("cannot"), std::string::npos) << run.stderrText;
+  // --help names the data folder the unpacked program really reads.
+  ASSERT_EQ(run.RunArgs({"--help"}), 0);
+  EXPECT_NE(run.stdoutText.find(
+                "The data folder in use: " +
+                fs::canonical(run.File("unpacked/usr/share/games/gobblox")).string() + "\n"),
+            std::string::npos)
+      << run.stdoutText;
+  // The copyright file in Debian's machine-readable form; the changelog names this version.
+  EXPECT_EQ(
+      ReadFileBytes(run.File("unpacked/usr/share/doc/gobblox/copyright"))
+          .rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0),
+      0u);
+  run.program = "gzip";
+  ASSERT_EQ(run.RunArgs({"-dc", run.File("unpacked/usr/share/doc/gobblox/changelog.gz")}), 0);
+  EXPECT_EQ(run.stdoutText.rfind("gobblox (" GOBBLOX_VERSION ") ", 0), 0u) << run.stdoutText;
+
+  // Debian's package checker: no error, no warning, not even a note or a pedantic hint; what it
+  // would say and is meant is overridden in packaging/lintian-overrides, each with its reason.
+  if (!Have("lintian")) GTEST_SKIP() << "no lintian to check the package with";
+  run.program = "lintian";
+  EXPECT_EQ(run.RunArgs(
+                {"--pedantic", "--display-info", "--fail-on", "error,warning,info,pedantic", deb}),
+            0)
+      << run.stdoutText << run.stderrText;
+  EXPECT_EQ(run.stdoutText, "");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ TEST(SolutionTable, ReadsRoomsNotesAndCommentsAndQuickMoves) {
   std::string error;
   t.Read(
       "# a comment\n"
+      "# 1 1: 3 moves (shortest), 80 updates\n"
       "1 1 R R AL\r\n"
       "\n"
       "open 7 2 cap hit: the search stopped\n"
@@ -22,6 +23,11 @@ TEST(SolutionTable, ReadsRoomsNotesAndCommentsAndQuickMoves) {
   ASSERT_NE(t.Find(4, 3), nullptr);
   EXPECT_EQ(t.Find(4, 3)->moves, (std::vector<std::string>{"L", "J+AR", "AD+J+L"}));
   EXPECT_EQ(t.Find(7, 2), nullptr);
+  EXPECT_EQ(t.Par(1, 1), 3);  // a quick move "X+Y" is one move
+  EXPECT_EQ(t.Par(4, 3), 3);
+  EXPECT_EQ(t.Par(7, 2), 0);  // no solution, no par
+  EXPECT_TRUE(t.Find(1, 1)->shortest);
+  EXPECT_FALSE(t.Find(4, 3)->shortest);  // no figures line proves it
   ASSERT_EQ(t.Notes().size(), 3u);
   EXPECT_EQ(t.Notes()[0].word, "open");
   EXPECT_EQ(t.Notes()[0].pack, 7);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,38 @@ TEST_F(PauseMenuTest, PortraitPutsTheSmallButtonsHigher) {
   const std::vector<std::pair<float, float>> expected = {{180, 248}, {14, 152}, {84, 152}};
   EXPECT_EQ(at, expected);
   EXPECT_EQ(FramesAt(276, 152), (std::vector<float>{8, 9, 10}));
+}
+
+TEST_F(PauseMenuTest, BelowThePanelAStuckPlayerLearnsOfHWhereTheRoomHasASolution) {
+  std::string error;
+  app->solutions.Read("1 2 R\n", "solutions.txt", error);
+  ASSERT_EQ(error, "");
+  struct Case {
+    int pack, level;
+    bool portrait, hint;
+  } cases[] = {{1, 2, false, true}, {1, 3, false, false}, {1, 2, true, true}};
+  for (const Case& c : cases) {
+    if (c.portrait) {  // in two lines, each centred
+      jscrw = 360;
+      jscrh = 480;
+      app->landscape = 0;
+    }
+    app->packNumber = c.pack;
+    app->levelNumber = c.level;
+    Rest();
+    Step();
+    std::string below;  // the glyphs under the blue rim, in order
+    float left = 1e9f, right = -1e9f;
+    for (const auto& g : ImagesOf(app->fontSlot)) {
+      if (g.y <= app->pauseY + (c.portrait ? 92 : 64)) continue;
+      below += static_cast<char>(g.frame + 32);
+      left = std::min(left, g.x);
+      right = std::max(right, g.x);
+    }
+    EXPECT_EQ(below, c.hint ? "Stuck?ResumeandpressHtoseeitsolved" : "") << c.level;
+    if (c.hint) EXPECT_NEAR((left + right) / 2, jscrw / 2, 8) << "centred";
+    if (c.hint) EXPECT_LT(right - left, jscrw - 32) << "within the screen";
+  }
 }
 
 }  // namespace

@@ -32,6 +32,16 @@ TEST_F(CreditBoxTest, TheLinesAreOursAndTheFixedOnesStand) {
   EXPECT_EQ(CreditText[46].rfind("at ", 0), 0u);
   EXPECT_EQ(CreditText[48], "-=-=-");
   EXPECT_EQ(CreditText[49], "");
+  // Every picture, sound, the tune and the font come from tools/artgen; the roll credits nobody
+  // and no tool whose work is not in the game.
+  std::string roll;
+  for (const std::string_view line : kCreditLines) roll += std::string(line) + "\n";
+  for (const char* made :
+       {"Every picture drawn by\nour own artgen", "Font : EditUndo\nby the Gobblox",
+        "Sound and Music\nsynthesised by artgen", "SDL2, SDL2_image", "Cairo", "libvorbis"})
+    EXPECT_NE(roll.find(made), std::string::npos) << made;
+  for (const char* stranger : {"Quillfen", "FLStudio", "KORG", "SFXr", "Cool Edit"})
+    EXPECT_EQ(roll.find(stranger), std::string::npos) << stranger;
 }
 
 TEST_F(CreditBoxTest, FullyOpenAt640x480TheDialsCardAndLogoSitInPlace) {
@@ -162,11 +172,11 @@ TEST_F(CreditBoxTest, TheRollWrapsAroundTheLines) {
   Draw();
   EXPECT_TRUE(Drew("GoogleTest"));
   EXPECT_TRUE(Drew("AGameby"));
-  EXPECT_TRUE(Drew("@Quillfen"));
-  EXPECT_FALSE(Drew("Nowebsite,justthegame"));
+  EXPECT_TRUE(Drew("theGobbloxteam"));
+  EXPECT_FALSE(Drew("Freesoftware(MIT)"));
   app->creditsLine = 49 * 3;  // the count keeps growing; lines 46 to 48, then 0 to 4
   Draw();
-  EXPECT_TRUE(Drew("atdiscourse.libsdl.org"));
+  EXPECT_TRUE(Drew("atwww.debian.org"));
 }
 
 TEST_F(CreditBoxTest, LinesFadeWithDistanceFromTheCentre) {
@@ -175,12 +185,12 @@ TEST_F(CreditBoxTest, LinesFadeWithDistanceFromTheCentre) {
   Draw();  // scroll -0.3: line 1 at the centre, line 2 16 below, line 3 32 below
   std::vector<float> alphas;
   for (const auto& r : Records())
-    if (int(r.kind) == app->fontSlot && r.frame == 'G' - 32)
+    if (int(r.kind) == app->fontSlot && r.frame == 'y' - 32)
       alphas.push_back(r.alpha);  // "A Game by"
   ASSERT_EQ(alphas.size(), 1u);
   EXPECT_FLOAT_EQ(alphas[0], 1.0f);
   for (const auto& r : Records()) {
-    if (int(r.kind) == app->fontSlot && r.frame == '@' - 32) {
+    if (int(r.kind) == app->fontSlot && r.frame == 'x' - 32) {  // "the Gobblox team"
       EXPECT_NEAR(r.alpha, 1 - (15.7f / 40 - 0.3f), 0.001f);
     }
   }

@@ -110,3 +110,19 @@ TEST(NumberText, TheWholeTextIsTheNumber) {
     EXPECT_EQ(ParseFiniteFloat(c.text, f), c.isFloat) << c.text;
   }
 }
+
+TEST(CommandLine, OwnRoomsAndPacks) {
+  CommandLine c;
+  std::string error;
+  ASSERT_TRUE(Parse({"--check-room", "GBX1:x", "--headless"}, c, error)) << error;
+  EXPECT_EQ(c.checkRoom, "GBX1:x");
+  ASSERT_TRUE(Parse({"--editor", "--headless"}, c, error)) << error;
+  EXPECT_TRUE(c.editor);
+  EXPECT_EQ(c.editorRoom, "");  // the code is optional
+  ASSERT_TRUE(Parse({"--editor", "z1", "--pack", "p.pack"}, c, error) == false);
+  EXPECT_NE(error.find("give one of them"), std::string::npos) << error;
+  ASSERT_TRUE(Parse({"--pack", "p.pack"}, c, error)) << error;
+  EXPECT_EQ(c.packFile, "p.pack");
+  EXPECT_FALSE(Parse({"--room"}, c, error));
+  EXPECT_NE(error.find("--room needs a room code"), std::string::npos) << error;
+}

@@ -15,6 +15,7 @@
 #include "headless_run.h"
 #include "platform/sdl/files/data_paths.h"
 #include "platform/sdl/files/state_file.h"
+#include "platform/sdl/files/user_files.h"
 #include "platform/sdl/files/window_state.h"
 
 namespace {
@@ -229,17 +230,19 @@ TEST(DataPaths, DefaultFolderSearch) {
     const char* chosen;  // relative to the temporary folder, or as given
   };
   const Case cases[] = {
-      {{"usr/bin", "usr/share/gobblox", "usr/bin/data", "opt/share"}, "given", "given"},
-      {{"usr/bin", "usr/share/gobblox", "usr/bin/data", "opt/share"}, "", "usr/share/gobblox"},
-      {{"usr/bin", "usr/bin/data", "opt/share"}, "", "usr/bin/data"},
-      {{"usr/bin", "opt/share"}, "", "opt/share"},
-      {{"usr/bin"}, "", "usr/bin/data"},  // nothing found: named in the loading messages
+      {{"usr/games", "usr/share/games/gobblox", "usr/games/data", "opt/share"}, "given", "given"},
+      {{"usr/games", "usr/share/games/gobblox", "usr/games/data", "opt/share"},
+       "",
+       "usr/share/games/gobblox"},
+      {{"usr/games", "usr/games/data", "opt/share"}, "", "usr/games/data"},
+      {{"usr/games", "opt/share"}, "", "opt/share"},
+      {{"usr/games"}, "", "usr/games/data"},  // nothing found: named in the loading messages
   };
   for (const Case& c : cases) {
     TempDir dir;
     for (const char* f : c.folders) std::filesystem::create_directories(dir.path + "/" + f);
     const std::string chosen =
-        ChooseDataDir(c.requested, dir.path + "/usr/bin/", dir.path + "/opt/share");
+        ChooseDataDir(c.requested, dir.path + "/usr/games/", dir.path + "/opt/share");
     const std::string expected = *c.requested ? c.chosen : dir.path + "/" + c.chosen;
     EXPECT_EQ(chosen, expected) << c.folders.size() << " folders";
   }
@@ -311,4 +314,22 @@ TEST(WindowState, FileBesideTheSavedStateDamagedOneIgnored) {
   EXPECT_EQ(damaged.width, 640);
   EXPECT_NE(problem.find(path), std::string::npos);
   EXPECT_EQ(problem.find('\n'), std::string::npos);
+}
+
+TEST(UserFiles, KeepsOwnFilesInTheirFolderAndNeverReplacesOneItCannotRead) {
+  TempDir dir;
+  UserFiles files(dir.path + "/");
+  for (const char* bad : {"../x.pack", "/etc/passwd", "packs/../../x", ".hidden", "a/b/c", ""})
+    EXPECT_FALSE(UserFiles::SafeName(bad)) << bad;
+  std::string error;
+  ASSERT_TRUE(files.Save("packs/mine.pack", "Mine\n", error)) << error;  // the folder is made
+  ASSERT_TRUE(files.Save("packs/notes.txt", "x", error)) << error;
+  EXPECT_FALSE(files.Save("../out.pack", "x", error));
+  EXPECT_EQ(files.Load("packs/mine.pack"), "Mine\n");
+  EXPECT_EQ(files.List("packs", ".pack"), std::vector<std::string>{"mine.pack"});
+  // A folder where a file should be cannot be read: it is left alone from then on.
+  std::filesystem::create_directory(dir.path + "/own-results.txt");
+  EXPECT_EQ(files.Load("own-results.txt"), "");
+  EXPECT_FALSE(files.Save("own-results.txt", "x", error));
+  EXPECT_NE(error.find("not replaced"), std::string::npos) << error;
 }

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "../../tools/solver/room_model.h"
-#include "../../tools/solver/room_player.h"
-#include "../../tools/solver/stand_moves.h"
+#include "room_player.h"
+#include "solver/room_model.h"
+#include "solver/stand_moves.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "../../tools/solver/room_player.h"
 #include "levels/level_table.h"
 #include "levels/solutions.h"
+#include "room_player.h"
 
 namespace {
 
@@ -22,12 +22,8 @@ struct Solution {
 
 // The file as the game reads its copy of it; `error` names the first damaged line.
 SolutionTable Table(std::string& error) {
-  std::ifstream in(std::string(GOBBLOX_SOURCE_DIR) + "/tests/solutions/solutions.txt");
-  std::stringstream text;
-  text << in.rdbuf();
-  SolutionTable table;
-  table.Read(text.str(), "solutions.txt", error);
-  return table;
+  return solver::ReadSolutions(std::string(GOBBLOX_SOURCE_DIR) + "/tests/solutions/solutions.txt",
+                               error);
 }
 
 // The solved rooms, or with open set the rooms without a solution: shown to have none ("proof PACK

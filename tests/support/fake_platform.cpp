@@ -138,3 +138,14 @@ void FakePlatform::Error(const std::string& message) {
   Record("Error", {}, message);
   if (message.empty()) ++exitRequests;
 }
+
+std::vector<std::string> FakePlatform::UserFiles(const std::string& folder,
+                                                 const std::string& suffix) {
+  std::vector<std::string> names;  // the map keeps them sorted
+  const std::string prefix = folder + "/";
+  for (const auto& [name, bytes] : userFiles)
+    if (name.rfind(prefix, 0) == 0 && name.size() > prefix.size() + suffix.size() &&
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+      names.push_back(name.substr(prefix.size()));
+  return names;
+}

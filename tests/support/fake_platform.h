@@ -52,6 +52,8 @@ class FakePlatform : public Platform {
   int exitRequests = 0;        // Error("") calls
   bool recordQueries = false;  // also record KeyHit and Millisecs calls, to follow an order
   std::vector<std::string> printed;
+  std::string clipboard;
+  std::map<std::string, std::string> userFiles;  // the user data folder, by name
 
   // What the game did.
   std::vector<Call> calls;
@@ -119,6 +121,17 @@ class FakePlatform : public Platform {
     const auto t = texts.find(path);
     return t == texts.end() ? std::string() : t->second;
   }
+  std::string LoadUserFile(const std::string& name) override {
+    const auto f = userFiles.find(name);
+    return f == userFiles.end() ? std::string() : f->second;
+  }
+  bool SaveUserFile(const std::string& name, const std::string& bytes, std::string&) override {
+    userFiles[name] = bytes;
+    return true;
+  }
+  std::vector<std::string> UserFiles(const std::string& folder, const std::string& suffix) override;
+  std::string GetClipboardText() override { return clipboard; }
+  void SetClipboardText(const std::string& text) override { clipboard = text; }
   float Rnd() override;
   void SetSeed(int s) override { seed = s; }
   int Seed() const override { return seed; }

@@ -1,8 +1,11 @@
-// manpage: writes the game's manual page (section 6) from the same option table as --help, so the
-// two never disagree.   usage: manpage OUT.6 VERSION DATE
+// manpage: writes the game's manual page (section 6) from the same option table as --help and the
+// same controls tables as --help and the README, so none of them disagree with another or with
+// the keys the game reads.   usage: manpage OUT.6 VERSION DATE; manpage --readme prints the
+// README's controls tables.
 #include <cstdio>
 #include <string>
 
+#include "input/controls.h"
 #include "platform/shared/command_line.h"
 
 namespace {
@@ -51,32 +54,7 @@ no block is left. A run plays the five rooms of one pack with three retries; a g
 unlocks the next pack.
 )";
 
-constexpr const char* kAfterOptions = R"(.SH CONTROLS
-.TP
-.B Arrow keys, W A S D; pad D\-pad or left stick
-walk, climb, choose
-.TP
-.B Z, J, Space, Enter; pad A
-jump, confirm
-.TP
-.B X, K, Control (Up also eats or spits); pad B
-eat or spit, back out
-.TP
-.B Escape, Backquote, Delete, Backspace; pad Back, Start, Guide
-back, pause
-.TP
-.B F1, F2
-the debug line; hide the in\-game display
-.TP
-.B F11
-fullscreen on and off
-.TP
-.B F12
-save a screenshot in the user data folder
-.TP
-.B F4
-quit at once
-.PP
+constexpr const char* kAfterControls = R"(.PP
 The mouse works everywhere; up to four gamepads drive the menus and the first one steers the
 creature.
 .SH FILES
@@ -90,8 +68,9 @@ the window's last size and whether it was fullscreen, kept beside the saved stat
 .I ~/.local/share/Gobblox/Gobblox/screenshot\-NNNN.png
 screenshots taken with F12
 .TP
-.I PREFIX/share/gobblox
-the game's pictures, sounds and music
+.I /usr/share/games/gobblox
+the game's pictures, sounds and music: \fI../share/games/gobblox\fR from the program's folder
+(\fI/usr/games\fR), wherever the tree is installed; \fBgobblox \-\-help\fR names the one in use
 .SH EXIT STATUS
 0 when the game ends normally, 1 when it cannot start (no display), 2 for a wrong argument or
 script line, which is named in one line on the standard error.
@@ -100,8 +79,12 @@ script line, which is named in one line on the standard error.
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--readme") {  // the README's controls tables
+    std::fputs(ControlsMarkdown().c_str(), stdout);
+    return 0;
+  }
   if (argc != 4) {
-    std::fprintf(stderr, "usage: manpage OUT.6 VERSION DATE\n");
+    std::fprintf(stderr, "usage: manpage OUT.6 VERSION DATE | manpage --readme\n");
     return 2;
   }
   std::string page =
@@ -113,7 +96,16 @@ int main(int argc, char** argv) {
   page += ".SH OPTIONS\n";
   for (const OptionInfo& o : CommandOptions())
     page += ".TP\n" + OptionUsage(o) + "\n" + Roff(o.help) + ".\n";
-  page += kAfterOptions;
+  page += ".SH CONTROLS\n";
+  for (const ControlTable& t : ControlTables()) {
+    page += ".SS " + Roff(t.title) + "\n";
+    for (const ControlRow& r : t.rows) {
+      std::string action = PlainText(ControlText(r.action).c_str());
+      if (*r.mouse) action += "; mouse: " + std::string(r.mouse);
+      page += ".TP\n.B " + Roff(ControlKeysText(r)) + "\n" + Roff(action) + ".\n";
+    }
+  }
+  page += kAfterControls;
   std::FILE* f = std::fopen(argv[1], "wb");
   if (f == nullptr || std::fwrite(page.data(), 1, page.size(), f) != page.size() ||
       std::fclose(f) != 0) {

@@ -5,7 +5,7 @@
 #include "platform/shared/number_text.h"
 
 #ifndef GOBBLOX_SHARE_DIR
-#define GOBBLOX_SHARE_DIR "/usr/local/share/gobblox"
+#define GOBBLOX_SHARE_DIR "/usr/local/share/games/gobblox"
 #endif
 
 namespace {
@@ -14,14 +14,17 @@ using C = CommandLine;
 
 constexpr OptionInfo kOptions[] = {
     {"--data", "DIR",
-     "the data folder (default: ../share/gobblox from the program's folder, then data beside "
-     "the program, then " GOBBLOX_SHARE_DIR ")",
+     "the data folder (default: ../share/games/gobblox from the program's folder, then data "
+     "beside the program, then " GOBBLOX_SHARE_DIR "; the one in use is named below)",
      &C::dataDir},
     {"--save-file", "FILE", "keep the saved state in FILE instead of the user's data folder",
      &C::saveFile},
     {"--fullscreen", "", "start fullscreen", nullptr, &C::fullscreen},
     {"--window", "WxH", "start in a window of W x H pixels (the last size is remembered)"},
     {"--warp", "PACK [LEVEL]", "once loading has ended, start pack PACK (1-9) at LEVEL (1-5)"},
+    {"--practice", "PACK LEVEL",
+     "once loading has ended, open room LEVEL (1-5) of pack PACK (1-9) in practice, locks "
+     "ignored"},
     {"--headless", "", "no window and no audio device; a virtual clock, as fast as possible",
      nullptr, &C::headless},
     {"--script", "FILE", "input events by update number", &C::scriptFile},
@@ -32,6 +35,13 @@ constexpr OptionInfo kOptions[] = {
      "write every input of the session to FILE as a script, as it comes; --headless --script FILE "
      "plays the session again (attach it to a bug report)",
      &C::recordFile},
+    {"--check-room", "CODE",
+     "print the solver's verdict on a room (a share code, packed text or grid) and exit: status 0 "
+     "clearable, 3 cannot be cleared, 4 undecided, 2 not a room",
+     &C::checkRoom},
+    {"--room", "CODE", "once loading has ended, play this room", &C::room},
+    {"--pack", "FILE", "once loading has ended, play this pack file as a run", &C::packFile},
+    {"--editor", "[CODE]", "once loading has ended, open the room editor (on this room)"},
     {"--help", "", "print the options and exit", nullptr, &C::help},
     {"--version", "", "print the version and exit", nullptr, &C::version},
 };
@@ -75,6 +85,10 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 std::span<const OptionInfo> CommandOptions() { return kOptions; }
 
+void WrapWords(std::string& out, const std::string& words, size_t indent) {
+  Wrap(out, words, indent);
+}
+
 std::string UsageText() {
   std::string text = "usage: gobblox ";
   for (const OptionInfo& o : kOptions) {
@@ -115,7 +129,9 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
       std::string& into = out.*(option->text);
       if (!hasNext || IsOption(argv[i + 1]) || !*argv[i + 1])
         return fail(arg + " needs " +
-                    (std::strcmp(option->argument, "DIR") == 0 ? "a folder" : "a file name"));
+                    (std::strcmp(option->argument, "DIR") == 0    ? "a folder"
+                     : std::strcmp(option->argument, "CODE") == 0 ? "a room code"
+                                                                  : "a file name"));
       into = argv[++i];
     } else if (arg == "--ticks") {
       if (!hasNext) return fail("--ticks needs a number of updates");
@@ -127,6 +143,18 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
       if (!ParseSize(argv[i + 1], out.windowWidth, out.windowHeight))
         return fail("--window: '" + std::string(argv[i + 1]) + "' is not a size such as 800x600");
       ++i;
+    } else if (arg == "--editor") {
+      out.editor = true;
+      if (hasNext && !IsOption(argv[i + 1])) out.editorRoom = argv[++i];
+    } else if (arg == "--practice") {
+      if (i + 2 >= argc) return fail("--practice needs a pack (1-9) and a level (1-5)");
+      if (!ParseWholeInt(argv[i + 1], out.practicePack) || out.practicePack < 1 ||
+          out.practicePack > 9)
+        return fail("--practice: pack '" + std::string(argv[i + 1]) + "' is not 1 to 9");
+      if (!ParseWholeInt(argv[i + 2], out.practiceLevel) || out.practiceLevel < 1 ||
+          out.practiceLevel > 5)
+        return fail("--practice: level '" + std::string(argv[i + 2]) + "' is not 1 to 5");
+      i += 2;
     } else if (arg == "--warp") {
       if (!hasNext) return fail("--warp needs a pack number (1-9)");
       if (!ParseWholeInt(argv[i + 1], out.warpPack) || out.warpPack < 1 || out.warpPack > 9)
@@ -140,6 +168,13 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
       }
     }
   }
+  if (out.warpPack > 0 && out.practicePack > 0)
+    return fail("--warp and --practice cannot both be given");
   if (!out.audioOut.empty() && !out.headless) return fail("--audio-out works only with --headless");
+  if ((out.warpPack > 0 || out.practicePack > 0) + !out.room.empty() + !out.packFile.empty() +
+          out.editor >
+      1)
+    return fail(
+        "--warp, --practice, --room, --pack and --editor each say what to start: give one of them");
   return true;
 }

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "platform/shared/command_line.h"
+
 namespace {
 
 std::string Join(const std::string& dir, const std::string& name) {
@@ -25,7 +27,7 @@ std::string ChooseDataDir(const std::string& requested, const std::string& exeDi
   if (!exeDir.empty()) {
     // An installed tree (any prefix, DESTDIR or unpacked package) carries its data with it.
     const std::string installed =
-        std::filesystem::path(Join(exeDir, "../share/gobblox")).lexically_normal().string();
+        std::filesystem::path(Join(exeDir, kDataFromProgram)).lexically_normal().string();
     if (IsDirectory(installed)) return installed;
     if (IsDirectory(beside)) return beside;
   }

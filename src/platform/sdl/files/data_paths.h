@@ -6,7 +6,7 @@
 // True for an existing folder.
 bool IsDirectory(const std::string& path);
 
-// The data folder: `requested` when given; else ../share/gobblox from the executable's folder;
+// The data folder: `requested` when given; else kDataFromProgram from the executable's folder;
 // else `data` beside the executable (a build tree); else shareDir, the compiled-in install place.
 std::string ChooseDataDir(const std::string& requested, const std::string& exeDir,
                           const std::string& shareDir);

@@ -47,6 +47,10 @@ bool SdlPlatform::Open(std::string& error) {
     }
   }
   stateFile_ = StateFile(statePath);
+  // The player's own files live beside the saved state, so --save-file moves them too.
+  const size_t slash = statePath.rfind('/');
+  if (!statePath.empty())
+    userFiles_ = ::UserFiles(slash == std::string::npos ? "./" : statePath.substr(0, slash + 1));
 
   const WindowState window = StartWindow(statePath);
   if (!graphics_.Open(headless_, window.width, window.height, error)) return false;
@@ -158,6 +162,20 @@ void SdlPlatform::SaveState(const std::string& state) {
     std::fprintf(stderr, "gobblox: the game cannot be saved: %s\n", error.c_str());
     saveFailureShown_ = true;
   }
+}
+
+std::string SdlPlatform::GetClipboardText() {
+  std::string text;
+  if (!session_.started) return text;
+  if (char* clip = SDL_GetClipboardText()) {
+    text = clip;
+    SDL_free(clip);
+  }
+  return text;
+}
+
+void SdlPlatform::SetClipboardText(const std::string& text) {
+  if (session_.started) SDL_SetClipboardText(text.c_str());
 }
 
 void SdlPlatform::Print(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }

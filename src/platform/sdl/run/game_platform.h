@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/audio/audio_output.h"
 #include "platform/sdl/files/state_file.h"
+#include "platform/sdl/files/user_files.h"
 #include "platform/sdl/files/window_state.h"
 #include "platform/sdl/input/input_devices.h"
 #include "platform/sdl/input/session_recorder.h"
@@ -95,6 +96,17 @@ class SdlPlatform : public Platform {
   void SaveState(const std::string& state) override;
   std::string LoadState() override { return stateFile_.Load(); }
   std::string LoadText(const std::string& path) override;
+  std::string LoadUserFile(const std::string& name) override { return userFiles_.Load(name); }
+  bool SaveUserFile(const std::string& name, const std::string& bytes,
+                    std::string& error) override {
+    return userFiles_.Save(name, bytes, error);
+  }
+  std::vector<std::string> UserFiles(const std::string& folder,
+                                     const std::string& suffix) override {
+    return userFiles_.List(folder, suffix);
+  }
+  std::string GetClipboardText() override;
+  void SetClipboardText(const std::string& text) override;
 
   float Rnd() override { return random_.Next(); }
   void SetSeed(int seed) override;
@@ -145,6 +157,7 @@ class SdlPlatform : public Platform {
   AudioOutput audio_;
   RandomGenerator random_;
   StateFile stateFile_;
+  ::UserFiles userFiles_;
   std::string windowFile_;  // empty: the window is not remembered (headless, or nowhere to keep it)
   bool startFullscreen_ = false;
   std::string lastSaved_;

@@ -8,6 +8,7 @@
 #include "platform/sdl/run/game_platform.h"
 #include "platform/sdl/run/sdl_platform.h"
 #include "platform/sdl/run/stop_signals.h"
+#include "platform/shared/bounded_read.h"
 #include "platform/shared/command_line.h"
 #include "platform/shared/script.h"
 
@@ -15,10 +16,13 @@
 #define GOBBLOX_VERSION "0"
 #endif
 #ifndef GOBBLOX_SHARE_DIR
-#define GOBBLOX_SHARE_DIR "/usr/local/share/gobblox"
+#define GOBBLOX_SHARE_DIR "/usr/local/share/games/gobblox"
 #endif
 
 namespace {
+
+constexpr size_t kMaxPackFile =
+    1 << 20;  // the game refuses a pack far smaller; this only bounds the read
 
 bool ReadText(const std::string& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
@@ -56,9 +60,31 @@ std::string RecordingHeader(int argc, char** argv) {
          "# of the save file the session started from.\n";
 }
 
+// --room, --pack and --editor: the room or pack read and handed to the game before it starts.
+bool StartOwnRoom(const CommandLine& options, App& app) {
+  std::string error;
+  bool ok = true;
+  if (!options.room.empty()) {
+    ok = app.StartWith(App::Start::Room, options.room, "--room", error);
+  } else if (options.editor) {
+    ok = app.StartWith(App::Start::Editor, options.editorRoom, "--editor", error);
+  } else if (!options.packFile.empty()) {
+    std::string text;
+    if (ReadBoundedFile(options.packFile, kMaxPackFile, text, error) != ReadResult::kRead) {
+      if (error.empty()) error = "no such file";
+      error = "--pack: cannot read '" + options.packFile + "': " + error;
+      ok = false;
+    } else {
+      ok = app.StartWith(App::Start::Pack, text, options.packFile, error);
+    }
+  }
+  if (!ok) std::fprintf(stderr, "gobblox: %s\n", error.c_str());
+  return ok;
+}
+
 }  // namespace
 
-int RunGame(int argc, char** argv, const AppFactory& makeApp) {
+int RunGame(int argc, char** argv, const AppFactory& makeApp, const std::string& helpTail) {
   CommandLine options;
   std::string error;
   if (!ParseCommandLine(argc, argv, options, error)) {
@@ -66,12 +92,24 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp) {
     return 2;
   }
   if (options.help) {
-    std::fputs(UsageText().c_str(), stdout);
+    const std::string data = ChooseDataDir(options.dataDir, ExecutableDir(), GOBBLOX_SHARE_DIR);
+    std::fputs((UsageText() + "\nThe data folder in use: " + data + "\n" + helpTail).c_str(),
+               stdout);
     return 0;
   }
   if (options.version) {
     std::printf("gobblox %s\n", GOBBLOX_VERSION);
     return 0;
+  }
+  if (!options.checkRoom.empty()) {
+    // Judged off screen: the game builds the room on a platform that is never opened.
+    SdlPlatform offscreen(options, std::string());
+    std::unique_ptr<App> app = makeApp(offscreen);
+    std::string line, notes;
+    const int status = app->CheckRoom(options.checkRoom, line, notes);
+    if (!notes.empty()) std::fputs(notes.c_str(), stderr);
+    std::fprintf(status == 2 ? stderr : stdout, "%s\n", line.c_str());
+    return status;
   }
   CatchStopSignals();
   Script script;
@@ -102,6 +140,11 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp) {
     std::fprintf(stderr, "gobblox: %s\n", error.c_str());
     return 2;
   }
+  // The game is made before the window opens, so that a room it refuses opens no window.
+  std::unique_ptr<App> app = makeApp(*platform);
+  if (options.warpPack > 0) app->Warp(options.warpPack, options.warpLevel);
+  if (options.practicePack > 0) app->OpenPractice(options.practicePack, options.practiceLevel);
+  if (!StartOwnRoom(options, *app)) return 2;
   if (!platform->Open(error)) {
     std::fprintf(stderr, "gobblox: %s\n", error.c_str());
     return 1;
@@ -120,8 +163,6 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp) {
     std::stable_sort(script.events.begin(), script.events.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.tick < b.tick; });
   }
-  std::unique_ptr<App> app = makeApp(*platform);
-  if (options.warpPack > 0) app->Warp(options.warpPack, options.warpLevel);
   const int status = platform->Run(*app, script);
   app.reset();
   return status;

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/app.h"
 #include "platform/platform.h"
@@ -10,5 +11,6 @@
 using AppFactory = std::function<std::unique_ptr<App>(Platform&)>;
 
 // Parses the command line, opens the platform, creates the app and runs it to the end.
-// Returns the process exit status.
-int RunGame(int argc, char** argv, const AppFactory& makeApp);
+// Returns the process exit status. --help prints `helpTail` (the game's controls) after the
+// options.
+int RunGame(int argc, char** argv, const AppFactory& makeApp, const std::string& helpTail = "");

@@ -3,7 +3,9 @@
 // it and the solution test replays with it, so both see the same frames.
 #pragma once
 
+#include <fstream>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -17,15 +19,14 @@
 #include "levels/player_record.h"
 #include "levels/solutions.h"
 #include "platform/platform.h"
+#include "solver/position.h"
+#include "solver/room_model.h"
+#include "solver/stand_moves.h"
 
 namespace solver {
 
 constexpr int kButtonA = Key::LetterA + ('Z' - 'A');
 constexpr int kButtonB = Key::LetterA + ('X' - 'A');
-
-// The macro moves: walk or turn, jump, and eat or spit (button A with a direction).
-constexpr const char* kMoves[] = {"L", "R", "J", "AL", "AR", "AD"};
-constexpr int kMoveCount = 6;
 
 // Keys of one move, as platform key codes and as the headless script names them.
 inline std::vector<std::pair<int, const char*>> MoveKeys(const std::string& move) {
@@ -41,6 +42,39 @@ inline std::vector<std::pair<int, const char*>> MoveKeys(const std::string& move
 }
 
 inline std::vector<std::string> SplitMoves(const std::string& line) { return MoveWords(line); }
+
+// A random move that does something: walk to a stand where an eat or spit changes the room, and
+// do it. False when there is none.
+inline bool RandomMove(const solver::Position& p, std::mt19937& rng,
+                       std::vector<std::string>& moves) {
+  Reach reach;
+  reach.From(p.tiles.data(), p.held > 0, StandId(p.x, p.y, p.facing));
+  std::vector<std::pair<int, int>> options;
+  for (int s : reach.stands)
+    for (int a = 0; a < 3; ++a) {
+      const int x = StandX(s) + (a == 0 ? -1 : a == 1 ? 1 : 0);
+      const int y = StandY(s) + (a == 2 ? 1 : 0);
+      const int t = p.tiles[ModelIndex(x, y)];
+      const bool roomAbove = p.tiles[ModelIndex(StandX(s), StandY(s) - 1)] == 0;
+      if (p.held == 0 ? (t >= 30 && t < 40) : a < 2 ? t == 0 : roomAbove) options.push_back({s, a});
+    }
+  if (options.empty()) return false;
+  const auto [to, a] = options[rng() % options.size()];
+  moves.clear();
+  for (int mv : reach.PathTo(to)) moves.push_back(kWalkMoves[mv]);
+  moves.push_back(a == 0 ? "AL" : a == 1 ? "AR" : "AD");
+  return true;
+}
+
+// The recorded solutions as the game reads them, from a file; `error` names a damaged line.
+inline SolutionTable ReadSolutions(const std::string& path, std::string& error) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  SolutionTable table;
+  table.Read(text.str(), "solutions.txt", error);
+  return table;
+}
 
 enum class Outcome { kRest, kCleared, kCapHit };
 
@@ -141,7 +175,28 @@ class RoomPlayer {
       Frame();
   }
 
+  // The room as it stands, for the solver; false when it is not at rest.
+  bool Position(solver::Position& out) const { return PositionOf(*app, out); }
+
   static constexpr int kCap = MoveSteps::kCap;
 };
+
+// A position the player can reach: part of the room's solution, then one to four random moves.
+// False when a move never settles or the room is cleared on the way.
+inline bool WanderOff(RoomPlayer& room, const std::vector<std::string>& solution,
+                      std::mt19937& rng) {
+  const size_t keep = rng() % solution.size();
+  for (size_t i = 0; i < keep; ++i)
+    if (room.Play(solution[i]) != Outcome::kRest) return false;
+  std::vector<std::string> moves;
+  for (int r = 1 + static_cast<int>(rng() % 4); r > 0; --r) {
+    solver::Position p;
+    if (!room.Position(p)) return false;
+    if (!RandomMove(p, rng, moves)) break;
+    for (const std::string& m : moves)
+      if (room.Play(m) != Outcome::kRest) return false;
+  }
+  return true;
+}
 
 }  // namespace solver

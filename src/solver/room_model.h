@@ -18,6 +18,10 @@ constexpr int kModelCells = kModelW * kModelH;
 
 constexpr int ModelIndex(int x, int y) { return (y - kModelTop) * kModelW + (x - kModelLeft); }
 
+// The macro moves: walk or turn, jump, and eat or spit (button A with a direction).
+constexpr const char* kMoves[] = {"L", "R", "J", "AL", "AR", "AD"};
+constexpr int kMoveCount = 6;
+
 struct Keys {
   bool left = false, right = false, down = false, a = false, b = false;
 };
@@ -88,6 +92,11 @@ class RoomModel {
   bool popDue_ = false;       // they left a group to pop
   int blocks_ = 0;            // blocks they met
   std::vector<int> busy_;     // cells with a timer running or a slide easing
+  struct Spot {
+    int16_t x, y;
+  };
+  std::array<Spot, kModelCells> spots_{};  // the room's cells that are not wall, column by column
+  int open_ = 0;
 };
 
 }  // namespace solver

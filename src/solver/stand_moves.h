@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "room_model.h"
+#include "solver/room_model.h"
 
 namespace solver {
 
@@ -25,12 +25,17 @@ int WalkStep(const uint8_t* tiles, bool holding, int from, int move);
 // for each stand reached the stand it was reached from and the move (via[id] = from * 4 + move).
 struct Reach {
   std::vector<int> stands;
-  std::vector<int> via;    // kStands entries, -1 where not reached
+  std::vector<int> via;    // kStands entries, good where Reached
   std::vector<int> steps;  // walking moves to each stand reached
   void From(const uint8_t* tiles, bool holding, int start);
+  bool Reached(int s) const { return mark_[s] == gen_; }
   // The walking moves from the start to `to`.
   std::vector<int> PathTo(int to) const;
   int Steps(int to) const { return steps[to]; }
+
+ private:
+  std::vector<uint32_t> mark_;  // the generation that reached each stand
+  uint32_t gen_ = 0;
 };
 
 }  // namespace solver

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "room_model.h"
+#include "solver/room_model.h"
 
 namespace solver {
 
@@ -20,14 +20,19 @@ inline uint64_t Mix(uint64_t h) {
 
 class StateStore {
  public:
-  // base: the room as it starts; its walls never change.
-  explicit StateStore(const uint8_t* base);
+  StateStore() = default;
+  // base: the room as it starts; its walls never change. held: the block in the mouth then.
+  explicit StateStore(const uint8_t* base, int held = 0) { Reset(base, held); }
+  // Forgets every room and starts over from base, keeping the memory already taken.
+  void Reset(const uint8_t* base, int held = 0);
 
   uint64_t HashTiles(const uint8_t* tiles) const;
 
-  // Files a room unless its key is known; returns its id, or -1.
+  // Files a room unless its key is known; returns its id, or -1 (and in known the id it has).
   long Add(const uint8_t* tiles, int stand, int held, uint64_t key, long parent, int stand2,
-           int act, int quick, int depth);
+           int act, int quick, int depth, long* known = nullptr);
+  // A shorter way to a room already filed.
+  void Improve(uint32_t id, long parent, int stand2, int act, int quick, int depth);
   void Get(uint32_t id, uint8_t* tiles, int& stand, int& held) const;
   long Parent(uint32_t id) const {
     return nodes_[id].parent == kNone ? -1L : static_cast<long>(nodes_[id].parent);
@@ -46,17 +51,18 @@ class StateStore {
     uint16_t depth;
     uint8_t held, act;  // act: a * 8 + b
   };
-  bool Seen(uint64_t key);  // marks it seen
+  long Seen(uint64_t key, uint32_t id);  // the id filed under key, or -1 after filing id
 
-  uint8_t base_[kModelCells];
+  uint8_t base_[kModelCells] = {};
   std::vector<int> open_;        // model indices of cells that can hold a block
   std::vector<uint8_t> values_;  // tile value of each palette index
-  uint8_t paletteOf_[256];
+  uint8_t paletteOf_[256] = {};
   bool nibbles_ = true;
   size_t packed_ = 0;  // bytes per room
   std::vector<Node> nodes_;
   std::vector<uint8_t> tiles_;
   std::vector<uint64_t> table_;
+  std::vector<uint32_t> ids_;  // beside table_: the node of each key
   size_t used_ = 0;
 };
 

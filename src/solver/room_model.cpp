@@ -1,4 +1,4 @@
-#include "room_model.h"
+#include "solver/room_model.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +14,7 @@ constexpr int kNoGroup = kModelCells + 1;
 constexpr float kEaseSnap = 1e-4f;
 
 bool IsBlock(float t) { return t > 29.0f && t < 50.0f; }
+bool IsWall(float t) { return t >= 5.0f && t <= 18.0f; }
 bool Busy(const ModelCell& c) { return c.slideX != 0.0f || c.slideY != 0.0f || c.popTimer != 0.0f; }
 int LabelOf(int x, int y) { return ModelIndex(x, y) + 1; }
 
@@ -36,6 +37,12 @@ void RoomModel::Load(const uint8_t* tiles, int x, int y, int facing, int held) {
   player.y = static_cast<float>(y);
   player.facing = static_cast<float>(facing);
   player.held = static_cast<float>(held);
+  // Walls never change and nothing acts on them: the sweeps pass them by.
+  open_ = 0;
+  for (int x = kFirstX; x <= kLastX; ++x)
+    for (int y = kFirstY; y <= kLastY; ++y)
+      if (!IsWall(cells[ModelIndex(x, y)].tile))
+        spots_[open_++] = Spot{static_cast<int16_t>(x), static_cast<int16_t>(y)};
   cleared = false;
   frames = 0;
   dirty_ = true;
@@ -65,12 +72,11 @@ void RoomModel::TakeLabel(ModelCell& c, int nx, int ny, int colour) const {
 }
 
 bool RoomModel::BlocksResting() const {
-  for (int x = kFirstX; x <= kLastX; ++x)
-    for (int y = kFirstY; y <= kLastY; ++y) {
-      const ModelCell& c = C(x, y);
-      if (c.slideX != 0.0f || c.slideY != 0.0f || c.popTimer != 0.0f || c.holdTimer != 0.0f)
-        return false;
-    }
+  for (int k = 0; k < open_; ++k) {
+    const ModelCell& c = C(spots_[k].x, spots_[k].y);
+    if (c.slideX != 0.0f || c.slideY != 0.0f || c.popTimer != 0.0f || c.holdTimer != 0.0f)
+      return false;
+  }
   return true;
 }
 
@@ -78,76 +84,76 @@ bool RoomModel::BlocksResting() const {
 int RoomModel::Sweeps() {
   int blocks = 0;
   bool moved = false;
-  for (int x = kFirstX; x <= kLastX; ++x)
-    for (int y = kFirstY; y <= kLastY; ++y) {
-      ModelCell& c = C(x, y);
-      c.workLabel = LabelOf(x, y);
-      const int g = c.groupLabel;
-      if (g > 0 && g < kNoGroup && c.popTimer == 0.0f && c.tile > 0.0f && groupCount_[g] >= 3) {
-        c.popTimer = 1.0f;
-        moved = true;
-      }
-      if (IsBlock(c.tile)) {
-        ++blocks;
-        if (c.popTimer == 0.0f) {
-          const int colour = static_cast<int>(c.tile) % 10;
-          TakeLabel(c, x - 1, y, colour);
-          TakeLabel(c, x, y - 1, colour);
-        }
-      }
-      if (Loose(c, x, y)) c.workLabel = kNoGroup;
-      if (c.holdTimer > 0.0f) c.holdTimer -= 1.0f;
-      if (c.slideY < 0.0f && c.holdTimer < 1.0f) {
-        c.slideY += 0.2f;
-        if (c.slideY > -kEaseSnap) {
-          c.slideY = 0.0f;
-          moved = true;
-        }
-      }
-      if (c.holdTimer < 1.0f) {
-        const int at = At(x, y);
-        if (at >= 30 && at <= 39 && Empty(x, y + 1)) {
-          moved = true;
-          C(x, y + 1) = c;
-          c = ModelCell{};
-          C(x, y + 1).slideY = -1.0f;
-        }
-      }
-      if (c.popTimer > 0.0f) c.popTimer += 1.0f;
-      if (c.popTimer > 29.0f) {
-        c = ModelCell{};
-        moved = true;
-      }
+  for (int k = 0; k < open_; ++k) {
+    const int x = spots_[k].x, y = spots_[k].y;
+    ModelCell& c = C(x, y);
+    c.workLabel = LabelOf(x, y);
+    const int g = c.groupLabel;
+    if (g > 0 && g < kNoGroup && c.popTimer == 0.0f && c.tile > 0.0f && groupCount_[g] >= 3) {
+      c.popTimer = 1.0f;
+      moved = true;
     }
-  groupCount_[kNoGroup] = 0;
-  for (int x = kLastX; x >= kFirstX; --x)
-    for (int y = kLastY; y >= kFirstY; --y) {
-      ModelCell& c = C(x, y);
-      groupCount_[LabelOf(x, y)] = 0;
-      c.groupLabel = 0;
-      if (IsBlock(c.tile)) {
-        const int colour = static_cast<int>(c.tile) % 10;
-        TakeLabel(c, x + 1, y, colour);
-        TakeLabel(c, x, y + 1, colour);
-        if (Loose(c, x, y)) c.workLabel = kNoGroup;
-      }
-    }
-  for (int x = kFirstX; x <= kLastX; ++x)
-    for (int y = kFirstY; y <= kLastY; ++y) {
-      ModelCell& c = C(x, y);
-      if (IsBlock(c.tile)) {
+    if (IsBlock(c.tile)) {
+      ++blocks;
+      if (c.popTimer == 0.0f) {
         const int colour = static_cast<int>(c.tile) % 10;
         TakeLabel(c, x - 1, y, colour);
         TakeLabel(c, x, y - 1, colour);
       }
-      if (Loose(c, x, y)) {
-        c.workLabel = kNoGroup;
-        c.groupLabel = kNoGroup;
-      } else {
-        c.groupLabel = c.workLabel;
-      }
-      groupCount_[c.groupLabel] += 1;
     }
+    if (Loose(c, x, y)) c.workLabel = kNoGroup;
+    if (c.holdTimer > 0.0f) c.holdTimer -= 1.0f;
+    if (c.slideY < 0.0f && c.holdTimer < 1.0f) {
+      c.slideY += 0.2f;
+      if (c.slideY > -kEaseSnap) {
+        c.slideY = 0.0f;
+        moved = true;
+      }
+    }
+    if (c.holdTimer < 1.0f) {
+      const int at = At(x, y);
+      if (at >= 30 && at <= 39 && Empty(x, y + 1)) {
+        moved = true;
+        C(x, y + 1) = c;
+        c = ModelCell{};
+        C(x, y + 1).slideY = -1.0f;
+      }
+    }
+    if (c.popTimer > 0.0f) c.popTimer += 1.0f;
+    if (c.popTimer > 29.0f) {
+      c = ModelCell{};
+      moved = true;
+    }
+  }
+  groupCount_[kNoGroup] = 0;
+  for (int k = open_ - 1; k >= 0; --k) {
+    const int x = spots_[k].x, y = spots_[k].y;
+    ModelCell& c = C(x, y);
+    groupCount_[LabelOf(x, y)] = 0;
+    c.groupLabel = 0;
+    if (IsBlock(c.tile)) {
+      const int colour = static_cast<int>(c.tile) % 10;
+      TakeLabel(c, x + 1, y, colour);
+      TakeLabel(c, x, y + 1, colour);
+      if (Loose(c, x, y)) c.workLabel = kNoGroup;
+    }
+  }
+  for (int k = 0; k < open_; ++k) {
+    const int x = spots_[k].x, y = spots_[k].y;
+    ModelCell& c = C(x, y);
+    if (IsBlock(c.tile)) {
+      const int colour = static_cast<int>(c.tile) % 10;
+      TakeLabel(c, x - 1, y, colour);
+      TakeLabel(c, x, y - 1, colour);
+    }
+    if (Loose(c, x, y)) {
+      c.workLabel = kNoGroup;
+      c.groupLabel = kNoGroup;
+    } else {
+      c.groupLabel = c.workLabel;
+    }
+    groupCount_[c.groupLabel] += 1;
+  }
   busy_.clear();
   popDue_ = false;
   for (int i = 0; i < kModelCells; ++i) {

@@ -1,0 +1,340 @@
+// Rooms of one's own on the command line: --room and --pack start a run of them, --editor the
+// editor, --check-room judges a room with the solver. Their results are kept in a file of their
+// own, apart from the saved state of the game's packs.
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+#include "app/my_app.h"
+#include "editor/room_code.h"
+#include "editor/solver_link.h"
+#include "levels/level_map.h"
+#include "levels/level_table.h"
+#include "levels/player_record.h"
+#include "solver/room_model.h"
+
+namespace {
+
+constexpr const char* kResultsFile = "own-results.txt";
+
+enum OwnStartKind { kNothing = 0, kRun = 1, kEditor = 2 };
+constexpr long kParBudget = 200000;
+
+std::string Hex(uint32_t v) {
+  char buf[9];
+  std::snprintf(buf, sizeof buf, "%08x", v);
+  return buf;
+}
+
+// "KEY R1 R2 ... R10" lines; a line that is not that is left out when the file is written again.
+bool ReadResultLine(const std::string& line, std::string& key, int (&best)[10]) {
+  std::istringstream in(line);
+  if (!(in >> key) || key.size() != 8) return false;
+  for (int& b : best)
+    if (!(in >> b) || b < 0 || b > 5) return false;
+  return true;
+}
+
+std::string PackKey(const room::RoomPack& pack) {
+  std::string all;
+  for (const std::string& grid : pack.rooms) all += grid;
+  return Hex(room::Crc32(all));
+}
+
+}  // namespace
+
+bool room::SettledPosition(const MyApp& app, solver::Position& out) {
+  // Always played out a few frames: blocks that touch as the room is built pop first.
+  using namespace solver;
+  uint8_t tiles[kModelCells];
+  for (int y = kModelTop; y < kModelTop + kModelH; ++y)
+    for (int x = kModelLeft; x < kModelLeft + kModelW; ++x)
+      tiles[ModelIndex(x, y)] = static_cast<uint8_t>(app.levelMap[Cell::Index(x, y) + Cell::tile]);
+  RoomModel model;
+  model.Load(tiles, static_cast<int>(app.player[PlayerSlot::x]),
+             static_cast<int>(app.player[PlayerSlot::y]),
+             app.player[PlayerSlot::facing] > 0.0f ? 1 : -1, 0);
+  if (!model.Settle(60 * 60) || !model.AtRest()) return false;
+  for (int i = 0; i < kModelCells; ++i) out.tiles[i] = static_cast<uint8_t>(model.cells[i].tile);
+  out.x = model.Px();
+  out.y = model.Py();
+  out.facing = model.player.facing > 0.0f ? 1 : -1;
+  out.held = static_cast<int>(model.player.held);
+  return true;
+}
+
+MyApp::~MyApp() = default;
+void MyApp::SearchEnd::operator()(solver::Search* search) const { delete search; }
+
+std::string MyApp::RoomText(int pack, int level) {
+  if (pack == kOwnPack && level >= 1 && level <= ownRooms) return ownGrids[level - 1];
+  return LevelDat(pack, level);
+}
+
+bool MyApp::StartWith(Start what, const std::string& text, const std::string& source,
+                      std::string& error) {
+  std::vector<std::string> notes;
+  if (what == Start::Pack) {
+    room::RoomPack pack;
+    if (!room::ReadPack(text, source, pack, error)) return false;
+    for (int i = 0; i < room::kPackRooms; ++i) ownGrids[i] = pack.rooms[i];
+    ownRooms = room::kPackRooms;
+    ownPackName = pack.name;
+    ownPackKey = PackKey(pack);
+    notes = pack.notes;
+    ownStart = kRun;
+  } else {
+    room::Room r;
+    if (what == Start::Editor && text.empty()) {
+      r.grid = room::EmptyRoom();
+    } else if (!room::ReadRoom(text, r, error)) {
+      error = source + ": " + error;
+      return false;
+    }
+    for (const std::string& n : r.notes) notes.push_back(source + ": " + n);
+    if (what == Start::Room) {
+      ownGrids[0] = r.grid;
+      ownRooms = 1;
+      ownPackName.clear();
+      ownPackKey.clear();
+      ownStart = kRun;
+    } else {
+      editorGrid = r.grid;
+      ownStart = kEditor;
+    }
+  }
+  for (const std::string& n : notes) p().Print("gobblox: note: " + n);
+  return true;
+}
+
+int MyApp::CheckRoom(const std::string& text, std::string& out, std::string& notes) {
+  room::Room r;
+  std::string error;
+  if (!room::ReadRoom(text, r, error)) {
+    out = "gobblox: --check-room: " + error;
+    return 2;
+  }
+  for (const std::string& n : r.notes) notes += "gobblox: note: " + n + "\n";
+  ownGrids[0] = r.grid;
+  ownRooms = 1;
+  packNumber = kOwnPack;
+  GetLevel(kOwnPack, 1);
+  solver::Position from;
+  if (!room::SettledPosition(*this, from)) {
+    out = "undecided after 0 positions";  // the player or the blocks never come to rest
+    return 4;
+  }
+  if (solver::BlocksLeft(from.tiles.data(), from.held) == 0) {
+    out = "clearable in 0 moves:";
+    return 0;
+  }
+  if (solver::LonelyColour(from)) {
+    out = "cannot be cleared: 0 positions searched";
+    return 3;
+  }
+  solver::Search search;
+  search.Start(from, room::kCheckBudget);
+  while (search.Step(10000) == solver::Search::Verdict::Searching) {
+  }
+  switch (search.verdict()) {
+    case solver::Search::Verdict::Clearable: {
+      out = "clearable in " + std::to_string(search.moves().size()) + " moves:";
+      for (const std::string& m : search.moves()) out += " " + m;
+      return 0;
+    }
+    case solver::Search::Verdict::Dead:
+      out = "cannot be cleared: " + std::to_string(search.positions()) + " positions searched";
+      return 3;
+    default:
+      out = "undecided after " + std::to_string(search.positions()) + " positions";
+      return 4;
+  }
+}
+
+void MyApp::OwnStep() {
+  using namespace ScreenMode;
+  if (editorTesting != 0 && screenMode == Playing && gameOver != 0) {
+    // The test play is over (cleared, or left through the pause panel): back to the editor.
+    StopTune();
+    if (demoActive != 0) DemoEnd();
+    gameOver = 0;
+    gameOverTimer = 0;
+    editorTesting = 0;
+    screenMode = ScreenMode::Editor;
+    editorLine = levelReached > 0 ? "Cleared in test play" : "Back from test play";
+    return;
+  }
+  if (editorTesting == 2 && screenMode == Playing) {
+    editorTesting = 1;
+    DemoStart();  // Watch: the creature plays the check's solution
+  }
+  if (ownStart == kNothing || screenMode != MainMenu) return;
+  if (ownStart == kRun && ownPackKey.empty()) {
+    // A shared room plays in practice, its par the length of a clear the solver finds in a
+    // short search (a fraction of a second), or none.
+    BuildLevel(ownGrids[0]);
+    solver::Position from;
+    std::vector<std::string> moves;
+    int par = 0;
+    if (room::SettledPosition(*this, from) &&
+        solver::Solve(from, kParBudget, moves) == solver::Search::Verdict::Clearable)
+      par = static_cast<int>(moves.size());
+    inputMethod = 0;
+    StartPractice(RoomGrid::FromText(ownGrids[0]), par);
+  } else if (ownStart == kRun) {
+    StartOwnRun(ownRooms);
+  } else {
+    OpenEditor(editorGrid);
+  }
+  ownStart = kNothing;
+}
+
+void MyApp::StartOwnRun(int rooms) {
+  ownRooms = rooms;
+  ownMoves.clear();
+  std::fill(ownBest, ownBest + 10, 0);
+  if (!ownPackKey.empty()) {
+    std::istringstream in(p().LoadUserFile(kResultsFile));
+    std::string key;
+    int best[10];
+    for (std::string line; std::getline(in, line);)
+      if (ReadResultLine(line, key, best) && key == ownPackKey) std::copy(best, best + 10, ownBest);
+  }
+  StartPack(kOwnPack, false);
+  inputMethod = 0;
+}
+
+int MyApp::OwnRank() {
+  if (ownPackKey.empty()) return 0;
+  for (int k = 1; k <= 10; ++k)
+    if (levelReached >= ownBest[k - 1]) return k;
+  return 0;
+}
+
+void MyApp::FileOwnResult() {
+  if (ownPackKey.empty() || editorTesting != 0) return;
+  int* place = std::find_if(ownBest, ownBest + 10, [this](int b) { return b < levelReached; });
+  if (place == ownBest + 10) return;
+  std::copy_backward(place, ownBest + 9, ownBest + 10);
+  *place = levelReached;
+  std::string text, key;
+  std::istringstream in(p().LoadUserFile(kResultsFile));
+  int best[10];
+  // Every other line stays as it was, even one this program cannot read.
+  for (std::string line; std::getline(in, line);)
+    if (!ReadResultLine(line, key, best) || key != ownPackKey) text += line + "\n";
+  text += ownPackKey;
+  for (int b : ownBest) text += " " + std::to_string(b);
+  text += "\n";
+  std::string error;
+  if (!p().SaveUserFile(kResultsFile, text, error))
+    p().Print("gobblox: the results of " + ownPackName + " cannot be kept: " + error);
+}
+
+void MyApp::OpenOwnPacks() {
+  ownPackList.clear();
+  std::istringstream results(p().LoadUserFile(kResultsFile));
+  std::vector<std::pair<std::string, int>> bests;
+  std::string key;
+  int best[10];
+  for (std::string line; std::getline(results, line);)
+    if (ReadResultLine(line, key, best)) bests.push_back({key, best[0]});
+  for (const std::string& name : p().UserFiles("packs", ".pack")) {
+    OwnPackEntry entry;
+    entry.file = "packs/" + name;
+    room::RoomPack pack;
+    if (room::ReadPack(p().LoadUserFile(entry.file), entry.file, pack, entry.problem)) {
+      entry.name = pack.name;
+      for (const auto& [k, b] : bests)
+        if (k == PackKey(pack)) entry.best = b;
+    }
+    ownPackList.push_back(entry);
+  }
+  ownPackCursor =
+      std::clamp(ownPackCursor, 0, std::max(0, static_cast<int>(ownPackList.size()) - 1));
+  screenMode = ScreenMode::OwnPacks;
+  keyLatch = pointerLatch = 1;
+  PlaySFX(Sound::Confirm);
+}
+
+int MyApp::OwnPacks() {
+  CLS2D(20.0f, 24.0f, 40.0f, 1.0f);
+  const float mid = jscrw * 0.5f;
+  SetSize(2.0f);
+  SetCol(255.0f, 255.0f, 255.0f, 1.0f);
+  Text(mid, 20.0f, "YOUR PACKS", 1.0f, 1.0f);
+  SetSize(1.0f);
+  SetCol(200.0f, 220.0f, 255.0f, 0.8f);
+  Text(mid, 40.0f, "the packs in the packs folder beside your saved game", 1.0f, 1.0f);
+  const int count = static_cast<int>(ownPackList.size());
+  if (count == 0)
+    Text(mid, 120.0f, "none yet: save a room in the editor (N, then Ctrl+S)", 1.0f, 1.0f);
+  char line[128];
+  bool clicked = false;
+  for (int i = 0; i < count; ++i) {
+    const OwnPackEntry& e = ownPackList[i];
+    const float y = 72.0f + 36.0f * static_cast<float>(i);
+    const bool lit = i == ownPackCursor;
+    SetCol(0.0f, 90.0f, 160.0f, lit ? 0.9f : 0.4f);
+    Rect(32.0f, y - 4.0f, jscrw - 64.0f, 32.0f);
+    if (e.problem.empty()) {
+      SetCol(255.0f, 255.0f, 255.0f, 1.0f);
+      std::snprintf(line, sizeof line, "%s  (%s)", e.name.c_str(), e.file.c_str());
+      Text(40.0f, y + 4.0f, line, 0.0f, 1.0f);
+      SetCol(255.0f, 240.0f, 140.0f, 1.0f);
+      std::snprintf(line, sizeof line, "best: %d of 5 rooms", e.best);
+      Text(40.0f, y + 18.0f, line, 0.0f, 1.0f);
+    } else {
+      SetCol(255.0f, 120.0f, 120.0f, 1.0f);
+      const std::string_view problem = e.problem;
+      Text(40.0f, y + 4.0f, problem.substr(0, 74), 0.0f, 1.0f);
+      if (problem.size() > 74) Text(40.0f, y + 18.0f, problem.substr(74, 74), 0.0f, 1.0f);
+    }
+    if (pointerLatch == 0 && pointerDown != 0 && mouseY >= y - 4.0f && mouseY < y + 28.0f) {
+      pointerLatch = 1;
+      clicked = lit;  // a click on the highlighted pack plays it
+      ownPackCursor = i;
+    }
+  }
+  SetCol(200.0f, 220.0f, 255.0f, 0.8f);
+  Text(mid, jscrh - 14.0f, "arrows move   A: play as a run   E: edit   Esc back", 1.0f, 1.0f);
+
+  if (keyLatch != 0 && !clicked) return 0;
+  if (PlayKeyAll(Btn::Back, 1) != 0) {
+    keyLatch = 1;
+    PlaySFX(Sound::MenuMove);
+    OpenRoomSelect();
+    return 0;
+  }
+  if (PlayKeyAll(Btn::Up, 1) != 0 && ownPackCursor > 0) {
+    keyLatch = 1;
+    ownPackCursor -= 1;
+    PlaySFX(Sound::MenuMove);
+  }
+  if (PlayKeyAll(Btn::Down, 1) != 0 && ownPackCursor < count - 1) {
+    keyLatch = 1;
+    ownPackCursor += 1;
+    PlaySFX(Sound::MenuMove);
+  }
+  if (count == 0 || !ownPackList[ownPackCursor].problem.empty()) return 0;
+  const OwnPackEntry& e = ownPackList[ownPackCursor];
+  if (p().KeyHit(Key::LetterA + ('E' - 'A')) != 0) {
+    room::RoomPack pack;
+    std::string error;
+    room::ReadPack(p().LoadUserFile(e.file), e.file, pack, error);
+    OpenEditor(pack.rooms[0]);
+    editorPackFile = e.file;
+    editorPackName = e.name;
+    editorFromSelect = 1;
+    return 0;
+  }
+  if (PlayKeyAll(Btn::A, 1) != 0 || clicked) {
+    keyLatch = 1;
+    std::string error;
+    if (StartWith(Start::Pack, p().LoadUserFile(e.file), e.file, error)) {
+      ownStart = 0;
+      StartOwnRun(room::kPackRooms);
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,561 @@
+// The room editor: the 25 x 18 grid in its wall frame, a palette of every tile, painting with the
+// pointer or a cursor, undo and redo, test play, the solver's check in the background, the share
+// code through the clipboard, and five rooms of one's own saved as a pack in the user data folder.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/my_app.h"
+#include "editor/room_code.h"
+#include "editor/solver_link.h"
+
+namespace {
+
+// The palette in order, each entry the tile's own character.
+constexpr char kPalette[] = "01SABCDEFGHIJabcdefghij";
+constexpr int kTiles = 23;
+constexpr float kCell = 16.0f, kGridX = 16.0f, kGridY = 32.0f;
+constexpr float kSwatch = 22.0f, kPaletteX = 446.0f, kPaletteY = 44.0f;
+// Positions the check searches per update: about 2 ms here (1.5 us a position), far within a frame.
+constexpr int kSlice = 1500;
+
+enum Verdict { kNone = 0, kSearching = 1, kClearable = 2, kDead = 3, kUndecided = 4 };
+
+struct EditorButton {
+  const char* label;
+  float x, y;
+};
+enum ButtonId {
+  kTest,
+  kCheck,
+  kWatch,
+  kUndo,
+  kRedo,
+  kCopy,
+  kPaste,
+  kSave,
+  kSlot,
+  kPlay,
+  kBack,
+  kNew
+};
+constexpr EditorButton kButtons[] = {
+    {"Test  T", 16, 344},       {"Check  K", 112, 344},  {"Watch  W", 208, 344},
+    {"Undo  U", 304, 344},      {"Redo  R", 400, 344},   {"Copy  ^C", 16, 366},
+    {"Paste  ^V", 112, 366},    {"Save  ^S", 208, 366},  {"Room  M", 304, 366},
+    {"Play pack  P", 400, 366}, {"Back  Esc", 496, 366},
+};
+constexpr float kButtonW = 90.0f, kButtonH = 18.0f;
+
+constexpr int Letter(char c) { return Key::LetterA + (c - 'A'); }
+
+bool Frame(int cell) {
+  const int c = cell % room::kCols, r = cell / room::kCols;
+  return c == 0 || r == 0 || c == room::kCols - 1 || r == room::kRows - 1;
+}
+
+float CellX(int cell) { return kGridX + kCell * static_cast<float>(cell % room::kCols); }
+float CellY(int cell) { return kGridY + kCell * static_cast<float>(cell / room::kCols); }
+
+void SwatchAt(int tile, float& x, float& y) {
+  // Empty, wall, start and the edible colours down the first column; the fixed ones beside them.
+  const int col = tile < 13 ? 0 : 1, row = tile < 13 ? tile : tile - 10;
+  x = kPaletteX + 64.0f * static_cast<float>(col);
+  y = kPaletteY + kSwatch * static_cast<float>(row);
+}
+
+bool Inside(int px, int py, float x, float y, float w, float h) {
+  return static_cast<float>(px) >= x && static_cast<float>(px) < x + w &&
+         static_cast<float>(py) >= y && static_cast<float>(py) < y + h;
+}
+
+int PaletteIndex(char c) {
+  const char* at = std::strchr(kPalette, c);
+  return (c != '\0' && at != nullptr) ? static_cast<int>(at - kPalette) : -1;
+}
+
+// Draws one tile character centred on (x, y) at the given cell size; a wall as the game shades it
+// (wallFrame: 10 open above, 5 open beside or below, 0 closed in and drawn dim).
+void DrawTile(MyApp& app, char c, float x, float y, float size, int wallFrame = 10) {
+  if (c == '0') return;
+  if (c == '1' && wallFrame == 0) {
+    app.SetSize(1.0f);
+    app.SetCol(70.0f, 56.0f, 48.0f, 1.0f);
+    app.Rect(x - size * 0.5f, y - size * 0.5f, size, size);
+    app.SetCol(255.0f, 255.0f, 255.0f, 1.0f);
+    return;
+  }
+  if (c == 'S') {
+    app.SetSize(size / 48.0f);
+    app.DrawImg(Image::Gobbo, x, y, 0.0f);
+    return;
+  }
+  app.SetSize(size / 32.0f);
+  if (c == '1') app.DrawImg(Image::Gfx, x, y, static_cast<float>(wallFrame));
+  if (c >= 'A' && c <= 'J') app.DrawImg(Image::Gfx, x, y, static_cast<float>(30 + (c - 'A')));
+  if (c >= 'a' && c <= 'j') app.DrawImg(Image::Gfx, x, y, static_cast<float>(40 + (c - 'a')));
+}
+
+bool Pressed(Platform& p, int key) { return p.KeyHit(key) > 0; }
+
+bool PadPressed(Platform& p, int button) {
+  for (int port = 0; port < 4; ++port)
+    if (p.KeyHit(Key::JoyKey(port, button)) > 0) return true;
+  return false;
+}
+
+}  // namespace
+
+void MyApp::OpenEditor(const std::string& grid) {
+  // Every caller hands a grid it has read; anything else starts an empty room.
+  const bool fits = grid.size() == static_cast<size_t>(room::kCells) &&
+                    std::all_of(grid.begin(), grid.end(), room::IsTileChar);
+  editorGrid = fits ? grid : room::EmptyRoom();
+  editorPackFile = "packs/my-rooms.pack";
+  editorPackName = "My rooms";
+  editorSlot = 1;
+  screenMode = ScreenMode::Editor;
+  editorCursor = room::kCols + 1;
+  editorStroke = 0;
+  editorUndoCount = editorRedoCount = 0;
+  editorVerdict = kNone;
+  editorPositions = editorMoves = 0;
+  editorSearch.reset();
+  ownMoves.clear();
+  editorLine = "Paint the room, then check it";
+  keyLatch = pointerLatch = 1;
+  p().SetKeyboardEnabled(true);
+}
+
+bool MyApp::EditorAvailable() const { return true; }
+
+void MyApp::OpenEditorFromRoomSelect(const RoomGrid* copyOf) {
+  OpenEditor(copyOf != nullptr ? copyOf->Text() : room::EmptyRoom());
+  editorFromSelect = 1;
+}
+
+void MyApp::EditorLeave() {
+  editorSearch.reset();
+  editorVerdict = kNone;
+  p().SetKeyboardEnabled(false);
+  screenMode = ScreenMode::MainMenu;
+  if (editorFromSelect != 0) OpenRoomSelect();
+  editorFromSelect = 0;
+  keyLatch = pointerLatch = 1;
+  PlaySFX(Sound::Confirm);
+}
+
+int MyApp::Editor() {
+  // A focus change opens the pause panel of modes from play up, and turns typing off.
+  if (pauseOpen != 0) {
+    pauseOpen = pauseDir = 0;
+    p().SetKeyboardEnabled(true);
+  }
+  EditorInput();
+  if (screenMode != ScreenMode::Editor) return 0;
+  EditorCheckStep();
+  EditorDraw();
+  return 0;
+}
+
+void MyApp::EditorChange() {
+  if (editorUndoCount == kUndoDepth) {
+    std::memmove(editorUndo[0], editorUndo[1], sizeof editorUndo[0] * (kUndoDepth - 1));
+    editorUndoCount -= 1;
+  }
+  std::memcpy(editorUndo[editorUndoCount++], editorGrid.data(), room::kCells);
+  editorRedoCount = 0;
+  editorChanges += 1;
+  editorVerdict = kNone;
+  editorSearch.reset();
+  ownMoves.clear();
+}
+
+void MyApp::EditorUndo(bool redo) {
+  char(*from)[450] = redo ? editorRedo : editorUndo;
+  char(*to)[450] = redo ? editorUndo : editorRedo;
+  int& fromCount = redo ? editorRedoCount : editorUndoCount;
+  int& toCount = redo ? editorUndoCount : editorRedoCount;
+  if (fromCount == 0) {
+    editorLine = redo ? "Nothing to redo" : "Nothing to undo";
+    return;
+  }
+  if (toCount == kUndoDepth) {
+    std::memmove(to[0], to[1], sizeof to[0] * (kUndoDepth - 1));
+    toCount -= 1;
+  }
+  std::memcpy(to[toCount++], editorGrid.data(), room::kCells);
+  editorGrid.assign(from[--fromCount], room::kCells);
+  editorVerdict = kNone;
+  editorSearch.reset();
+  ownMoves.clear();
+  editorLine = redo ? "Redone" : "Undone";
+}
+
+void MyApp::EditorPaint(int cell, int tile) {
+  if (cell < 0 || cell >= room::kCells || Frame(cell) || tile < 0 || tile >= kTiles) return;
+  const char c = kPalette[tile];
+  if (editorGrid[cell] == c) return;
+  if (editorStroke != 2) EditorChange();  // a stroke of the pointer is one step of the history
+  if (editorStroke == 1) editorStroke = 2;
+  if (c == 'S') std::replace(editorGrid.begin(), editorGrid.end(), 'S', '0');  // one start
+  editorGrid[cell] = c;
+}
+
+void MyApp::EditorInput() {
+  Platform& pf = p();
+  const bool ctrl = pf.KeyDown(Key::Control) != 0;
+
+  if (PlayKeyAll(Btn::Back, 0) != 0 && keyLatch == 0) {
+    keyLatch = 1;
+    EditorLeave();
+    return;
+  }
+
+  // Typed tile characters pick from the palette.
+  for (int c = pf.GetChar(); c != 0; c = pf.GetChar()) {
+    const int tile = c > 0 && c < 128 && !ctrl ? PaletteIndex(static_cast<char>(c)) : -1;
+    if (tile >= 0) editorTile = tile;
+  }
+
+  // The cursor: arrows or a pad's d-pad; Space, Enter or pad A paints.
+  const int col = editorCursor % room::kCols, row = editorCursor / room::kCols;
+  int dc = 0, dr = 0;
+  if (Pressed(pf, Key::Left) || PadPressed(pf, Key::Pad::Left)) dc = -1;
+  if (Pressed(pf, Key::Right) || PadPressed(pf, Key::Pad::Right)) dc = 1;
+  if (Pressed(pf, Key::Up) || PadPressed(pf, Key::Pad::Up)) dr = -1;
+  if (Pressed(pf, Key::Down) || PadPressed(pf, Key::Pad::Down)) dr = 1;
+  if (dc != 0 || dr != 0) {
+    editorCursor = std::clamp(row + dr, 1, room::kRows - 2) * room::kCols +
+                   std::clamp(col + dc, 1, room::kCols - 2);
+  }
+  if (Pressed(pf, Key::Space) || Pressed(pf, Key::Enter) || PadPressed(pf, Key::Pad::A)) {
+    editorStroke = 0;
+    EditorPaint(editorCursor, editorTile);
+  }
+  if (Pressed(pf, Key::Tab) || PadPressed(pf, Key::Pad::RB))
+    editorTile = (editorTile + (pf.KeyDown(Key::Shift) ? kTiles - 1 : 1)) % kTiles;
+  if (PadPressed(pf, Key::Pad::LB)) editorTile = (editorTile + kTiles - 1) % kTiles;
+
+  int command = -1;
+  if (ctrl) {
+    if (Pressed(pf, Letter('Z'))) command = kUndo;
+    if (Pressed(pf, Letter('Y'))) command = kRedo;
+    if (Pressed(pf, Letter('C'))) command = kCopy;
+    if (Pressed(pf, Letter('V'))) command = kPaste;
+    if (Pressed(pf, Letter('S'))) command = kSave;
+    if (Pressed(pf, Letter('N'))) command = kNew;
+  } else {
+    if (Pressed(pf, Letter('T')) || PadPressed(pf, Key::Pad::X)) command = kTest;
+    if (Pressed(pf, Letter('K')) || PadPressed(pf, Key::Pad::Y)) command = kCheck;
+    if (Pressed(pf, Letter('W'))) command = kWatch;
+    if (Pressed(pf, Letter('U'))) command = kUndo;
+    if (Pressed(pf, Letter('R'))) command = kRedo;
+    if (Pressed(pf, Letter('M'))) command = kSlot;
+    if (Pressed(pf, Letter('P'))) command = kPlay;
+  }
+
+  // The pointer: strokes on the grid, a click on the palette or a button.
+  if (pointerDown == 0) editorStroke = 0;
+  if (pointerDown != 0) {
+    const float gw = kCell * room::kCols, gh = kCell * room::kRows;
+    if (Inside(mouseX, mouseY, kGridX, kGridY, gw, gh) &&
+        (editorStroke != 0 || pointerLatch == 0)) {
+      const int cell =
+          static_cast<int>((static_cast<float>(mouseY) - kGridY) / kCell) * room::kCols +
+          static_cast<int>((static_cast<float>(mouseX) - kGridX) / kCell);
+      if (editorStroke == 0) {
+        editorStroke = 1;
+        editorStrokeCell = cell;
+      }
+      pointerLatch = 1;
+      // Every cell on the way from the last one: a quick drag leaves no gaps.
+      const int c0 = editorStrokeCell % room::kCols, r0 = editorStrokeCell / room::kCols;
+      const int c1 = cell % room::kCols, r1 = cell / room::kCols;
+      const int steps = std::max(std::abs(c1 - c0), std::abs(r1 - r0));
+      for (int s = 1; s <= steps; ++s)
+        EditorPaint((r0 + (r1 - r0) * s / steps) * room::kCols + c0 + (c1 - c0) * s / steps,
+                    editorTile);
+      EditorPaint(cell, editorTile);
+      editorStrokeCell = cell;
+      editorCursor = Frame(cell) ? editorCursor : cell;
+    } else if (pointerLatch == 0) {
+      for (int t = 0; t < kTiles; ++t) {
+        float x, y;
+        SwatchAt(t, x, y);
+        if (Inside(mouseX, mouseY, x - 10.0f, y - 10.0f, 60.0f, 20.0f)) editorTile = t;
+      }
+      for (int b = 0; b < static_cast<int>(std::size(kButtons)); ++b)
+        if (Inside(mouseX, mouseY, kButtons[b].x, kButtons[b].y, kButtonW, kButtonH)) command = b;
+      pointerLatch = 1;
+    }
+  }
+
+  switch (command) {
+    case kTest:
+    case kWatch:
+      EditorTestPlay(command == kWatch);
+      break;
+    case kCheck:
+      EditorCheck();
+      break;
+    case kUndo:
+    case kRedo:
+      EditorUndo(command == kRedo);
+      break;
+    case kCopy:
+      EditorCopy();
+      break;
+    case kPaste:
+      EditorPaste();
+      break;
+    case kSave:
+      EditorSave();
+      break;
+    case kSlot:
+      EditorSlot(editorSlot % room::kPackRooms + 1);
+      break;
+    case kPlay: {
+      std::string error;
+      const std::string text = p().LoadUserFile(editorPackFile);
+      if (text.empty()) {
+        editorLine = "Save a room first: the pack is not there yet";
+      } else if (!StartWith(Start::Pack, text, editorPackFile, error)) {
+        editorLine = error;
+      } else {
+        ownStart = 0;
+        EditorLeave();
+        StartOwnRun(room::kPackRooms);
+      }
+      break;
+    }
+    case kBack:
+      EditorLeave();
+      break;
+    case kNew:
+      EditorChange();
+      editorGrid = room::EmptyRoom();
+      editorLine = "A new empty room";
+      break;
+    default:
+      break;
+  }
+}
+
+void MyApp::EditorTestPlay(bool watch) {
+  if (watch && editorVerdict != kClearable) {
+    editorLine = "Check the room first: there is no solution to watch yet";
+    return;
+  }
+  if (room::StartCell(editorGrid) < 0) {
+    editorLine = "The room needs a start cell or an empty cell to play";
+    return;
+  }
+  ownGrids[0] = editorGrid;
+  ownRooms = 1;
+  ownPackKey.clear();
+  ownPackName.clear();
+  editorTesting = watch ? 2 : 1;
+  StartPack(kOwnPack, pointerDown != 0);
+}
+
+void MyApp::EditorCheck() {
+  editorSearch.reset();
+  if (room::StartCell(editorGrid) < 0) {
+    editorLine = "The room needs a start cell or an empty cell to play";
+    return;
+  }
+  ownGrids[0] = editorGrid;
+  ownRooms = 1;
+  const int keepPack = packNumber;
+  packNumber = kOwnPack;
+  GetLevel(kOwnPack, 1);
+  packNumber = keepPack;
+  solver::Position from;
+  if (!room::SettledPosition(*this, from)) {
+    editorVerdict = kUndecided;
+    editorLine = "The room cannot be checked";
+    return;
+  }
+  editorPositions = editorMoves = 0;
+  ownMoves.clear();
+  if (solver::BlocksLeft(from.tiles.data(), from.held) == 0) {
+    editorVerdict = kClearable;
+    editorLine = "The room has no block: it is clear as it starts";
+    return;
+  }
+  if (solver::LonelyColour(from)) {
+    editorVerdict = kDead;
+    const std::vector<std::string> notes = room::RoomNotes(editorGrid);
+    editorLine = notes.empty() ? "A colour has fewer than three blocks" : notes.back();
+    return;
+  }
+  editorSearch.reset(new solver::Search());
+  editorSearch->Start(from, room::kCheckBudget);
+  editorVerdict = kSearching;
+  editorLine = "Checking...";
+}
+
+void MyApp::EditorCheckStep() {
+  if (editorVerdict != kSearching || !editorSearch) return;
+  const solver::Search::Verdict v = editorSearch->Step(kSlice);
+  editorPositions = static_cast<int>(editorSearch->positions());
+  if (v == solver::Search::Verdict::Searching) return;
+  if (v == solver::Search::Verdict::Clearable) {
+    editorVerdict = kClearable;
+    ownMoves = editorSearch->moves();
+    editorMoves = static_cast<int>(ownMoves.size());
+    editorLine = "W (or Watch) shows the solution";
+  } else {
+    editorVerdict = v == solver::Search::Verdict::Dead ? kDead : kUndecided;
+    editorLine = "";
+  }
+  editorSearch.reset();
+}
+
+void MyApp::EditorCopy() {
+  const std::string code = room::ShareCode(editorGrid);
+  p().SetClipboardText(code);
+  editorLine = "Code copied to the clipboard";
+}
+
+void MyApp::EditorPaste() {
+  room::Room r;
+  std::string error;
+  if (!room::ReadRoom(p().GetClipboardText(), r, error)) {
+    editorLine = "Not pasted: " + error;
+    return;
+  }
+  EditorChange();
+  editorGrid = r.grid;
+  editorLine = r.notes.empty() ? "Room pasted" : "Pasted; " + r.notes.front();
+}
+
+void MyApp::EditorSave() {
+  room::RoomPack pack;
+  std::string error;
+  const std::string text = p().LoadUserFile(editorPackFile);
+  if (text.empty()) {
+    pack.name = editorPackName;
+    for (std::string& g : pack.rooms) g = room::EmptyRoom();
+  } else if (!room::ReadPack(text, editorPackFile, pack, error)) {
+    // Never saved over: whatever is in the file stays for its owner to mend.
+    editorLine = "Not saved, the pack file is damaged: " + error;
+    return;
+  }
+  pack.rooms[editorSlot - 1] = editorGrid;
+  if (!p().SaveUserFile(editorPackFile, room::PackText(pack), error)) {
+    editorLine = "Not saved: " + error;
+    return;
+  }
+  editorLine = "Saved as room " + std::to_string(editorSlot) + " of " + pack.name + " (" +
+               editorPackFile + ")";
+}
+
+void MyApp::EditorSlot(int slot) {
+  editorSlot = slot;
+  room::RoomPack pack;
+  std::string error;
+  const std::string text = p().LoadUserFile(editorPackFile);
+  if (!text.empty() && room::ReadPack(text, editorPackFile, pack, error)) {
+    EditorChange();
+    editorGrid = pack.rooms[slot - 1];
+    editorLine = "Room " + std::to_string(slot) + " of " + pack.name;
+  } else {
+    editorLine = "Room " + std::to_string(slot) + ": Save puts this room there";
+  }
+}
+
+void MyApp::EditorDraw() {
+  CLS2D(20.0f, 24.0f, 40.0f, 1.0f);
+  char line[96];
+  SetSize(1.0f);
+  SetCol(255.0f, 255.0f, 255.0f, 1.0f);
+  std::snprintf(line, sizeof line, "Room editor - room %d of %s", editorSlot,
+                editorPackName.c_str());
+  Text(16.0f, 16.0f, line, 0.0f, 1.0f);
+
+  // The grid: a floor, the tiles, the cursor.
+  SetCol(40.0f, 44.0f, 70.0f, 1.0f);
+  Rect(kGridX, kGridY, kCell * room::kCols, kCell * room::kRows);
+  SetCol(255.0f, 255.0f, 255.0f, 1.0f);
+  auto open = [this](int col, int row) {
+    return col >= 0 && row >= 0 && col < room::kCols && row < room::kRows &&
+           editorGrid[row * room::kCols + col] != '1';
+  };
+  for (int i = 0; i < room::kCells; ++i) {
+    const int col = i % room::kCols, row = i / room::kCols;
+    const int wall = open(col, row - 1)                                               ? 10
+                     : open(col - 1, row) || open(col + 1, row) || open(col, row + 1) ? 5
+                                                                                      : 0;
+    DrawTile(*this, editorGrid[i], CellX(i) + kCell * 0.5f, CellY(i) + kCell * 0.5f, kCell, wall);
+  }
+  SetSize(1.0f);
+  SetCol(255.0f, 230.0f, 60.0f, 0.9f);
+  const float cx = CellX(editorCursor), cy = CellY(editorCursor);
+  Rect(cx - 1.0f, cy - 1.0f, kCell + 2.0f, 2.0f);
+  Rect(cx - 1.0f, cy + kCell - 1.0f, kCell + 2.0f, 2.0f);
+  Rect(cx - 1.0f, cy - 1.0f, 2.0f, kCell + 2.0f);
+  Rect(cx + kCell - 1.0f, cy - 1.0f, 2.0f, kCell + 2.0f);
+
+  // The palette, each tile with its character; the chosen one framed.
+  for (int t = 0; t < kTiles; ++t) {
+    float x, y;
+    SwatchAt(t, x, y);
+    SetSize(1.0f);
+    if (t == editorTile) {
+      SetCol(255.0f, 230.0f, 60.0f, 1.0f);
+      Rect(x - 11.0f, y - 11.0f, 50.0f, 22.0f);
+    }
+    SetCol(40.0f, 44.0f, 70.0f, 1.0f);
+    Rect(x - 9.0f, y - 9.0f, 18.0f, 18.0f);
+    SetCol(255.0f, 255.0f, 255.0f, 1.0f);
+    DrawTile(*this, kPalette[t], x, y, kCell);
+    SetSize(1.0f);
+    SetCol(255.0f, 255.0f, 255.0f, 1.0f);
+    const char symbol[2] = {kPalette[t], '\0'};
+    Text(x + 16.0f, y, symbol, 0.0f, 1.0f);
+  }
+
+  for (const EditorButton& b : kButtons) {
+    SetSize(1.0f);
+    SetCol(0.0f, 90.0f, 160.0f, 0.8f);
+    Rect(b.x, b.y, kButtonW, kButtonH);
+    SetCol(255.0f, 255.0f, 255.0f, 1.0f);
+    Text(b.x + kButtonW * 0.5f, b.y + kButtonH * 0.5f, b.label, 1.0f, 1.0f);
+  }
+
+  // The verdict and the last word.
+  SetSize(1.0f);
+  switch (editorVerdict) {
+    case kSearching:
+      SetCol(255.0f, 255.0f, 150.0f, 1.0f);
+      std::snprintf(line, sizeof line, "Checking: %d positions so far", editorPositions);
+      break;
+    case kClearable:
+      SetCol(100.0f, 255.0f, 100.0f, 1.0f);
+      std::snprintf(line, sizeof line, "Clearable in %d moves", editorMoves);
+      break;
+    case kDead:
+      SetCol(255.0f, 100.0f, 100.0f, 1.0f);
+      std::snprintf(line, sizeof line, "Cannot be cleared: %d positions searched", editorPositions);
+      break;
+    case kUndecided:
+      SetCol(255.0f, 180.0f, 100.0f, 1.0f);
+      std::snprintf(line, sizeof line, "Not decided within %d positions", editorPositions);
+      break;
+    default:
+      SetCol(180.0f, 180.0f, 200.0f, 1.0f);
+      std::snprintf(line, sizeof line, "Not checked yet");
+      break;
+  }
+  Text(16.0f, 400.0f, line, 0.0f, 1.0f);
+  SetCol(200.0f, 220.0f, 255.0f, 1.0f);
+  std::string_view said = editorLine;
+  if (said.size() > 76) said = said.substr(0, 76);
+  Text(16.0f, 420.0f, said, 0.0f, 1.0f);
+  SetCol(150.0f, 150.0f, 180.0f, 1.0f);
+  Text(16.0f, 444.0f, "Arrows move, Space paints, Tab or typing 0 1 S A-J a-j picks", 0.0f, 1.0f);
+  Text(16.0f, 460.0f, "Click and drag to paint with the pointer", 0.0f, 1.0f);
+}

@@ -1,0 +1,78 @@
+#include "platform/sdl/files/user_files.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/shared/atomic_file.h"
+#include "platform/shared/bounded_read.h"
+
+namespace {
+
+bool SafePart(const std::string& part) {
+  if (part.empty() || part.size() > 64 || part[0] == '.') return false;
+  return std::all_of(part.begin(), part.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '.';
+  });
+}
+
+}  // namespace
+
+bool UserFiles::SafeName(const std::string& name) {
+  const size_t slash = name.find('/');
+  if (slash == std::string::npos) return SafePart(name);
+  return SafePart(name.substr(0, slash)) && SafePart(name.substr(slash + 1));
+}
+
+std::string UserFiles::Load(const std::string& name) {
+  std::string bytes, error;
+  if (folder_.empty() || !SafeName(name)) return bytes;
+  RemoveStaleTempFiles(folder_ + name);
+  if (ReadBoundedFile(folder_ + name, kMaxBytes, bytes, error) == ReadResult::kUnreadable) {
+    std::fprintf(stderr, "gobblox: cannot read %s%s (%s); it is left as it is\n", folder_.c_str(),
+                 name.c_str(), error.c_str());
+    unreadable_.insert(name);
+    bytes.clear();
+  }
+  return bytes;
+}
+
+bool UserFiles::Save(const std::string& name, const std::string& bytes, std::string& error) const {
+  if (folder_.empty()) {
+    error = "there is no user data folder";
+    return false;
+  }
+  if (!SafeName(name)) {
+    error = "'" + name + "' is no file name of ours";
+    return false;
+  }
+  if (unreadable_.count(name) != 0) {
+    error = folder_ + name + " could not be read, so it is not replaced";
+    return false;
+  }
+  const size_t slash = name.find('/');
+  if (slash != std::string::npos) mkdir((folder_ + name.substr(0, slash)).c_str(), 0700);
+  return WriteFileAtomically(folder_ + name, bytes, error);
+}
+
+std::vector<std::string> UserFiles::List(const std::string& folder,
+                                         const std::string& suffix) const {
+  std::vector<std::string> names;
+  if (folder_.empty() || !SafePart(folder)) return names;
+  DIR* dir = opendir((folder_ + folder).c_str());
+  if (dir == nullptr) return names;
+  while (const dirent* e = readdir(dir)) {
+    const std::string name = e->d_name;
+    // A temporary file of an atomic write ends in its own random letters, never in `suffix`.
+    if (!SafePart(name) || name.size() <= suffix.size() ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+      continue;
+    names.push_back(name);
+  }
+  closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}

@@ -1,0 +1,223 @@
+// What practice shows over the room: its heads-up line (room, moves, par, time, the keys), the
+// hint drawn on the room, the warning of a room that can no longer be cleared, and the clear
+// panel with the result against par.
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "app/my_app.h"
+#include "levels/player_record.h"
+#include "practice/time_text.h"
+
+namespace {
+
+using practice::Known;
+
+// One part of a move ("L", "AD") as the player would say it, and the cell it acts on or leads to.
+struct PartPicture {
+  std::string words;
+  int dx = 0, dy = 0;  // from the player's cell
+};
+
+PartPicture Picture(std::string_view part, int facing, bool holding) {
+  const bool a = part.find('A') != std::string_view::npos;
+  const int side = part.find('L') != std::string_view::npos   ? -1
+                   : part.find('R') != std::string_view::npos ? 1
+                                                              : 0;
+  const bool down = part.find('D') != std::string_view::npos;
+  if (a && down)
+    return {holding ? "spit the block down and pop up onto it" : "eat the block below", 0, 1};
+  if (a && side != 0) {
+    const char* dir = side < 0 ? "left" : "right";
+    return {std::string(holding ? "spit the block out to the " : "eat the block on the ") + dir,
+            side, 0};
+  }
+  if (part == "J") return {"jump", facing, -1};
+  if (side != 0) {
+    const char* dir = side < 0 ? "left" : "right";
+    if (side != facing) return {std::string("turn to the ") + dir, 0, 0};
+    return {std::string("walk ") + dir, side, 0};
+  }
+  return {std::string(part), 0, 0};
+}
+
+}  // namespace
+
+std::string MyApp::PracticeHintText(std::string_view move, PracticeHintCell* cell) const {
+  const practice::Entry& now = practice.history.Current();
+  const solver::Position& at = now.snap.position;
+  std::string text;
+  size_t start = 0;
+  bool first = true;
+  while (start <= move.size()) {
+    size_t plus = move.find('+', start);
+    if (plus == std::string_view::npos) plus = move.size();
+    const PartPicture pic = Picture(move.substr(start, plus - start), at.facing, at.held != 0);
+    if (first && cell != nullptr) {
+      cell->x = at.x + pic.dx;
+      cell->y = at.y + pic.dy;
+    }
+    text += first ? pic.words : ", then " + pic.words;
+    first = false;
+    start = plus + 1;
+  }
+  return text;
+}
+
+void MyApp::PracticeHud() {
+  const PracticeState& s = practice;
+  const practice::History& h = s.history;
+  if (hudHidden != 0 && !s.cleared) return;
+  ResetDraw();
+  const float mid = jscrw * 0.5f;
+
+  if (hudHidden == 0) {
+    char line[128], time[24], room[16] = "", par[16] = "-";
+    if (s.pack > 0) std::snprintf(room, sizeof room, " %d-%d", s.pack, s.level);
+    if (s.par > 0) std::snprintf(par, sizeof par, "%d", s.par);
+    std::snprintf(line, sizeof line, "Practice%s   Moves %d   Par %s   Time %s", room,
+                  s.started ? h.Current().moves : 0, par, PracticeTimeText(s.frames, time));
+    SetCol(100.0f, 255.0f, 100.0f, 0.9f);
+    Text(mid, 12.0f, line, 1.0f, 1.0f);
+    SetCol(200.0f, 220.0f, 255.0f, 0.7f);
+    Text(mid, jscrh - 10.0f,
+         inputMethod == 1 ? "LB undo  RB redo  (keys: R restart  H hint  Shift+H solution)"
+                          : "U undo  Shift+U redo  R restart  H hint  Shift+H solution  Esc pause",
+         1.0f, 1.0f);
+  }
+
+  if (s.demo == PracticeState::Demo::Whole) {
+    DemoLine();
+  } else if (!s.cleared && s.started) {
+    PracticeHint();
+    PracticeDeadWarning();
+  }
+  if (s.cleared) PracticeClearPanel();
+}
+
+void MyApp::PracticeHint() {
+  PracticeState& s = practice;
+  const practice::History& h = s.history;
+  if (!s.hintShown && !s.wholeAsked) return;
+  if (h.Current().known == Known::Dead) return;  // the warning says it all
+  const bool known = s.solutionFor == h.Index() && !s.solution.empty();
+  const char* line = "Hint: looking for a way on...";
+  if (known && s.hintShown) {
+    // Worked out once per position: the words, and the cell the move acts on or, for a walk or
+    // a jump, the cell it leads to, which the rules model finds by playing it.
+    if (s.hintCellFor != h.Index()) {
+      const std::string& move = s.solution.front();
+      PracticeHintCell cell;
+      s.hintLine = "Hint: " + PracticeHintText(move, &cell) + " - H again plays it";
+      if (move[0] != 'A') {
+        const solver::Position& at = h.Current().snap.position;
+        s.hintModel.Load(at.tiles.data(), at.x, at.y, at.facing, at.held);
+        s.hintModel.Play(move, 600);
+        cell = {s.hintModel.Px(), s.hintModel.Py()};
+      }
+      s.hintCellX = cell.x;
+      s.hintCellY = cell.y;
+      s.hintCellFor = h.Index();
+    }
+    line = s.hintLine.c_str();
+    // The cell framed, with a bobbing arrow over it and a trail of dots from the creature; dark
+    // edges keep them clear on any block or wall.
+    const float bob = 3.0f * std::sin(static_cast<float>(s.frames) * 0.15f);
+    const float cx = static_cast<float>(s.hintCellX * 32) - cameraX;
+    const float cy = static_cast<float>(s.hintCellY * 32) - cameraY;
+    const float px = player[PlayerSlot::x] * 32.0f - cameraX;
+    const float py = player[PlayerSlot::y] * 32.0f - cameraY;
+    for (int pass = 0; pass < 2; ++pass) {
+      const float e = pass == 0 ? 2.0f : 0.0f;  // the dark edge, then the yellow over it
+      if (pass == 0) {
+        SetCol(0.0f, 0.0f, 0.0f, 0.8f);
+      } else {
+        SetCol(255.0f, 235.0f, 40.0f, 1.0f);
+      }
+      for (int i = 1; i <= 3; ++i) {
+        const float t = static_cast<float>(i) / 4.0f;
+        Rect(px + (cx - px) * t - 3.0f - e, py + (cy - py) * t - 3.0f - e, 6.0f + 2 * e,
+             6.0f + 2 * e);
+      }
+      Rect(cx - 19.0f - e, cy - 19.0f - e, 38.0f + 2 * e, 4.0f + 2 * e);
+      Rect(cx - 19.0f - e, cy + 15.0f - e, 38.0f + 2 * e, 4.0f + 2 * e);
+      Rect(cx - 19.0f - e, cy - 15.0f - e, 4.0f + 2 * e, 30.0f + 2 * e);
+      Rect(cx + 15.0f - e, cy - 15.0f - e, 4.0f + 2 * e, 30.0f + 2 * e);
+      for (int row = 0; row < 6; ++row) {  // the arrow, pointing down at the cell
+        const float w = row < 2 ? 6.0f : static_cast<float>(2 * (6 - row) + 2);
+        Rect(cx - w * 0.5f - e, cy - 44.0f + bob + 4.0f * row - e, w + 2 * e, 4.0f + 2 * e);
+      }
+    }
+  } else if (h.Current().known == Known::Undecided) {
+    line = "Hint: no way on found within the search's reach";
+  }
+  SetCol(255.0f, 240.0f, 150.0f, 1.0f);
+  Text(jscrw * 0.5f, 36.0f, line, 1.0f, 1.0f);
+}
+
+void MyApp::PracticeDeadWarning() {
+  const PracticeState& s = practice;
+  const practice::History& h = s.history;
+  if (h.Current().known != Known::Dead) return;
+  const float mid = jscrw * 0.5f, y = jscrh * 0.25f;
+  SetCol(60.0f, 0.0f, 0.0f, 0.75f);
+  Rect(mid - 200.0f, y - 22.0f, 400.0f, 44.0f);
+  SetCol(255.0f, 110.0f, 110.0f, 1.0f);
+  SetSize(2.0f);
+  Text(mid, y - 9.0f, "No clear from here", 1.0f, 1.0f);
+  SetSize(1.0f);
+  const int back = h.UndosToClearable();
+  char line[96] = "looking for the way back...";
+  if (back > 0) {
+    std::snprintf(line, sizeof line, "%d %s you back to where it can still be cleared", back,
+                  back == 1 ? "undo takes" : "undos take");
+  } else if (s.startKnown == Known::Dead && h.Current().moves == 0) {
+    std::snprintf(line, sizeof line, "this room cannot be cleared from its start");
+  }
+  SetCol(255.0f, 220.0f, 220.0f, 1.0f);
+  Text(mid, y + 12.0f, line, 1.0f, 1.0f);
+}
+
+void MyApp::PracticeClearPanel() {
+  const PracticeState& s = practice;
+  const float mid = jscrw * 0.5f, y = jscrh * 0.5f;
+  SetCol(0.0f, 0.0f, 40.0f, 0.85f);
+  Rect(mid - 180.0f, y - 70.0f, 360.0f, 140.0f);
+  SetSize(3.0f);
+  SetCol(255.0f, 255.0f, 255.0f, 1.0f);
+  Text(mid, y - 44.0f, "CLEARED", 1.0f, 1.0f);
+  SetSize(1.0f);
+  char line[128], against[48] = "", time[24];
+  if (s.par > 0) {
+    const int over = s.clearMoves - s.par;
+    if (over == 0) {
+      std::snprintf(against, sizeof against, "  (par %d: on par)", s.par);
+    } else {
+      std::snprintf(against, sizeof against, "  (par %d: %d %s)", s.par, over < 0 ? -over : over,
+                    over < 0 ? "under!" : "over");
+    }
+  }
+  std::snprintf(line, sizeof line, "%d moves%s   Time %s", s.clearMoves, against,
+                PracticeTimeText(s.clearFrames, time));
+  SetCol(150.0f, 255.0f, 150.0f, 1.0f);
+  Text(mid, y - 10.0f, line, 1.0f, 1.0f);
+  if (s.pack > 0) {
+    const PracticeBest& b = s.best[PracticeState::RoomIndex(s.pack, s.level)];
+    std::snprintf(line, sizeof line, "Best %d moves, %s%s", b.moves,
+                  PracticeTimeText(b.frames, time),
+                  s.newBestMoves || s.newBestTime ? "  - new best!" : "");
+    SetCol(255.0f, 240.0f, 120.0f, 1.0f);
+    Text(mid, y + 10.0f, line, 1.0f, 1.0f);
+  }
+  SetCol(200.0f, 220.0f, 255.0f, 1.0f);
+  Text(mid, y + 34.0f, "R again   U undo   A or click: the room list", 1.0f, 1.0f);
+  const bool go = (keyLatch == 0 && PlayKeyAll(Btn::A, 1) != 0) ||
+                  (pointerLatch == 0 && pointerDown > 0 && mouseHit > 0);
+  if (go) {
+    keyLatch = 1;
+    pointerLatch = 1;
+    PlaySFX(Sound::Confirm);
+    OpenRoomSelect();
+  }
+}

@@ -1,0 +1,95 @@
+// The practice bests in the saved state: a block of their own after the score blocks, written only
+// once a best is kept, so a save from a program that never practised is the same as before. An
+// older program reads the blocks it knows and never looks past them; this one reads a save without
+// the block as "no best yet". The block: a mark, the number of rooms n, n times (room, moves,
+// updates), then its check value. A damaged block loses the bests and nothing else.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/my_app.h"
+#include "levels/level_table.h"
+#include "save/saved_number.h"
+
+namespace {
+
+constexpr int kMark = 8101;  // says the block is practice bests, in this form
+constexpr std::size_t kMaxTokens = 3 + 3 * PracticeState::kTableRooms;
+
+constexpr std::uint32_t Weight(int i) { return std::uint32_t(3 * i + 11); }
+
+// Room numbers as a player reads them: 11 for 1-1 ... 95 for 9-5.
+int RoomKey(int room) { return (room / kLevelsPerPack + 1) * 10 + room % kLevelsPerPack + 1; }
+
+int RoomOfKey(int key) {
+  const int pack = key / 10, level = key % 10;
+  if (pack < 1 || pack > kPacks || level < 1 || level > kLevelsPerPack) return -1;
+  return PracticeState::RoomIndex(pack, level);
+}
+
+}  // namespace
+
+std::string MyApp::PracticeSaveBlock() const {
+  std::vector<int> values;
+  for (int room = 0; room < PracticeState::kTableRooms; ++room) {
+    const PracticeBest& b = practice.best[room];
+    if (b.moves <= 0 && b.frames <= 0) continue;
+    values.insert(values.end(), {RoomKey(room), b.moves, b.frames});
+  }
+  if (values.empty()) return {};
+  values.insert(values.begin(), {kMark, static_cast<int>(values.size() / 3)});
+  std::uint32_t sum = 0;
+  std::string out;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    sum += std::uint32_t(values[i]) * Weight(static_cast<int>(i));
+    out += std::to_string(values[i]) + "|";
+  }
+  return out + std::to_string(std::int32_t(sum)) + "|";
+}
+
+void MyApp::LoadPracticeBlock(std::string_view saved, int tokensRead) {
+  practice.best.fill(PracticeBest{});
+  // The tokens after the blocks already read, as far as the longest block goes.
+  std::vector<std::string_view> tokens;
+  std::size_t at = 0;
+  for (int skipped = 0; skipped < tokensRead; ++skipped) {
+    at = saved.find('|', at);
+    if (at == std::string_view::npos) return;
+    ++at;
+  }
+  while (at < saved.size() && tokens.size() < kMaxTokens + 1) {
+    std::size_t bar = saved.find('|', at);
+    if (bar == std::string_view::npos) bar = saved.size();
+    tokens.push_back(saved.substr(at, bar - at));
+    at = bar + 1;
+  }
+  if (tokens.empty() || ReadSavedNumber(tokens[0]).value != kMark) return;  // an older save
+
+  auto fail = [this] {
+    practice.best.fill(PracticeBest{});
+    p().Print("Practice Checksum Invalid");
+  };
+  if (tokens.size() < 3) return fail();
+  const SavedNumber count = ReadSavedNumber(tokens[1]);
+  if (!count.sound || count.value < 1 || count.value > PracticeState::kTableRooms ||
+      tokens.size() < std::size_t(3 + 3 * count.value))
+    return fail();
+  std::uint32_t sum = std::uint32_t(kMark) * Weight(0) + std::uint32_t(count.value) * Weight(1);
+  for (int i = 0; i < count.value; ++i) {
+    int v[3];
+    for (int j = 0; j < 3; ++j) {
+      const int place = 2 + 3 * i + j;
+      const SavedNumber n = ReadSavedNumber(tokens[place]);
+      if (!n.sound || n.value < 0) return fail();
+      v[j] = n.value;
+      sum += std::uint32_t(n.value) * Weight(place);
+    }
+    const int room = RoomOfKey(v[0]);
+    if (room < 0) return fail();
+    practice.best[room] = PracticeBest{v[1], v[2]};
+  }
+  const SavedNumber check = ReadSavedNumber(tokens[2 + 3 * count.value]);
+  if (!check.sound || check.value != std::int32_t(sum)) return fail();
+  p().Print("Practice Loaded");
+}

@@ -1,0 +1,10 @@
+#include "practice/room_grid.h"
+
+#include "levels/level_table.h"
+#include "practice/practice.h"
+
+static_assert(RoomGrid::kCols == kLevelCols && RoomGrid::kRows == kLevelRows);
+static_assert(PracticeState::kRoomPacks == kPacks &&
+              PracticeState::kRoomsPerPack == kLevelsPerPack);
+
+RoomGrid RoomGrid::OfTable(int pack, int level) { return FromText(LevelDat(pack, level)); }

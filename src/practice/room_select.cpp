@@ -1,0 +1,279 @@
+// The practice room select: every room of every pack the player has unlocked (pack 9 once pack 8
+// is), five to a row, each as a small drawing with its number, the player's best and the par.
+// Keys, pads, clicks and drags move through it; confirming opens the room in practice.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "app/my_app.h"
+#include "levels/level_table.h"
+#include "practice/time_text.h"
+
+namespace {
+
+constexpr float kThumbW = 100.0f, kThumbH = 72.0f;  // a room's drawing
+constexpr float kColumn = 122.0f, kRow = 118.0f;
+constexpr float kTop = 58.0f;  // first row's top, before scrolling
+
+bool Open(char c) {
+  return c == '0' || c == 'S' || (c >= 'A' && c <= 'J') || (c >= 'a' && c <= 'j');
+}
+
+}  // namespace
+
+bool MyApp::PracticePackShown(int pack) const {
+  if (pack == kPacks) return PackUnlocked(kPacks - 1);
+  return PackUnlocked(pack);
+}
+
+void MyApp::OpenRoomSelect() {
+  PracticeState& s = practice;
+  s.entered = true;
+  screenMode = ScreenMode::PracticeSelect;
+  PauseClose();
+  demoActive = 0;
+  demoList = nullptr;
+  if (!PracticePackShown(s.cursor / kLevelsPerPack + 1)) s.cursor = 0;
+  s.scrollTarget = s.scroll =
+      std::max(0.0f, static_cast<float>(PracticeRowOf(s.cursor) - 1) * kRow);
+  keyLatch = 1;
+  pointerLatch = 1;
+  if (tunePlaying != 0) StopTune();
+  if (s.thumbs.empty()) MakeRoomThumbs();
+}
+
+// The drawings, worked out once: per room the box round its open cells, and runs of one kind
+// of cell: the walls that face an open cell, the blocks, the start.
+void MyApp::MakeRoomThumbs() {
+  PracticeState& s = practice;
+  s.thumbs.reserve(PracticeState::kTableRooms * 200);
+  for (int room = 0; room < PracticeState::kTableRooms; ++room) {
+    s.thumbStart[room] = static_cast<int>(s.thumbs.size());
+    const RoomGrid g = RoomGrid::OfTable(room / kLevelsPerPack + 1, room % kLevelsPerPack + 1);
+    auto open = [&g](int c, int r) {
+      return c >= 0 && r >= 0 && c < kLevelCols && r < kLevelRows && Open(g.At(c, r));
+    };
+    auto kindOf = [&](int c, int r) {
+      const char ch = g.At(c, r);
+      if (!Open(ch)) {
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            if (open(c + dx, r + dy)) return PracticeState::kThumbWall;
+        return -1;
+      }
+      if (ch == 'S') return 1;
+      if (ch >= 'A' && ch <= 'J') return 2 + (ch - 'A');
+      if (ch >= 'a' && ch <= 'j') return 12 + (ch - 'a');
+      return 0;
+    };
+    PracticeState::ThumbBox box{kLevelCols, kLevelRows, 0, 0};
+    for (int r = 0; r < kLevelRows; ++r)
+      for (int c = 0; c < kLevelCols;) {
+        const int kind = kindOf(c, r);
+        int len = 1;
+        while (c + len < kLevelCols && kind != 1 && kindOf(c + len, r) == kind) ++len;
+        if (kind > 0) {
+          s.thumbs.push_back({static_cast<unsigned char>(c), static_cast<unsigned char>(r),
+                              static_cast<unsigned char>(len), static_cast<signed char>(kind)});
+          box.c0 = std::min(box.c0, c);
+          box.r0 = std::min(box.r0, r);
+          box.c1 = std::max(box.c1, c + len);
+          box.r1 = std::max(box.r1, r + 1);
+        }
+        c += len;
+      }
+    s.thumbBox[room] = box;
+  }
+  s.thumbStart[PracticeState::kTableRooms] = static_cast<int>(s.thumbs.size());
+}
+
+// Row of a room among the packs shown.
+int MyApp::PracticeRowOf(int room) const {
+  int row = 0;
+  for (int pack = 1; pack < room / kLevelsPerPack + 1; ++pack)
+    if (PracticePackShown(pack)) ++row;
+  return row;
+}
+
+void MyApp::DrawRoomThumb(int room, float left, float top) {
+  const PracticeState& s = practice;
+  SetCol(10.0f, 10.0f, 40.0f, 1.0f);
+  Rect(left, top, kThumbW, kThumbH);
+  // The room's box, as large as the frame allows, in its middle.
+  const PracticeState::ThumbBox& b = s.thumbBox[room];
+  const float cols = static_cast<float>(std::max(1, b.c1 - b.c0));
+  const float rows = static_cast<float>(std::max(1, b.r1 - b.r0));
+  const float cell = std::floor(std::min({kThumbW / cols, kThumbH / rows, 12.0f}));
+  const float x0 = left + std::floor((kThumbW - cell * cols) * 0.5f) - cell * b.c0;
+  const float y0 = top + std::floor((kThumbH - cell * rows) * 0.5f) - cell * b.r0;
+  for (int i = s.thumbStart[room]; i < s.thumbStart[room + 1]; ++i) {
+    const PracticeState::ThumbRun& t = s.thumbs[i];
+    const float x = x0 + cell * t.col, y = y0 + cell * t.row, w = cell * t.len;
+    if (t.kind == PracticeState::kThumbWall) {
+      SetCol(150.0f, 110.0f, 70.0f, 1.0f);
+      Rect(x, y, w, cell);
+    } else if (t.kind == 1) {  // the creature, a green dot on its start
+      SetCol(90.0f, 220.0f, 90.0f, 1.0f);
+      Oval(x + cell * 0.5f, y + cell * 0.5f, cell * 0.4f, cell * 0.4f);
+    } else if (t.kind < 12) {
+      Ink(t.kind - 1, 1);
+      Rect(x + 1.0f, y + 1.0f, w - 2.0f, cell - 2.0f);
+    } else {  // a fixed block: its colour in a light frame
+      SetCol(220.0f, 220.0f, 230.0f, 1.0f);
+      Rect(x, y, w, cell);
+      Ink(t.kind - 11, 1);
+      Rect(x + 2.0f, y + 2.0f, w - 4.0f, cell - 4.0f);
+    }
+  }
+}
+
+bool MyApp::PointerIn(float left, float top, float w, float h) const {
+  for (int i = 0; i < 10; ++i)
+    if (touchDown[i] != 0 && touchX[i] > left && touchX[i] < left + w && touchY[i] > top &&
+        touchY[i] < top + h)
+      return true;
+  return false;
+}
+
+void MyApp::RoomSelect() {
+  PracticeState& s = practice;
+  CLS2D(0.0f, 0.0f, 60.0f, 1.0f);
+  const float mid = jscrw * 0.5f;
+
+  // Which rooms are shown, row by row.
+  int packs[kPacks] = {};
+  int rows = 0;
+  for (int pack = 1; pack <= kPacks; ++pack)
+    if (PracticePackShown(pack)) packs[rows++] = pack;
+  if (!PracticePackShown(s.cursor / kLevelsPerPack + 1)) s.cursor = 0;
+
+  // Keys: the highlight moves along a row and from row to row.
+  const int row = PracticeRowOf(s.cursor), col = s.cursor % kLevelsPerPack;
+  auto moveTo = [&](int r, int c) {
+    s.cursor = PracticeState::RoomIndex(packs[r], c + 1);
+    keyLatch = 1;
+    PlaySFX(Sound::MenuMove);
+  };
+  if (keyLatch == 0) {
+    if (PlayKeyAll(Btn::Left, 1) && (col > 0 || row > 0))
+      moveTo(col > 0 ? row : row - 1, col > 0 ? col - 1 : kLevelsPerPack - 1);
+    else if (PlayKeyAll(Btn::Right, 1) && (col < kLevelsPerPack - 1 || row < rows - 1))
+      moveTo(col < kLevelsPerPack - 1 ? row : row + 1, col < kLevelsPerPack - 1 ? col + 1 : 0);
+    else if (PlayKeyAll(Btn::Up, 1) && row > 0)
+      moveTo(row - 1, col);
+    else if (PlayKeyAll(Btn::Down, 1) && row < rows - 1)
+      moveTo(row + 1, col);
+  }
+
+  // The highlighted row stays in view; a drag moves the list.
+  const float view = jscrh - kTop - 64.0f;
+  const float cursorTop = static_cast<float>(PracticeRowOf(s.cursor)) * kRow;
+  const float maxScroll = std::max(0.0f, static_cast<float>(rows) * kRow - view);
+  if (pointerDown > 0 && pointerLatch != 1 && std::abs(mouseY - prevMouseY) > 1) {
+    pointerLatch = 2;
+    s.scrollTarget -= static_cast<float>(mouseY - prevMouseY);
+  } else if (pointerLatch != 2) {
+    if (cursorTop < s.scrollTarget) s.scrollTarget = cursorTop;
+    if (cursorTop + kRow > s.scrollTarget + view) s.scrollTarget = cursorTop + kRow - view;
+  }
+  s.scrollTarget = std::clamp(s.scrollTarget, 0.0f, maxScroll);
+  s.scroll -= (s.scroll - s.scrollTarget) * 0.25f;
+
+  bool start = false;
+  for (int r = 0; r < rows; ++r) {
+    const float top = kTop + static_cast<float>(r) * kRow - s.scroll;
+    if (top + kRow < kTop - 20.0f || top > jscrh - 40.0f) continue;
+    for (int c = 0; c < kLevelsPerPack; ++c) {
+      const int room = PracticeState::RoomIndex(packs[r], c + 1);
+      const float left = mid + (static_cast<float>(c) - 2.0f) * kColumn - kThumbW * 0.5f;
+      const bool lit = room == s.cursor;
+      if (lit) {
+        SetCol(255.0f, 230.0f, 80.0f, 1.0f);
+        Rect(left - 4.0f, top - 4.0f, kThumbW + 8.0f, kThumbH + 8.0f);
+      }
+      DrawRoomThumb(room, left, top);
+      const PracticeBest& b = s.best[room];
+      const SolutionTable::Room* sol = solutions.Find(packs[r], c + 1);
+      char text[48], time[24];
+      SetCol(255.0f, 255.0f, 255.0f, lit ? 1.0f : 0.8f);
+      std::snprintf(text, sizeof text, "%d-%d", packs[r], c + 1);
+      Text(left, top + kThumbH + 10.0f, text, 0.0f, 1.0f);
+      SetCol(150.0f, 220.0f, 255.0f, lit ? 1.0f : 0.7f);
+      if (sol != nullptr)
+        std::snprintf(text, sizeof text, "par %d", static_cast<int>(sol->moves.size()));
+      Text(left + kThumbW, top + kThumbH + 10.0f, sol != nullptr ? text : "no clear", 2.0f, 1.0f);
+      SetCol(255.0f, 240.0f, 140.0f, lit ? 1.0f : 0.7f);
+      if (b.moves > 0)
+        std::snprintf(text, sizeof text, "best %d  %s", b.moves, PracticeTimeText(b.frames, time));
+      Text(left, top + kThumbH + 22.0f, b.moves > 0 ? text : "no best yet", 0.0f, 1.0f);
+      if (pointerLatch == 0 && PointerIn(left, top, kThumbW, kThumbH + 28.0f)) {
+        pointerLatch = 1;
+        if (lit) {
+          start = true;
+          inputMethod = 2;
+        } else {
+          s.cursor = room;
+          PlaySFX(Sound::MenuMove);
+        }
+      }
+    }
+  }
+
+  // Title and the line about the highlighted room, over the list.
+  SetCol(0.0f, 0.0f, 60.0f, 1.0f);
+  Rect(0.0f, 0.0f, jscrw, kTop - 8.0f);
+  Rect(0.0f, jscrh - 56.0f, jscrw, 56.0f);
+  SetCol(255.0f, 255.0f, 255.0f, 1.0f);
+  SetSize(2.0f);
+  Text(mid, 20.0f, "PRACTICE", 1.0f, 1.0f);
+  SetSize(1.0f);
+  SetCol(200.0f, 220.0f, 255.0f, 0.8f);
+  Text(mid, 40.0f, "any room you have reached: undo, redo, hints and your best against par", 1.0f,
+       1.0f);
+  const int pack = s.cursor / kLevelsPerPack + 1, level = s.cursor % kLevelsPerPack + 1;
+  std::string about;
+  for (const SolutionTable::Note& n : solutions.Notes())
+    if (n.word == "proof" && n.pack == pack && n.level == level) about = "Proof: " + n.text;
+  SetCol(255.0f, 200.0f, 150.0f, 1.0f);
+  // Two lines at most, broken at a space.
+  const std::size_t cut = about.size() <= 88 ? about.size() : about.rfind(' ', 88);
+  if (!about.empty()) Text(mid, jscrh - 44.0f, about.substr(0, cut), 1.0f, 1.0f);
+  if (cut < about.size()) Text(mid, jscrh - 32.0f, about.substr(cut + 1, 88), 1.0f, 1.0f);
+  SetCol(200.0f, 220.0f, 255.0f, 0.8f);
+  std::string keys = "arrows move   A or click: play   Esc back";
+  if (EditorAvailable()) keys += "   E edit a copy   N new room   O your packs";
+  Text(mid, jscrh - 14.0f, keys, 1.0f, 1.0f);
+
+  if (keyLatch == 0 && (PlayKeyAll(Btn::A, 1) || PlayKeyAll(Btn::B, 1) || PlayKeyAll(Btn::X, 1))) {
+    start = true;
+    ChooseInputMethod();
+  }
+  if (start) {
+    keyLatch = 1;
+    pointerLatch = 1;
+    PlaySFX(Sound::Confirm);
+    StartPractice(pack, level);
+    return;
+  }
+  if (iCadeControls == 0 && EditorAvailable()) {
+    const bool copy = p().KeyHit(Key::LetterA + ('E' - 'A')) != 0;
+    const bool fresh = p().KeyHit(Key::LetterA + ('N' - 'A')) != 0;
+    if (copy || fresh) {
+      const RoomGrid grid = RoomGrid::OfTable(pack, level);
+      OpenEditorFromRoomSelect(fresh ? nullptr : &grid);
+      return;
+    }
+    if (p().KeyHit(Key::LetterA + ('O' - 'A')) != 0) {
+      OpenOwnPacks();
+      return;
+    }
+  }
+  if (keyLatch == 0 && pointerLatch == 0 && PlayKeyAll(Btn::Back, 1)) {
+    keyLatch = 1;
+    pointerLatch = 1;
+    PlaySFX(Sound::MenuMove);
+    screenMode = ScreenMode::MainMenu;
+    menuSlide = -32;
+  }
+}

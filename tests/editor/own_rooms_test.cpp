@@ -1,0 +1,83 @@
+// The solver's verdict on rooms of one's own, and the runs of them.
+#include <gtest/gtest.h>
+
+#include "app_on_fake.h"
+#include "levels/level_table.h"
+#include "levels/player_record.h"
+#include "room_player.h"
+#include "test_rooms.h"
+
+namespace {
+
+class OwnRoomsTest : public AppOnFake {};
+
+}  // namespace
+
+TEST_F(OwnRoomsTest, CheckRoomGivesTheVerdictAndItsStatus) {
+  const struct {
+    std::string text;
+    int status;
+    std::string out;
+  } cases[] = {
+      {test_rooms::Code(test_rooms::kClearable), 0, "clearable in "},
+      {test_rooms::Code(test_rooms::kWalledIn), 3, "cannot be cleared: "},
+      {test_rooms::kLonely, 3, "cannot be cleared: 0 positions searched"},
+      {test_rooms::kClearsItself, 0, "clearable in 0 moves:"},
+      {room::ShareCode(LevelDat(9, 4)), 3, "cannot be cleared: "},
+      {"GBX1:z1", 2, "gobblox: --check-room: the code is cut short"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.out);
+    auto app = std::make_unique<MyApp>(fake);
+    std::string out, notes;
+    EXPECT_EQ(app->CheckRoom(c.text, out, notes), c.status);
+    EXPECT_EQ(out.rfind(c.out, 0), 0u) << out;
+    if (c.status == 3) {
+      EXPECT_NE(out.find(" positions searched"), std::string::npos);
+    }
+  }
+  std::string out, notes;
+  app->CheckRoom(test_rooms::kLonely, out, notes);
+  EXPECT_EQ(notes, "gobblox: note: colour A has 2 blocks: it can never pop\n");
+}
+
+TEST_F(OwnRoomsTest, TheMovesOfAClearableVerdictClearTheRoomInTheGame) {
+  std::string out, notes;
+  ASSERT_EQ(app->CheckRoom(test_rooms::kClearable, out, notes), 0) << out;
+  const std::vector<std::string> moves = MoveWords(out.substr(out.find(':') + 1));
+  ASSERT_FALSE(moves.empty());
+  EXPECT_EQ(out.substr(0, out.find(':')),
+            "clearable in " + std::to_string(moves.size()) + " moves");
+
+  solver::RoomPlayer play;
+  ResetSettings();
+  play.app = std::make_unique<MyApp>(play.fake);
+  std::string error;
+  ASSERT_TRUE(play.app->StartWith(App::Start::Room, test_rooms::kClearable, "--room", error));
+  play.app->StartOwnRun(1);
+  play.app->LoadGame();
+  play.Settle(solver::RoomPlayer::kCap);
+  solver::Outcome last = solver::Outcome::kRest;
+  for (const std::string& m : moves) last = play.Play(m);
+  EXPECT_EQ(last, solver::Outcome::kCleared);
+}
+
+TEST_F(OwnRoomsTest, AnOwnPackPlaysItsFiveRoomsAndKeepsItsBestResultsApart) {
+  std::string text = "Pops\n";
+  for (int i = 0; i < 5; ++i) text += test_rooms::Code(test_rooms::kClearsItself) + "\n";
+  std::string error;
+  ASSERT_TRUE(app->StartWith(App::Start::Pack, text, "pops.pack", error)) << error;
+  app->StartOwnRun(5);
+  app->LoadGame();
+  EXPECT_EQ(app->packNumber, MyApp::kOwnPack);
+  for (int i = 0; i < 5 * 200 && app->gameOver == 0; ++i) app->Game();
+  EXPECT_EQ(app->gameOver, 1);
+  EXPECT_EQ(app->levelReached, 5);
+  int rank = 0;
+  app->MyNth(rank);
+  EXPECT_EQ(rank, 1);
+  app->LoadMenu();
+  // The own pack's result goes to its own file; the built-in packs' tables are untouched.
+  EXPECT_EQ(fake.userFiles["own-results.txt"], app->ownPackKey + " 5 0 0 0 0 0 0 0 0 0\n");
+  for (int i = 0; i < 160; ++i) EXPECT_EQ(app->scoreTable[i], 0) << i;
+}
