@@ -4,6 +4,9 @@
 // The copy holds the very pixels the calls would draw, so the picture is the same.
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/sdl/video/graphics_device.h"
 
@@ -79,6 +82,11 @@ void GraphicsDevice::UpdateCache() {
       cacheWidth_ = w;
       cacheHeight_ = h;
       if (cache_) SDL_SetTextureScaleMode(cache_, SDL_ScaleModeNearest);
+#ifdef __GLIBC__
+      // Made once the picture has settled, loading long done: glibc keeps what loading (or the
+      // texture of the last size) freed in its heap, so hand those pages back now.
+      malloc_trim(0);
+#endif
     }
     if (cache_ && SDL_SetRenderTarget(renderer_, cache_) == 0) {
       clearPending_ = true;
