@@ -80,3 +80,15 @@ else
     !shown { printf "%s", held; shown = 1 }
     { print; fflush() }'
 fi
+
+# With --test: the browser build for the suite's web tests, unless GOBBLOX_TEST_WEB=0. Where its
+# tool chain cannot be installed those tests skip and say so; a build that fails is a failure.
+if [ ${#TEST_PACKAGES[@]} -gt 0 ] && [ "${GOBBLOX_TEST_WEB:-1}" != 0 ]; then
+  web_status=0
+  "$root/scripts/web/build.sh" || web_status=$?
+  if [ "$web_status" -eq 3 ]; then
+    echo "No browser build on this machine (its tool chain cannot be installed): the web tests skip."
+  elif [ "$web_status" -ne 0 ]; then
+    exit "$web_status"
+  fi
+fi

@@ -9,6 +9,10 @@
 int main(int argc, char** argv) {
   ResetSettings();
   return RunGame(
-      argc, argv, [](Platform& platform) { return std::make_unique<MyApp>(platform); },
+      argc, argv,
+      [](Platform& platform) {
+        OnScreenControls = OnTouchScreen() ? 1 : 0;
+        return std::make_unique<MyApp>(platform);
+      },
       ControlsHelpText());
 }

@@ -435,8 +435,16 @@ class MyApp : public App {
   int badgeQueueTimer[15] = {};
   int scoreTable[400] = {};
 
+  // Results filed since the last save that reached the disk, oldest first, per pack: what
+  // this copy adds to a save another copy wrote meanwhile (save_merge.cpp).
+  int filedResults[8][10] = {};
+  int filedCount[8] = {};
+
   void Save();
   void Load();
+  void NoteFiledResult(int pack, int result);  // pack 1 to 8
+  void MergeStoredState(const std::string& stored);
+  void ForgetFiledResults();
   std::string rstr(int value, int width, const std::string& pad);
   std::string BadgeID(int n) const;      // "name|description", empty for a badge without text
   std::string BadgeName(int n) const;    // before the first "|"

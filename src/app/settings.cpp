@@ -10,6 +10,7 @@ float jscrh = 480.0f;
 float overscan = 0.0f;
 int DebugMode = 0;
 int iCadeControls = 0;
+int OnScreenControls = 0;
 std::string CreditText[50];
 
 void ResetSettings() {
@@ -20,6 +21,7 @@ void ResetSettings() {
   overscan = 0.0f;
   DebugMode = 0;
   iCadeControls = 0;
+  OnScreenControls = 0;
   for (auto& line : CreditText) line.clear();
   for (size_t i = 0; i < kCreditLines.size(); ++i) CreditText[i] = kCreditLines[i];
 }

@@ -10,11 +10,12 @@ extern float jscrh;
 extern float overscan;  // border in device pixels kept clear around the picture
 extern int DebugMode;
 extern int iCadeControls;
+// 1 where the game runs on a touch screen (a page on a phone or tablet): the on-screen pad shows.
+extern int OnScreenControls;
 extern std::string CreditText[50];
 
-// Build flags of this desktop build; never changed.
+// Build flags of this build; never changed.
 constexpr int isOuya = 0;
-constexpr int OnScreenControls = 0;
 constexpr int HasMusicStream = 1;
 
 // Puts every setting back to its start value (the entry point does this before creating MyApp).

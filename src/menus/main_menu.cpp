@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/my_app.h"
+#include "save/score_lists.h"
 
 namespace {
 
@@ -240,15 +241,9 @@ int MyApp::LoadMenu() {
   const int pack = selectedPack;
   const int result = levelReached;
   if (pack >= 1 && pack <= 8) {  // pack 9 (reached only by warping) has no tables to file into
-    int* best = scoreTable + 10 * (pack - 1);
-    int* place = std::find_if(best, best + 10, [result](int b) { return b < result; });
-    if (place != best + 10) {  // ties go below the stored result; the old tenth is lost
-      std::copy_backward(place, best + 9, best + 10);
-      *place = result;
-    }
-    int* recent = scoreTable + 80 + 10 * (pack - 1);
-    std::copy_backward(recent, recent + 9, recent + 10);
-    recent[0] = result;
+    FileBestResult(scoreTable + 10 * (pack - 1), result);
+    FileRecentResult(scoreTable + 80 + 10 * (pack - 1), result);
+    NoteFiledResult(pack, result);
   }
   if (pack == kOwnPack) FileOwnResult();
   Save();

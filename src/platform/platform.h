@@ -118,6 +118,12 @@ class Platform {
   // Saved state: one string kept between runs.
   virtual void SaveState(const std::string& state) = 0;
   virtual std::string LoadState() = 0;
+  // Another copy of the game may share the saved state. LockState keeps the other copies from
+  // saving until the next SaveState and returns what is stored at this moment (empty when
+  // nothing is), for the game to merge into its own.
+  virtual std::string LockState() { return {}; }
+  // Whether the last SaveState reached storage.
+  virtual bool StateSaved() const { return true; }
 
   // A text file of the data folder, such as the recorded solutions; empty when it cannot be read.
   virtual std::string LoadText(const std::string& path) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "practice/history.h"
@@ -82,3 +83,10 @@ class PracticeState {
   std::array<int, kTableRooms + 1> thumbStart{};
   std::array<ThumbBox, kTableRooms> thumbBox{};
 };
+
+using PracticeBests = std::array<PracticeBest, PracticeState::kTableRooms>;
+enum class PracticeBlockRead { kAbsent, kDamaged, kRead };
+// The practice bests of a saved-state string, after the tokensRead tokens of the other blocks.
+PracticeBlockRead ReadPracticeBlock(std::string_view saved, int tokensRead, PracticeBests& out);
+// Keeps in `ours` the better of the two for each room (fewest moves, shortest time).
+void MergePracticeBests(const PracticeBests& other, PracticeBests& ours);

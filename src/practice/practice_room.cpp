@@ -263,6 +263,9 @@ void MyApp::PracticeRest() {
   if (!s.started) {
     s.history.Reset(SnapshotOf(*this, pos), s.startKnown);
     s.started = true;
+    // The room's recorded clear guides every search of this room: a hint near it is found at once.
+    s.search.Unfollow();
+    if (!s.startSolution.empty()) s.search.Follow(pos, s.startSolution);
   } else {
     PushPosition(SnapshotOf(*this, pos));
   }

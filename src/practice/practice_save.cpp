@@ -3,6 +3,7 @@
 // older program reads the blocks it knows and never looks past them; this one reads a save without
 // the block as "no best yet". The block: a mark, the number of rooms n, n times (room, moves,
 // updates), then its check value. A damaged block loses the bests and nothing else.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -48,14 +49,14 @@ std::string MyApp::PracticeSaveBlock() const {
   return out + std::to_string(std::int32_t(sum)) + "|";
 }
 
-void MyApp::LoadPracticeBlock(std::string_view saved, int tokensRead) {
-  practice.best.fill(PracticeBest{});
+PracticeBlockRead ReadPracticeBlock(std::string_view saved, int tokensRead, PracticeBests& out) {
+  out.fill(PracticeBest{});
   // The tokens after the blocks already read, as far as the longest block goes.
   std::vector<std::string_view> tokens;
   std::size_t at = 0;
   for (int skipped = 0; skipped < tokensRead; ++skipped) {
     at = saved.find('|', at);
-    if (at == std::string_view::npos) return;
+    if (at == std::string_view::npos) return PracticeBlockRead::kAbsent;
     ++at;
   }
   while (at < saved.size() && tokens.size() < kMaxTokens + 1) {
@@ -64,11 +65,12 @@ void MyApp::LoadPracticeBlock(std::string_view saved, int tokensRead) {
     tokens.push_back(saved.substr(at, bar - at));
     at = bar + 1;
   }
-  if (tokens.empty() || ReadSavedNumber(tokens[0]).value != kMark) return;  // an older save
+  if (tokens.empty() || ReadSavedNumber(tokens[0]).value != kMark)
+    return PracticeBlockRead::kAbsent;  // an older save
 
-  auto fail = [this] {
-    practice.best.fill(PracticeBest{});
-    p().Print("Practice Checksum Invalid");
+  auto fail = [&out] {
+    out.fill(PracticeBest{});
+    return PracticeBlockRead::kDamaged;
   };
   if (tokens.size() < 3) return fail();
   const SavedNumber count = ReadSavedNumber(tokens[1]);
@@ -87,9 +89,30 @@ void MyApp::LoadPracticeBlock(std::string_view saved, int tokensRead) {
     }
     const int room = RoomOfKey(v[0]);
     if (room < 0) return fail();
-    practice.best[room] = PracticeBest{v[1], v[2]};
+    out[room] = PracticeBest{v[1], v[2]};
   }
   const SavedNumber check = ReadSavedNumber(tokens[2 + 3 * count.value]);
   if (!check.sound || check.value != std::int32_t(sum)) return fail();
-  p().Print("Practice Loaded");
+  return PracticeBlockRead::kRead;
+}
+
+void MyApp::LoadPracticeBlock(std::string_view saved, int tokensRead) {
+  switch (ReadPracticeBlock(saved, tokensRead, practice.best)) {
+    case PracticeBlockRead::kAbsent:
+      break;
+    case PracticeBlockRead::kDamaged:
+      p().Print("Practice Checksum Invalid");
+      break;
+    case PracticeBlockRead::kRead:
+      p().Print("Practice Loaded");
+      break;
+  }
+}
+
+void MergePracticeBests(const PracticeBests& other, PracticeBests& ours) {
+  auto fewer = [](int a, int b) { return a <= 0 ? b : (b <= 0 ? a : std::min(a, b)); };
+  for (std::size_t room = 0; room < ours.size(); ++room) {
+    ours[room].moves = fewer(ours[room].moves, other[room].moves);
+    ours[room].frames = fewer(ours[room].frames, other[room].frames);
+  }
 }

@@ -9,6 +9,7 @@
 
 #include "app/my_app.h"
 #include "save/saved_number.h"
+#include "save/stored_blocks.h"
 
 namespace {
 
@@ -98,6 +99,8 @@ bool ReadBlock(const SavedTokens& tokens, int pos, int n, Place place, Weight we
 }  // namespace
 
 void MyApp::Save() {
+  // Another copy of the game may have saved since: its results and badges join ours first.
+  MergeStoredState(p().LockState());
   std::string out;
   out.reserve(kAllTokens * 12);
   CheckSum settings;
@@ -129,6 +132,7 @@ void MyApp::Save() {
 
   if (DebugMode == 1) p().Print(out);
   p().SaveState(out);
+  if (p().StateSaved()) ForgetFiledResults();
 }
 
 void MyApp::Load() {
@@ -197,4 +201,28 @@ std::string MyApp::rstr(int value, int width, const std::string& pad) {
   for (int i = 0; i < width; ++i) out += pad;
   out += std::to_string(value);
   return out.size() <= std::size_t(width) ? out : out.substr(out.size() - std::size_t(width));
+}
+
+void ReadStoredBlocks(std::string_view saved, StoredBlocks& out) {
+  out = StoredBlocks{};
+  const SavedTokens tokens(saved);
+  int pos = 0;
+  if (tokens.Count() >= kSettingsTokens) pos += kSettingsTokens;  // ours win: never read
+  if (tokens.Count() - pos >= kBadgeTokens) {
+    int words[kBadgeWords] = {};
+    out.badgesRead = ReadBlock(
+        tokens, pos, kBadgeWords, [&words](int g, int v) { words[g] = v; }, BadgeWeight);
+    pos += kBadgeTokens;
+    for (int i = 0; i < 256 && out.badgesRead; ++i)
+      out.badgeFlags[i] = ((std::uint32_t(words[i / 32]) >> (i % 32)) & 1u) != 0;
+  }
+  for (int pack = 0; pack < kPacks; ++pack) {
+    if (tokens.Count() - pos < kPackTokens) break;
+    int* lists[2] = {out.best[pack], out.recent[pack]};
+    out.packRead[pack] = ReadBlock(
+        tokens, pos, kScoresPerPack, [&lists](int j, int v) { lists[j % 2][j / 2] = v; },
+        [pack](int j) { return ScoreWeight(pack, j); });
+    pos += kPackTokens;
+  }
+  out.tokensRead = pos;
 }

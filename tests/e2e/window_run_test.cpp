@@ -54,6 +54,9 @@ class WindowRun : public ::testing::Test {
     std::ofstream(path) << text;
     return path;
   }
+  // Also compares dumps after the updates `dumpAt` (the session's and the replay's).
+  DumpMap RecordAndReplay(const std::string& actions, const std::vector<std::string>& recorded,
+                          const std::vector<int>& dumpAt = {});
   HeadlessRun run;
   ScopedEnv data{"XDG_DATA_HOME", run.dir};
 };
@@ -117,60 +120,93 @@ TEST_F(WindowRun, SizeAndFullscreenAreRememberedBesideTheSave) {
   EXPECT_EQ(ReadFileBytes(windowFile), "width=640\nheight=480\nfullscreen=0\n");
 }
 
-// A session in a window on the virtual display, driven by real key and mouse events from
-// xdotool, is recorded; the recording played headless reaches the same state. Only the clocks
-// differ by nature: a window's updates and frames come at real times, a replay's at the virtual
-// clock's, so the rate meters and the times they keep are the window's own.
-TEST_F(WindowRun, ARecordedSessionReplaysHeadlessToTheSameState) {
-  if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "no xdotool on this machine";
+// A session in a window on the virtual display, driven by real events from xdotool (`actions`,
+// run once the window shows, with $w its id), is recorded with every line of `recorded` in it;
+// the recording played headless reaches the same state (after every update a dump is asked for,
+// also those the window ran without showing a frame). Only the clocks differ by nature: a
+// window's updates and frames come at real times, a replay's at the virtual clock's, so the rate
+// meters and the times they keep are the window's own. Returns the session's dump.
+DumpMap WindowRun::RecordAndReplay(const std::string& actions,
+                                   const std::vector<std::string>& recorded,
+                                   const std::vector<int>& dumpAt) {
   const std::string driver = run.File("drive.sh");
   const std::string script = run.File("events.txt");
   {
-    // The game in the background; once its window shows, keys (one tapped faster than an update),
-    // a held button with a direction pressed under it, and a click.
-    std::FILE* f = std::fopen(driver.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    std::fputs(
-        "\"$@\" &\n"
-        "game=$!\n"
-        "w=$(xdotool search --sync --name '^Gobblox$' | head -n 1)\n"
-        "xdotool windowfocus --sync \"$w\"\n"
-        "sleep 1\n"
-        "xdotool key --delay 150 Right Right Right Right x Left Left\n"
-        "xdotool key --delay 0 Right\n"
-        "xdotool keydown z; sleep 0.1; xdotool keydown Left; sleep 0.1; xdotool keyup Left; "
-        "xdotool keyup z\n"
-        "xdotool mousemove --window \"$w\" 300 200 click 1\n"
-        "wait $game\n",
-        f);
-    std::fclose(f);
-    f = std::fopen(script.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    std::fputs("600 dump session.txt\n600 quit\n", f);
-    std::fclose(f);
+    std::ofstream(driver) << "\"$@\" &\n"
+                             "game=$!\n"
+                             "w=$(xdotool search --sync --name '^Gobblox$' | head -n 1)\n"
+                             "xdotool windowfocus --sync \"$w\"\n"
+                             "sleep 1\n"
+                          << actions << "wait $game\n";
+    std::ofstream out(script);
+    for (int t : dumpAt) out << t << " dump s" << t << ".txt\n";
+    out << "600 dump s600.txt\n600 quit\n";
   }
-  run.launcher = {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24", "sh", driver};
+  run.launcher = {"xvfb-run", "-a", "-s", "-screen 0 1280x800x24", "sh", driver};
   ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
-  ASSERT_EQ(run.RunArgs({"--data", GOBBLOX_DATA, "--save-file", run.saveFile, "--script", script,
+  EXPECT_EQ(run.RunArgs({"--data", GOBBLOX_DATA, "--save-file", run.saveFile, "--script", script,
                          "--warp", "1", "1", "--record", run.File("rec.txt")}),
             0)
       << run.stderrText;
   const std::string recording = ReadFileBytes(run.File("rec.txt"));
-  for (const char* line : {" down Right\n", " up Right\n", " down X\n", " down Z\n", " down Left\n",
-                           " down Mouse\n", " clock "})
-    ASSERT_NE(recording.find(line), std::string::npos) << line << "\nnot in\n" << recording;
+  for (const std::string& line : recorded)
+    EXPECT_NE(recording.find(line), std::string::npos) << line << "\nnot in\n" << recording;
 
   HeadlessRun replay;
-  ASSERT_EQ(replay.Run(recording + "600 dump replay.txt\n", {"--warp", "1", "1"}), 0)
+  std::string again;
+  for (int t : dumpAt) again += std::to_string(t) + " dump r" + std::to_string(t) + ".txt\n";
+  EXPECT_EQ(replay.Run(recording + again + "600 dump r600.txt\n", {"--warp", "1", "1"}), 0)
       << replay.stderrText;
-  const DumpMap window = run.Dump("session.txt"), headless = replay.Dump("replay.txt");
-  ASSERT_FALSE(window.empty());
   const std::set<std::string> clocks = {"updateLastMs", "updateRateNow", "updateRateAvg",
                                         "renderLastMs", "renderFpsNow",  "renderFps"};
-  for (const auto& [field, value] : window)
-    if (clocks.count(field) == 0) {
-      EXPECT_EQ(headless.at(field), value) << field;
-    }
+  std::vector<int> ticks = dumpAt;
+  ticks.push_back(600);
+  for (int t : ticks) {
+    const DumpMap window = run.Dump("s" + std::to_string(t) + ".txt");
+    const DumpMap headless = replay.Dump("r" + std::to_string(t) + ".txt");
+    EXPECT_FALSE(window.empty()) << t;
+    int differ = 0;
+    for (const auto& [field, value] : window)
+      if (clocks.count(field) == 0 && differ < 5) {
+        const std::string got = headless.count(field) ? headless.at(field) : "(none)";
+        differ += got != value;
+        EXPECT_EQ(got, value) << "update " << t << ": " << field;
+      }
+  }
+  return run.Dump("s600.txt");
+}
+
+// Keys (one tapped faster than an update), a held button with a direction pressed under it, and
+// a click.
+TEST_F(WindowRun, ARecordedSessionReplaysHeadlessToTheSameState) {
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "no xdotool on this machine";
+  const DumpMap window = RecordAndReplay(
+      "xdotool key --delay 150 Right Right Right Right x Left Left\n"
+      "xdotool key --delay 0 Right\n"
+      "xdotool keydown z; sleep 0.1; xdotool keydown Left; sleep 0.1; xdotool keyup Left; "
+      "xdotool keyup z\n"
+      "xdotool mousemove --window \"$w\" 300 200 click 1\n",
+      {" down Right\n", " up Right\n", " down X\n", " down Z\n", " down Left\n", " down Mouse\n",
+       " clock "});
   EXPECT_NE(window.at("player.x"), "28");  // the keys reached the creature
+}
+
+// The window resized by the display and by the game itself (fullscreen there and back, each
+// restarting the loader, whose heavy updates the window runs several to a frame): the size every
+// update and its frame saw is the one the recording gives that update, and every update agrees.
+TEST_F(WindowRun, ARecordedSessionWithResizesReplaysToTheSameState) {
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "no xdotool on this machine";
+  std::vector<int> every;
+  for (int t = 60; t < 600; t += 2) every.push_back(t);
+  RecordAndReplay(
+      "xdotool key --delay 150 Right Right\n"
+      "xdotool windowsize \"$w\" 800 500; sleep 0.5\n"
+      "xdotool key Right\n"
+      "xdotool windowsize \"$w\" 500 700; sleep 0.3\n"
+      "xdotool key F11; sleep 0.5; xdotool key F11; sleep 0.5\n"
+      "xdotool key --delay 100 Right Right x\n",
+      {" size 800 500\n", " size 500 700\n", " size 1280 800\n", " down F11\n", " norender\n"},
+      every);
 }

@@ -5,12 +5,12 @@
 #include "platform/shared/command_line.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string bytes = FuzzBytes(data, size);
+  const std::string_view bytes = FuzzText(data, size);
   std::vector<std::string> words;
   size_t start = 0;
   for (size_t i = 0; i <= bytes.size(); ++i)
     if (i == bytes.size() || bytes[i] == '\0') {
-      words.push_back(bytes.substr(start, i - start));
+      words.emplace_back(bytes.substr(start, i - start));  // each argument ends in a zero
       start = i + 1;
     }
   std::vector<const char*> argv{"gobblox"};

@@ -1,13 +1,16 @@
-// The fuzzer's bytes as a string, for the readers that take one.
+// The fuzzer's bytes as the readers take them: a view of the fuzzer's own buffer, never a copy,
+// so that AddressSanitizer sees a read one byte past its end (a std::string would hide it behind
+// its terminating zero and spare capacity).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
-inline std::string FuzzBytes(const uint8_t* data, size_t size) {
-  return std::string(reinterpret_cast<const char*>(data), size);
+inline std::string_view FuzzText(const uint8_t* data, size_t size) {
+  return std::string_view(reinterpret_cast<const char*>(data), size);
 }
 
 // Stops the run with a message when a property of the reader does not hold.

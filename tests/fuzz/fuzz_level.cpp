@@ -3,7 +3,7 @@
 #include "levels/level_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string packed = FuzzBytes(data, size);
+  const std::string_view packed = FuzzText(data, size);
   const std::string grid = Fizzcrunch(packed);
   // No count is above 52, and each needs two bytes.
   FUZZ_CHECK(grid.size() <= 52 * (packed.size() / 2));

@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
-  auto music = OpenOggMusicBytes(FuzzBytes(data, size), (size & 1) != 0, error);
+  auto music = OpenOggMusicBytes(std::string(FuzzText(data, size)), (size & 1) != 0, error);
   if (music == nullptr) {
     FUZZ_CHECK(!error.empty());
     return 0;

@@ -4,7 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
-  SDL_Surface* s = DecodePngSurface(FuzzBytes(data, size), error);
+  SDL_Surface* s = DecodePngSurface(FuzzText(data, size), error);
   if (s == nullptr) {
     FUZZ_CHECK(!error.empty());
     return 0;

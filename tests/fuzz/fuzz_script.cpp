@@ -6,7 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Script script;
   std::string error;
-  if (!ParseScript(FuzzBytes(data, size), "fuzz.txt", script, error)) {
+  if (!ParseScript(FuzzText(data, size), "fuzz.txt", script, error)) {
     FUZZ_CHECK(!error.empty());
     return 0;
   }

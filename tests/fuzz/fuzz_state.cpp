@@ -3,11 +3,16 @@
 #include "app/settings.h"
 #include "fake_platform.h"
 #include "fuzz_input.h"
+#include "save/stored_blocks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ResetSettings();
   FakePlatform fake;
-  fake.savedState = FuzzBytes(data, size);
+  // The blocks as a save merge reads them, straight from the fuzzer's buffer.
+  StoredBlocks blocks;
+  ReadStoredBlocks(FuzzText(data, size), blocks);
+  // The platform hands the game a string of its own.
+  fake.savedState = std::string(FuzzText(data, size));
   std::string saved;
   {
     MyApp app(fake);

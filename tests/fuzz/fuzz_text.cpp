@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   app.imageDims[271] = 10;
   const float alignX = (data[0] % 5) * 0.5f - 0.5f, alignY = (data[1] % 5) * 0.5f - 0.5f;
   app.drawCount = 0;
-  app.Text(100, 50, FuzzBytes(data + 2, size - 2), alignX, alignY);
+  app.Text(100, 50, FuzzText(data + 2, size - 2), alignX, alignY);
   FUZZ_CHECK(app.drawCount >= 0);
   return 0;
 }

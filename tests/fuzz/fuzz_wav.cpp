@@ -5,7 +5,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   MixerSample sample;
   std::string error;
-  if (DecodeWavSample(FuzzBytes(data, size), sample, error)) {
+  if (DecodeWavSample(FuzzText(data, size), sample, error)) {
     FUZZ_CHECK(sample.FrameCount() > 0);
   } else {
     FUZZ_CHECK(!error.empty());

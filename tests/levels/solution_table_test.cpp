@@ -2,6 +2,11 @@
 // left out with a message naming the first one while every good line is kept.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "levels/solutions.h"
 
 TEST(SolutionTable, ReadsRoomsNotesAndCommentsAndQuickMoves) {
@@ -65,5 +70,23 @@ TEST(SolutionTable, ADamagedLineIsLeftOutAndTheFirstIsNamed) {
     EXPECT_NE(t.Find(3, 3), nullptr);
     EXPECT_NE(t.Find(1, 4), nullptr);
     EXPECT_EQ(t.Rooms().size(), 3u);
+  }
+}
+
+// Text that ends in the middle of a word, read from a buffer of exactly its size (as the fuzzer
+// gives it), so that the sanitizer build sees any read past the end.
+TEST(SolutionTable, TextEndingInAWordIsReadWithinItsBytes) {
+  const struct {
+    std::string text, lastMove;
+  } cases[] = {{"1 1 R R AL", "AL"}, {"1 1 R\nopen 9 4 no clear", "R"}, {"1 1 L+J", "L+J"}};
+  for (const auto& c : cases) {
+    std::unique_ptr<char[]> exact(new char[c.text.size()]);
+    std::memcpy(exact.get(), c.text.data(), c.text.size());
+    SolutionTable table;
+    std::string error;
+    table.Read(std::string_view(exact.get(), c.text.size()), "t.txt", error);
+    EXPECT_TRUE(error.empty()) << c.text << ": " << error;
+    ASSERT_EQ(table.Rooms().size(), 1u) << c.text;
+    EXPECT_EQ(table.Rooms()[0].moves.back(), c.lastMove) << c.text;
   }
 }

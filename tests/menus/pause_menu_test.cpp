@@ -217,8 +217,10 @@ TEST_F(PauseMenuTest, BelowThePanelAStuckPlayerLearnsOfHWhereTheRoomHasASolution
       right = std::max(right, g.x);
     }
     EXPECT_EQ(below, c.hint ? "Stuck?ResumeandpressHtoseeitsolved" : "") << c.level;
-    if (c.hint) EXPECT_NEAR((left + right) / 2, jscrw / 2, 8) << "centred";
-    if (c.hint) EXPECT_LT(right - left, jscrw - 32) << "within the screen";
+    if (c.hint) {
+      EXPECT_NEAR((left + right) / 2, jscrw / 2, 8) << "centred";
+      EXPECT_LT(right - left, jscrw - 32) << "within the screen";
+    }
   }
 }
 

@@ -1,26 +1,18 @@
-// The renderer's tests draw on SDL's offscreen video driver and read back what they drew.
+// Drawing tests that read back what the renderer drew: a frame's picture as a screenshot.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <string>
 
+#include "offscreen_sdl.h"
 #include "platform/sdl/video/graphics_device.h"
 #include "platform/sdl/video/image_file.h"
 
-class OffscreenVideo : public ::testing::Test {
+class OffscreenVideo : public OffscreenSdlTest {
  protected:
-  static void SetUpTestSuite() {
-    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  }
-  static void TearDownTestSuite() { SDL_Quit(); }
-
   // The frame's picture as a screenshot gives it; the frame then ends.
   static ImagePixels Shot(GraphicsDevice& device) {
     const std::string path = (std::filesystem::temp_directory_path() /

@@ -42,13 +42,14 @@ TEST(Script, EveryKeyCodeHasANameThatReadsBack) {
 
 // What a recording adds: the clock an update read, and an update the window showed no frame for.
 TEST(Script, RecordingLines) {
-  Script s = MustParse("29 clock 480\n36 norender\n");
-  ASSERT_EQ(s.events.size(), 2u);
+  Script s = MustParse("29 clock 480\n36 norender\n40 clock -2147483648\n");
+  ASSERT_EQ(s.events.size(), 3u);
+  EXPECT_EQ(s.events[2].index, -2147483647 - 1);  // a window's clock after 24 days wraps round
   EXPECT_EQ(s.events[0].op, ScriptOp::Clock);
   EXPECT_EQ(s.events[0].index, 480);
   EXPECT_EQ(s.events[1].op, ScriptOp::NoRender);
   EXPECT_EQ(s.events[1].tick, 36);
-  EXPECT_EQ(s.lastTick, 36);
+  EXPECT_EQ(s.lastTick, 40);
 }
 
 TEST(Script, CommandsTicksAndOrder) {
@@ -137,13 +138,14 @@ TEST(Script, WrongLinesNameFileAndLine) {
       "10 quit 3",
       "99999999999 quit",
       "10 clock",
-      "10 clock -5",
       "10 clock 1.5",
       "10 norender 3",
       // Updates stay far enough from the int range that a tap's release still fits.
       "2147483647 tap A",
       "1000000001 quit",
       "+1000000000 quit",
+      "+2147483647 quit",  // past the int range itself (found by fuzzing a reader without the
+                           // check)
       // Positions no device gives; sticks and sizes past their ends.
       "10 mouse 1 1e30",
       "10 mouse -100001 0",

@@ -12,6 +12,7 @@
 #include <set>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "headless_run.h"
 #include "platform/sdl/files/data_paths.h"
 #include "platform/sdl/files/state_file.h"
@@ -40,23 +41,6 @@ pid_t DeadPid() {
   waitpid(child, nullptr, 0);
   return child;
 }
-
-// Files of this process can grow to `bytes` and no further while it lives (root too).
-struct FileSizeLimit {
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old);
-    oldHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &small);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, oldHandler);
-  }
-  rlimit old;
-  sighandler_t oldHandler;
-};
 
 struct TempDir {
   TempDir() {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/shared/bounded_read.h"
+#include "platform/shared/printable.h"
 
 namespace {
 
@@ -175,7 +176,8 @@ std::unique_ptr<MusicSource> OpenOggMusic(const std::string& path, bool loop,
   if (read == ReadResult::kRead)
     music = OpenOggMusicBytes(std::move(bytes), loop, error, std::move(keep));
   if (music == nullptr)
-    std::fprintf(stderr, "gobblox: cannot play the music %s: %s\n", path.c_str(), error.c_str());
+    std::fprintf(stderr, "gobblox: cannot play the music %s: %s\n", Printable(path).c_str(),
+                 Printable(error).c_str());
   return music;
 }
 

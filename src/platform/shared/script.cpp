@@ -4,7 +4,6 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
-#include <sstream>
 #include <string_view>
 
 #include "platform/platform.h"
@@ -43,12 +42,11 @@ constexpr NamedKey kPadButtons[] = {
     {"Menu", Key::Pad::Menu},
 };
 
-constexpr int kMaxKeyCode = 511;
-constexpr int kMaxTouch = 31;
-constexpr int kMaxSize = 16384;
-
-constexpr int kMaxTick = 1'000'000'000;   // with room for a tap's release on the next update
-constexpr float kMaxCoordinate = 100000;  // beyond any screen a device reports
+using ScriptLimits::kMaxCoordinate;
+using ScriptLimits::kMaxKeyCode;
+using ScriptLimits::kMaxSize;
+using ScriptLimits::kMaxTick;
+using ScriptLimits::kMaxTouch;
 
 // A line's words, split on spaces and tabs (the only blanks a line may hold), with where each ends
 // so that a command can take the rest of the line as written.
@@ -57,21 +55,21 @@ struct Word {
   size_t begin, end;
 };
 
-std::vector<Word> SplitWords(const std::string& line) {
+std::vector<Word> SplitWords(std::string_view line) {
   std::vector<Word> out;
   size_t pos = 0;
   for (;;) {
     const size_t begin = line.find_first_not_of(" \t", pos);
-    if (begin == std::string::npos) return out;
+    if (begin == std::string_view::npos) return out;
     size_t end = line.find_first_of(" \t", begin);
-    if (end == std::string::npos) end = line.size();
-    out.push_back({line.substr(begin, end - begin), begin, end});
+    if (end == std::string_view::npos) end = line.size();
+    out.push_back({std::string(line.substr(begin, end - begin)), begin, end});
     pos = end;
   }
 }
 
 // The first byte below 32 other than a tab, or -1.
-int ControlByte(const std::string& line) {
+int ControlByte(std::string_view line) {
   for (unsigned char c : line)
     if (c < 32 && c != '\t') return c;
   return -1;
@@ -142,23 +140,24 @@ std::string KeyNameFromCode(int code) {
   return "key:" + std::to_string(code);
 }
 
-bool ParseScript(const std::string& text, const std::string& fileName, Script& out,
+bool ParseScript(std::string_view text, const std::string& fileName, Script& out,
                  std::string& error) {
   out = Script{};
-  std::istringstream in(text);
-  std::string raw;
   int lineNo = 0, previousTick = 0;
   std::vector<ScriptEvent> events;
-  for (; std::getline(in, raw);) {
+  while (!text.empty()) {
+    const size_t newline = text.find('\n');
+    std::string_view raw = text.substr(0, newline);
+    text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
     ++lineNo;
     auto fail = [&](const std::string& message) {
       error = fileName + ":" + std::to_string(lineNo) + ": " + message;
       return false;
     };
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
     if (const int c = ControlByte(raw); c >= 0)
       return fail("control character " + std::to_string(c) + " in the line");
-    const std::string line = raw.substr(0, raw.find('#'));
+    const std::string_view line = raw.substr(0, raw.find('#'));
     const std::vector<Word> words = SplitWords(line);
     if (words.empty()) continue;
     std::vector<std::string> w;
@@ -227,13 +226,14 @@ bool ParseScript(const std::string& text, const std::string& fileName, Script& o
         break;
       }
       case ScriptOp::Clock:
-        if (!ParseWholeInt(w[2], e.index) || e.index < 0)
+        // Any int: a window's clock passes INT_MAX after 24 days and goes on from INT_MIN.
+        if (!ParseWholeInt(w[2], e.index))
           return fail("clock '" + w[2] + "' is not a whole number of milliseconds");
         break;
       case ScriptOp::Type:
       case ScriptOp::Shot:
       case ScriptOp::Dump:
-        e.text = line.substr(words[2].begin, words.back().end - words[2].begin);
+        e.text = std::string(line.substr(words[2].begin, words.back().end - words[2].begin));
         break;
       default:
         break;

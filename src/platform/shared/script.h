@@ -1,8 +1,21 @@
 // Input scripts: one command a line, by update number (see the README's "Scripts").
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// What a script may hold. The recorder keeps to the same bounds, so that a recording always
+// replays.
+namespace ScriptLimits {
+constexpr size_t kMaxBytes = 16 << 20;    // hours of input, read in about 100 MB
+constexpr int kMaxTick = 1'000'000'000;   // with room for a tap's release on the next update
+constexpr int kMaxSize = 16384;           // window sizes, 1 to this
+constexpr float kMaxCoordinate = 100000;  // beyond any screen a device reports
+constexpr int kMaxKeyCode = 511;
+constexpr int kMaxTouch = 31;
+}  // namespace ScriptLimits
 
 enum class ScriptOp {
   Down,
@@ -39,7 +52,7 @@ struct Script {
 };
 
 // Parses a script. On a wrong line returns false with "FILE:LINE: message".
-bool ParseScript(const std::string& text, const std::string& fileName, Script& out,
+bool ParseScript(std::string_view text, const std::string& fileName, Script& out,
                  std::string& error);
 
 // A key name of scripts ("Left", "A", "F4", "pad1.Start", "key:37") to its key code; -1 if unknown.

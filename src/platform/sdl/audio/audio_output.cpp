@@ -5,6 +5,7 @@
 
 #include "platform/sdl/audio/wav_sample.h"
 #include "platform/shared/bounded_read.h"
+#include "platform/shared/printable.h"
 
 AudioOutput::~AudioOutput() {
   if (device_) SDL_CloseAudioDevice(device_);
@@ -31,6 +32,11 @@ void AudioOutput::OpenDevice() {
   SDL_PauseAudioDevice(device_, 0);
 }
 
+void AudioOutput::CloseDevice() {
+  if (device_) SDL_CloseAudioDevice(device_);
+  device_ = 0;
+}
+
 void AudioOutput::Callback(void* self, Uint8* stream, int bytes) {
   auto* out = static_cast<AudioOutput*>(self);
   out->mixer_.Mix(reinterpret_cast<int16_t*>(stream), bytes / 4);
@@ -53,7 +59,8 @@ PlatformSound* AudioOutput::LoadSound(const std::string& path) {
   if (read == ReadResult::kMissing) return nullptr;
   auto sample = std::make_unique<MixerSample>();
   if (read == ReadResult::kUnreadable || !DecodeWavSample(bytes, *sample, error)) {
-    std::fprintf(stderr, "gobblox: cannot load the sound %s: %s\n", path.c_str(), error.c_str());
+    std::fprintf(stderr, "gobblox: cannot load the sound %s: %s\n", Printable(path).c_str(),
+                 Printable(error).c_str());
     return nullptr;
   }
   auto* handle = reinterpret_cast<PlatformSound*>(sample.get());

@@ -21,10 +21,16 @@ class AudioOutput {
 
   // Opens the audio device; without one the game runs silent (said once on stderr).
   void OpenDevice();
+  // False when the file cannot be written; FileError() says why.
   bool OpenFile(const std::string& path) { return wav_.Open(path); }
   // Headless: mixes one update's worth of sound into the --audio-out file, if there is one.
   void MixUpdate();
-  void CloseFile() { wav_.Close(); }
+  // False when any write, seek or close of the file failed; FileError() says what.
+  bool CloseFile() { return wav_.Close(); }
+  bool FileFailed() const { return wav_.failed(); }
+  const std::string& FileError() const { return wav_.error(); }
+  // Silences and closes the device (a page that ends stays open: its sound must stop).
+  void CloseDevice();
 
   PlatformSound* LoadSound(const std::string& resolvedPath);
   void PlaySound(PlatformSound* sound, int channel, int flags);

@@ -8,19 +8,19 @@
 
 namespace {
 
-uint32_t Le32(const std::string& b, size_t at) {
+uint32_t Le32(std::string_view b, size_t at) {
   const auto* p = reinterpret_cast<const unsigned char*>(b.data() + at);
   return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24;
 }
 
-uint16_t Le16(const std::string& b, size_t at) {
+uint16_t Le16(std::string_view b, size_t at) {
   const auto* p = reinterpret_cast<const unsigned char*>(b.data() + at);
   return static_cast<uint16_t>(p[0] | p[1] << 8);
 }
 
 // Every chunk must fit in the file; there must be a format and some sound data, at rates and
 // channel counts whose conversion to the mixer's format stays a small multiple of the file.
-bool CheckChunks(const std::string& b, std::string& error) {
+bool CheckChunks(std::string_view b, std::string& error) {
   if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) {
     error = "not a WAV file";
     return false;
@@ -54,7 +54,7 @@ bool CheckChunks(const std::string& b, std::string& error) {
 
 }  // namespace
 
-bool DecodeWavSample(const std::string& bytes, MixerSample& out, std::string& error) {
+bool DecodeWavSample(std::string_view bytes, MixerSample& out, std::string& error) {
   if (!CheckChunks(bytes, error)) return false;
   SDL_AudioSpec spec;
   Uint8* data = nullptr;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/shared/mixer.h"
 
@@ -12,4 +13,4 @@ constexpr size_t kMaxSoundFileBytes = 4 << 20;
 
 // Decodes the bytes of a WAV file into a sample at the mixer's rate, in stereo. False, with the
 // reason in `error`, when they are damaged or hold no sound.
-bool DecodeWavSample(const std::string& bytes, MixerSample& out, std::string& error);
+bool DecodeWavSample(std::string_view bytes, MixerSample& out, std::string& error);

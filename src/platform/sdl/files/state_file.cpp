@@ -4,6 +4,7 @@
 
 #include "platform/shared/atomic_file.h"
 #include "platform/shared/bounded_read.h"
+#include "platform/shared/printable.h"
 
 std::string StateFile::Load() {
   std::string out, error;
@@ -13,7 +14,18 @@ std::string StateFile::Load() {
     std::fprintf(stderr,
                  "gobblox: cannot read the saved game %s (%s); it is left as it is and this run "
                  "starts from the defaults\n",
-                 path_.c_str(), error.c_str());
+                 Printable(path_).c_str(), Printable(error).c_str());
+    keepOld_ = true;
+  }
+  return out;
+}
+
+std::string StateFile::ReadStored() {
+  std::string out, error;
+  if (path_.empty() || keepOld_) return out;
+  if (ReadBoundedFile(path_, kMaxBytes, out, error) == ReadResult::kUnreadable) {
+    std::fprintf(stderr, "gobblox: cannot read the saved game %s (%s); it is left as it is\n",
+                 Printable(path_).c_str(), Printable(error).c_str());
     keepOld_ = true;
   }
   return out;

@@ -16,6 +16,9 @@ class StateFile {
   // temporary files a killed run left. A file that is there but cannot be read (or is no
   // regular file, or is too large) is said on stderr and kept: Save leaves it alone from then on.
   std::string Load();
+  // What the file holds now, read again before a save so that another copy's progress is not
+  // written over; empty when there is none. A file that can no longer be read is kept, as by Load.
+  std::string ReadStored();
   // Replaces the file atomically (WriteFileAtomically). On failure the old file stays as it was
   // and `error` says why.
   bool Save(const std::string& state, std::string& error) const;

@@ -1,7 +1,6 @@
 #include "platform/sdl/files/window_state.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "platform/shared/atomic_file.h"
 #include "platform/shared/bounded_read.h"
@@ -18,14 +17,17 @@ std::string WindowStateText(const WindowState& state) {
          "\nfullscreen=" + (state.fullscreen ? "1" : "0") + "\n";
 }
 
-bool ParseWindowState(const std::string& text, WindowState& out) {
-  std::istringstream in(text);
+bool ParseWindowState(std::string_view text, WindowState& out) {
   WindowState read;
   int fullscreen = -1, seen = 0;
-  for (std::string line; std::getline(in, line);) {
+  while (!text.empty()) {
+    const size_t newline = text.find('\n');
+    const std::string_view line = text.substr(0, newline);
+    text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
     const size_t eq = line.find('=');
-    if (eq == std::string::npos) return false;
-    const std::string name = line.substr(0, eq), value = line.substr(eq + 1);
+    if (eq == std::string_view::npos) return false;
+    const std::string_view name = line.substr(0, eq);
+    const std::string value(line.substr(eq + 1));
     int* field = name == "width"        ? &read.width
                  : name == "height"     ? &read.height
                  : name == "fullscreen" ? &fullscreen

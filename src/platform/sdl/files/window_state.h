@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 struct WindowState {
   int width = 640, height = 480;  // the window's size in screen points, when not fullscreen
@@ -12,7 +13,7 @@ struct WindowState {
 // "width=W\nheight=H\nfullscreen=0|1\n".
 std::string WindowStateText(const WindowState& state);
 // False for anything else: a missing line, an unknown one, a number that is not whole.
-bool ParseWindowState(const std::string& text, WindowState& out);
+bool ParseWindowState(std::string_view text, WindowState& out);
 // Keeps a size between a small window and the desktop (or a generous bound when the desktop's
 // size is not known, 0).
 WindowState ClampWindowState(WindowState state, int desktopWidth, int desktopHeight);

@@ -1,13 +1,22 @@
 #include "platform/sdl/input/session_recorder.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cmath>
 
 #include "platform/platform.h"
+#include "platform/shared/output_file.h"
+#include "platform/shared/printable.h"
 #include "platform/shared/script.h"
 
 namespace {
 
-std::string Number(float v) {
+// Positions as a script holds them: within the reader's bounds (a window's mouse can be far
+// outside it while a button is held).
+std::string Position(float v) {
+  if (!std::isfinite(v)) v = 0;
+  v = std::clamp(v, -ScriptLimits::kMaxCoordinate, ScriptLimits::kMaxCoordinate);
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
   return buf;
@@ -48,12 +57,16 @@ SessionRecorder::~SessionRecorder() {
 }
 
 bool SessionRecorder::Open(const std::string& path, const std::string& header, std::string& error) {
-  file_ = std::fopen(path.c_str(), "w");
+  std::string why;
+  const OutputFile out = OpenOutputFile(path, why);
+  file_ = out.fd >= 0 ? fdopen(out.fd, "w") : nullptr;
   if (file_ == nullptr) {
-    error = "--record: cannot write '" + path + "'";
+    if (out.fd >= 0) close(out.fd);
+    error = "--record: cannot write '" + Printable(path) + "': " + why;
     return false;
   }
   path_ = path;
+  bytes_ = header.size();
   std::fputs(header.c_str(), file_);
   Flush();
   return true;
@@ -61,17 +74,27 @@ bool SessionRecorder::Open(const std::string& path, const std::string& header, s
 
 void SessionRecorder::Write(int tick, const std::string& command) {
   if (file_ == nullptr) return;
-  std::fprintf(file_, "%d %s\n", tick, command.c_str());
+  const std::string line = std::to_string(tick) + " " + command + "\n";
+  // A recording the script reader would refuse would lose it all: past the reader's bounds the
+  // recording stops, whole up to there.
+  if (tick > ScriptLimits::kMaxTick || bytes_ + line.size() > ScriptLimits::kMaxBytes) {
+    Stop("the recording is as long as a script can be");
+    return;
+  }
+  bytes_ += line.size();
+  std::fputs(line.c_str(), file_);
+}
+
+void SessionRecorder::Stop(const std::string& why) {
+  std::fprintf(stderr, "gobblox: --record: %s; '%s' stops here\n", why.c_str(),
+               Printable(path_).c_str());
+  std::fclose(file_);
+  file_ = nullptr;
 }
 
 void SessionRecorder::Flush() {
   if (file_ == nullptr) return;
-  if (std::fflush(file_) != 0 || std::ferror(file_)) {
-    std::fprintf(stderr, "gobblox: --record: writing '%s' failed; the recording stops here\n",
-                 path_.c_str());
-    std::fclose(file_);
-    file_ = nullptr;
-  }
+  if (std::fflush(file_) != 0 || std::ferror(file_)) Stop(std::string("writing failed"));
 }
 
 void SessionRecorder::Line(int tick, const std::string& command) {
@@ -96,7 +119,7 @@ void SessionRecorder::Touches(int tick, const InputDevices& input) {
   if (input.TouchX(0) != touchX_[0] || input.TouchY(0) != touchY_[0]) {
     touchX_[0] = input.TouchX(0);
     touchY_[0] = input.TouchY(0);
-    Write(tick, "mouse " + Number(touchX_[0]) + " " + Number(touchY_[0]));
+    Write(tick, "mouse " + Position(touchX_[0]) + " " + Position(touchY_[0]));
   }
   for (int i = 1; i < InputDevices::kTouches; ++i) {
     const int key = Key::Touch0 + i;
@@ -106,7 +129,7 @@ void SessionRecorder::Touches(int tick, const InputDevices& input) {
     touchX_[i] = x;
     touchY_[i] = y;
     const std::string at =
-        "touch " + std::to_string(i) + " " + Number(touchX_[i]) + " " + Number(touchY_[i]);
+        "touch " + std::to_string(i) + " " + Position(touchX_[i]) + " " + Position(touchY_[i]);
     if (moved && down_[key]) Write(tick, at);  // a finger that moves, or lifts somewhere else
     Changes(down_[key], now, input.KeyHit(key),
             [&](bool down) { Write(tick, down ? at : "untouch " + std::to_string(i)); });
@@ -117,11 +140,14 @@ void SessionRecorder::Touches(int tick, const InputDevices& input) {
 void SessionRecorder::Sample(int tick, const InputDevices& input, int deviceWidth,
                              int deviceHeight) {
   if (file_ == nullptr) return;
-  if (deviceWidth != width_ || deviceHeight != height_) {
+  if (deviceWidth != width_ || deviceHeight != height_ || repeatSize_ > 0) {
+    const bool changed = deviceWidth != width_ || deviceHeight != height_;
+    repeatSize_ = changed ? 0 : repeatSize_ - 1;
     width_ = deviceWidth;
     height_ = deviceHeight;
-    if (width_ > 0 && height_ > 0)
-      Write(tick, "size " + std::to_string(width_) + " " + std::to_string(height_));
+    // Larger than a script may ask for: the replay takes the largest, as close as it gets.
+    auto side = [](int v) { return std::to_string(std::min(v, ScriptLimits::kMaxSize)); };
+    if (width_ > 0 && height_ > 0) Write(tick, "size " + side(width_) + " " + side(height_));
   }
   Touches(tick, input);
   Keys(tick, input);
@@ -132,7 +158,7 @@ void SessionRecorder::Sample(int tick, const InputDevices& input, int deviceWidt
     if (x == stick_[port][0] && y == stick_[port][1]) continue;
     stick_[port][0] = x;
     stick_[port][1] = y;
-    Write(tick, "axis " + std::to_string(port) + " " + Number(x) + " " + Number(y));
+    Write(tick, "axis " + std::to_string(port) + " " + Position(x) + " " + Position(y));
   }
   const std::string text = Typable(typed_);
   typed_.clear();

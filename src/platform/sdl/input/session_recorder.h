@@ -27,6 +27,9 @@ class SessionRecorder {
 
   // Just before update `tick`, with its input in place: what changed since the update before.
   void Sample(int tick, const InputDevices& input, int deviceWidth, int deviceHeight);
+  // Writes the size again at every update until it changes (the window was asked for a new one),
+  // for two seconds at most: a display that never answers must not fill the recording.
+  void RepeatSize() { repeatSize_ = 120; }
   // A line of its own: "blur", "focus", "close", "norender", "clock MS".
   void Line(int tick, const std::string& command);
 
@@ -35,9 +38,12 @@ class SessionRecorder {
   void Keys(int tick, const InputDevices& input);
   void Touches(int tick, const InputDevices& input);
   void Flush();
+  void Stop(const std::string& why);  // says why and closes the file
 
   std::FILE* file_ = nullptr;
   std::string path_;
+  size_t bytes_ = 0;    // written so far
+  int repeatSize_ = 0;  // updates left to write the size in
   std::array<bool, KeyState::kKeys> down_{};
   float touchX_[InputDevices::kTouches] = {}, touchY_[InputDevices::kTouches] = {};
   float stick_[InputDevices::kPorts][2] = {};

@@ -6,8 +6,10 @@
 #include <cstdio>
 
 #include "platform/sdl/files/data_paths.h"
+#include "platform/sdl/video/window_driver.h"
 #include "platform/shared/bounded_read.h"
 #include "platform/shared/headless_clock.h"
+#include "platform/shared/printable.h"
 
 SdlPlatform::SdlSession::~SdlSession() {
   if (started) SDL_Quit();
@@ -37,6 +39,13 @@ bool SdlPlatform::Open(std::string& error) {
     return false;
   }
   session_.started = true;
+  if (!headless_ &&
+      !DriverShowsAWindow(SDL_GetCurrentVideoDriver(), SDL_getenv("SDL_VIDEODRIVER"))) {
+    error =
+        "no window could be opened: there is no display (DISPLAY and WAYLAND_DISPLAY are not "
+        "set, or name none that answers); --headless runs without one";
+    return false;
+  }
 
   std::string statePath = options_.saveFile;
   if (statePath.empty()) {
@@ -51,9 +60,16 @@ bool SdlPlatform::Open(std::string& error) {
   const size_t slash = statePath.rfind('/');
   if (!statePath.empty())
     userFiles_ = ::UserFiles(slash == std::string::npos ? "./" : statePath.substr(0, slash + 1));
+  saveLock_ = SaveLock(statePath);
+  if (saveLock_.OtherCopyRuns())
+    std::fprintf(stderr,
+                 "gobblox: another copy of the game is running on the saved game %s; the progress "
+                 "of both is kept\n",
+                 Printable(statePath).c_str());
 
   const WindowState window = StartWindow(statePath);
   if (!graphics_.Open(headless_, window.width, window.height, error)) return false;
+  TakeDeviceSize();
   if (!headless_) {
     graphics_.SetIcon(ResolveAssetPath(dataDir_, "icons/gobblox-64.png"));
   }
@@ -69,7 +85,7 @@ WindowState SdlPlatform::StartWindow(const std::string& statePath) {
     windowFile_ = WindowStatePath(statePath);
     std::string problem;
     if (!windowFile_.empty()) window = LoadWindowState(windowFile_, problem);
-    if (!problem.empty()) std::fprintf(stderr, "%s\n", problem.c_str());
+    if (!problem.empty()) std::fprintf(stderr, "%s\n", Printable(problem).c_str());
   }
   if (options_.windowWidth > 0) {
     window.width = options_.windowWidth;
@@ -91,7 +107,7 @@ void SdlPlatform::RememberWindow() {
   window.fullscreen = graphics_.IsFullscreen();
   std::string error;
   if (!SaveWindowState(windowFile_, window, error))
-    std::fprintf(stderr, "gobblox: the window size cannot be kept: %s\n", error.c_str());
+    std::fprintf(stderr, "gobblox: the window size cannot be kept: %s\n", Printable(error).c_str());
 }
 
 void SdlPlatform::OpenDevices() {
@@ -146,22 +162,52 @@ std::string SdlPlatform::LoadText(const std::string& path) {
   const std::string file = ResolveAssetPath(dataDir_, path);
   std::string text, error;
   if (ReadBoundedFile(file, kMaxText, text, error) == ReadResult::kUnreadable)
-    std::fprintf(stderr, "gobblox: cannot read %s: %s\n", file.c_str(), error.c_str());
+    std::fprintf(stderr, "gobblox: cannot read %s: %s\n", Printable(file).c_str(),
+                 Printable(error).c_str());
   return text;
 }
 
 void SdlPlatform::SetWindowMode(int width, int height, int, int, int, int, int, int,
                                 bool fullscreen) {
-  graphics_.SetWindowMode(width, height, fullscreen && !headless_);
+  if (headless_) {
+    pendingWidth_ = width;
+    pendingHeight_ = height;
+    return;
+  }
+  graphics_.SetWindowMode(width, height, fullscreen);
+  // The display answers when it will: the recording says the size of every update from here
+  // until it has, so a replay does not follow the request but the window.
+  recorder_.RepeatSize();
+}
+
+void SdlPlatform::TakeWindowMode() {
+  if (pendingWidth_ > 0) graphics_.SetWindowMode(pendingWidth_, pendingHeight_, false);
+  pendingWidth_ = pendingHeight_ = 0;
+}
+
+void SdlPlatform::TakeDeviceSize() {
+  deviceWidth_ = graphics_.Width();
+  deviceHeight_ = graphics_.Height();
+}
+
+std::string SdlPlatform::LockState() {
+  saveLock_.Lock();
+  return stateFile_.ReadStored();
 }
 
 void SdlPlatform::SaveState(const std::string& state) {
   lastSaved_ = state;
   std::string error;
-  if (!stateFile_.Save(state, error) && !saveFailureShown_) {
-    std::fprintf(stderr, "gobblox: the game cannot be saved: %s\n", error.c_str());
+  saveLock_.Lock();  // when LockState did not
+  lastSaveOk_ = stateFile_.Save(state, error);
+  saveLock_.Unlock();
+  if (!lastSaveOk_) {
+    if (!saveFailureShown_)
+      std::fprintf(stderr, "gobblox: the game cannot be saved: %s\n", Printable(error).c_str());
     saveFailureShown_ = true;
+    return;
   }
+  KeepSavedFiles();
 }
 
 std::string SdlPlatform::GetClipboardText() {
@@ -178,17 +224,24 @@ void SdlPlatform::SetClipboardText(const std::string& text) {
   if (session_.started) SDL_SetClipboardText(text.c_str());
 }
 
-void SdlPlatform::Print(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+void SdlPlatform::Print(const std::string& line) {
+  std::fprintf(stderr, "%s\n", Printable(line).c_str());
+}
 
 void SdlPlatform::Error(const std::string& message) {
   if (message.empty()) Exit(0);
-  std::fprintf(stderr, "gobblox: %s\n", message.c_str());
+  std::fprintf(stderr, "gobblox: %s\n", Printable(message).c_str());
   Exit(1);
 }
 
-void SdlPlatform::Exit(int status) {
-  RememberWindow();
-  audio_.CloseFile();
-  std::fflush(nullptr);
-  _exit(status);
+bool SdlPlatform::OpenAudioOut(const std::string& path, std::string& error) {
+  if (audio_.OpenFile(path)) return true;
+  error = "--audio-out: " + audio_.FileError();
+  return false;
+}
+
+int SdlPlatform::FinishAudioOut(int status) {
+  if (audio_.CloseFile()) return status;
+  std::fprintf(stderr, "gobblox: --audio-out: %s\n", Printable(audio_.FileError()).c_str());
+  return 1;
 }

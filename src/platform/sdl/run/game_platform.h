@@ -7,6 +7,7 @@
 #include "platform/app.h"
 #include "platform/platform.h"
 #include "platform/sdl/audio/audio_output.h"
+#include "platform/sdl/files/save_lock.h"
 #include "platform/sdl/files/state_file.h"
 #include "platform/sdl/files/user_files.h"
 #include "platform/sdl/files/window_state.h"
@@ -28,8 +29,8 @@ class SdlPlatform : public Platform {
   // SDL, the window or the headless picture, sound, pads and storage. False with a message when
   // the program cannot run at all.
   bool Open(std::string& error);
-  // Headless --audio-out: false when the file cannot be written.
-  bool OpenAudioOut(const std::string& path) { return audio_.OpenFile(path); }
+  // Headless --audio-out: false with a message when the file cannot be written.
+  bool OpenAudioOut(const std::string& path, std::string& error);
   // --record: false with a message when the file cannot be written.
   bool OpenRecording(const std::string& path, const std::string& header, std::string& error);
 
@@ -47,8 +48,10 @@ class SdlPlatform : public Platform {
   void SetUpdateRate(int updatesPerSecond) override { updateRate_ = updatesPerSecond; }
   int UpdateRate() const override { return updateRate_; }
   int Millisecs() override;
-  int DeviceWidth() override { return graphics_.Width(); }
-  int DeviceHeight() override { return graphics_.Height(); }
+  // The size an update and its render see, taken once before the update: the size a recording
+  // writes for that update.
+  int DeviceWidth() override { return deviceWidth_; }
+  int DeviceHeight() override { return deviceHeight_; }
   void UpdateAsyncEvents() override {}
 
   PlatformImage* LoadImage(const std::string& path, int frameWidth, int frameHeight, int frameCount,
@@ -95,6 +98,8 @@ class SdlPlatform : public Platform {
 
   void SaveState(const std::string& state) override;
   std::string LoadState() override { return stateFile_.Load(); }
+  std::string LockState() override;
+  bool StateSaved() const override { return lastSaveOk_; }
   std::string LoadText(const std::string& path) override;
   std::string LoadUserFile(const std::string& name) override { return userFiles_.Load(name); }
   bool SaveUserFile(const std::string& name, const std::string& bytes,
@@ -115,6 +120,13 @@ class SdlPlatform : public Platform {
   void Print(const std::string& line) override;
   void Error(const std::string& message) override;
 
+  // What a target keeps of the saved files: nothing more on a desktop (the files are the lasting
+  // copy); a page copies them to IndexedDB.
+  void KeepSavedFiles();
+  // A page that is hidden or closed: saved as a focus loss does (browser only).
+  void PageHidden();
+  void BrowserFrame();  // one display frame of a page (browser only)
+
   // For benchmarks and tests: the drawing side without a loop.
   GraphicsDevice& graphics() { return graphics_; }
 
@@ -123,15 +135,25 @@ class SdlPlatform : public Platform {
   void OpenDevices();
   // The loop's steps (main_loop.cpp).
   int RunHeadless(App& app);
+  // A window's run: a loop on a desktop, a frame callback in a browser (sdl/desktop/,
+  // sdl/browser/).
   int RunWindowed(App& app);
+  static constexpr int kFrameDone = -1;
+  int WindowFrame(App& app, double early);
+  void StartClock();  // the first update is due now
   // The size and mode the window opens in: remembered, then overridden by the command line.
   WindowState StartWindow(const std::string& statePath);
   // The window's size and mode into the window file, for the next run (windowed runs only).
   void RememberWindow();
+  // Closes the --audio-out file; a failure of any of its writes is said and turns `status` to 1.
+  int FinishAudioOut(int status);
   void PumpEvents(App& app);
   // After SIGTERM or SIGINT: saves as a focus loss does and ends with status 0.
   void StopOnSignal(App& app);
   void RunUpdate(App& app);
+  // Before an update: a headless window mode asked for in the update before, then the size.
+  void TakeWindowMode();
+  void TakeDeviceSize();
   void Render(App& app);
   void ApplyScriptInput(App& app, int tick);
   // Script outputs due after `tick` (shots, dumps, quit).
@@ -158,11 +180,17 @@ class SdlPlatform : public Platform {
   RandomGenerator random_;
   StateFile stateFile_;
   ::UserFiles userFiles_;
+  SaveLock saveLock_;  // shared with the other copies of the game on the same save
+  bool lastSaveOk_ = true;
   std::string windowFile_;  // empty: the window is not remembered (headless, or nowhere to keep it)
   bool startFullscreen_ = false;
   std::string lastSaved_;
   bool saveFailureShown_ = false;
   int updateRate_ = 60;
+  int deviceWidth_ = 0, deviceHeight_ = 0;
+  // Headless: the size the game asked for, given to the picture at the next update, as a window
+  // gets it from the display at the earliest.
+  int pendingWidth_ = 0, pendingHeight_ = 0;
   int update_ = 0;  // updates run so far
   // In a window the clock is read once an update (and once a render), so that a recording can
   // carry the one value an update saw; a recording's `clock` line sets it for its update.
@@ -177,7 +205,10 @@ class SdlPlatform : public Platform {
   bool closeRequested_ = false;
   bool quitRequested_ = false;
   bool screenshotRequested_ = false;
+  bool outputFailed_ = false;  // a script's shot or dump could not be written
   bool devicesOpen_ = false;
+  double nextUpdate_ = 0;  // when the next update is due (seconds of the performance counter)
+  App* app_ = nullptr;     // the app of a run driven by frame callbacks
   const Script* script_ = nullptr;
   size_t inputCursor_ = 0, outputCursor_ = 0;
 };

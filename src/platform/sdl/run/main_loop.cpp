@@ -1,11 +1,14 @@
 // The main loop: fixed-step updates, one render per presented frame, scripted input and outputs.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 
 #include "platform/sdl/run/game_platform.h"
 #include "platform/sdl/run/stop_signals.h"
+#include "platform/shared/output_file.h"
+#include "platform/shared/printable.h"
 
 namespace {
 
@@ -37,51 +40,53 @@ int SdlPlatform::RunHeadless(App& app) {
   while (update_ < last && !quitRequested_) {
     StopOnSignal(app);
     RunUpdate(app);
+    if (audio_.FileFailed()) return FinishAudioOut(1);
     // The game renders every update as in a window; only a picture a shot reads becomes pixels.
     // Each frame starts from a clear, so that picture is the same either way.
     graphics_.SetDrawing(ShotDue(update_));
     Render(app);
   }
-  audio_.CloseFile();
-  return 0;
+  // A shot or dump the script asked for and did not get is a failed run, said where it failed.
+  return FinishAudioOut(outputFailed_ ? 1 : 0);
 }
 
-// Ends through Exit, which also remembers the window.
-int SdlPlatform::RunWindowed(App& app) {
-  double next = Now();
-  for (;;) {
-    PumpEvents(app);
-    StopOnSignal(app);
-    const double period = updateRate_ > 0 ? 1.0 / updateRate_ : 0.0;
-    const double t = Now();
-    int ran = 0;
-    if (period <= 0) {  // no rate set: one update per frame
-      RunUpdate(app);
-      ran = 1;
-      next = t;
-    }
-    for (; period > 0 && t >= next && ran < kMaxCatchUp; ++ran) {
-      RunUpdate(app);
-      next += period;
-      if (options_.ticks >= 0 && update_ >= options_.ticks) return 0;
-    }
-    if (options_.ticks >= 0 && update_ >= options_.ticks) return 0;
-    if (t >= next) next = t;  // too far behind: drop the backlog instead of spiralling
-    if (ran == 0) {
-      // Nothing new to show: wait for the next update (or an event) rather than spin, whether
-      // or not the display holds presents to its refresh rate.
-      const int ms = static_cast<int>(std::ceil((next - Now()) * 1000.0));
-      if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
-      continue;
-    }
-    Render(app);
-    if (!devicesOpen_) {
-      devicesOpen_ = true;
-      OpenDevices();
-    }
-    if (quitRequested_) return 0;
+// One pass of a window's loop: events, the updates due (or due within `early` seconds), and a
+// render when any ran. Returns kFrameDone when the run is over, else the milliseconds to wait for
+// the next update (0: none). A desktop loops on it (desktop/window_loop.cpp), a page calls it
+// once a display frame (browser/frame_loop.cpp).
+int SdlPlatform::WindowFrame(App& app, double early) {
+  PumpEvents(app);
+  StopOnSignal(app);
+  const double period = updateRate_ > 0 ? 1.0 / updateRate_ : 0.0;
+  const double t = Now();
+  int ran = 0;
+  if (period <= 0) {  // no rate set: one update per frame
+    RunUpdate(app);
+    ran = 1;
+    nextUpdate_ = t;
   }
+  for (; period > 0 && t + early >= nextUpdate_ && ran < kMaxCatchUp; ++ran) {
+    RunUpdate(app);
+    nextUpdate_ += period;
+    if (options_.ticks >= 0 && update_ >= options_.ticks) return kFrameDone;
+  }
+  if (options_.ticks >= 0 && update_ >= options_.ticks) return kFrameDone;
+  if (t >= nextUpdate_) nextUpdate_ = t;  // too far behind: drop the backlog instead of spiralling
+  if (ran == 0) {
+    // Nothing new to show: wait for the next update (or an event) rather than spin, whether
+    // or not the display holds presents to its refresh rate.
+    const int ms = static_cast<int>(std::ceil((nextUpdate_ - Now()) * 1000.0));
+    return ms > 0 ? ms : 0;
+  }
+  Render(app);
+  if (!devicesOpen_) {
+    devicesOpen_ = true;
+    OpenDevices();
+  }
+  return quitRequested_ ? kFrameDone : 0;
 }
+
+void SdlPlatform::StartClock() { nextUpdate_ = Now(); }
 
 void SdlPlatform::PumpEvents(App& app) {
   SDL_Event e;
@@ -121,11 +126,18 @@ void SdlPlatform::StopOnSignal(App& app) {
 
 void SdlPlatform::RunUpdate(App& app) {
   const int tick = update_ + 1;
-  // A window that ran this update without showing the one before: a replay skips that render too.
-  if (!renderedSinceUpdate_ && !headless_) recorder_.Line(update_, "norender");
+  // A window that ran this update without showing the one before: a replay skips that render too,
+  // and what the script wanted after that update is taken now, as a replay takes it.
+  if (!renderedSinceUpdate_ && !headless_) {
+    recorder_.Line(update_, "norender");
+    TakeScriptOutputs(app, update_);
+    if (quitRequested_) Exit(0);
+  }
   renderedSinceUpdate_ = false;
+  TakeWindowMode();
   ApplyScriptInput(app, tick);
   input_.keys().BeginUpdate();
+  TakeDeviceSize();
   recorder_.Sample(tick, input_, DeviceWidth(), DeviceHeight());
   update_ = tick;
   ReadClock();
@@ -149,7 +161,7 @@ void SdlPlatform::Render(App& app) {
     screenshotRequested_ = false;
     const std::string path = NextScreenshotPath();
     if (SaveScreenshotFile(path))
-      std::fprintf(stderr, "gobblox: screenshot saved to %s\n", path.c_str());
+      std::fprintf(stderr, "gobblox: screenshot saved to %s\n", Printable(path).c_str());
   }
   TakeScriptOutputs(app, update_);
   graphics_.EndFrame();
@@ -227,7 +239,7 @@ void SdlPlatform::TakeScriptOutputs(App& app, int tick) {
   for (; outputCursor_ < events.size() && events[outputCursor_].tick <= tick; ++outputCursor_) {
     const ScriptEvent& e = events[outputCursor_];
     if (!IsOutput(e.op)) continue;
-    if (e.op == ScriptOp::Shot) SaveScreenshotFile(e.text);
+    if (e.op == ScriptOp::Shot && !SaveScreenshotFile(e.text)) outputFailed_ = true;
     if (e.op == ScriptOp::Dump) WriteDump(app, e.text, e.line);
     if (e.op == ScriptOp::Quit) quitRequested_ = true;
   }
@@ -244,19 +256,22 @@ void SdlPlatform::WriteDump(App& app, const std::string& path, int line) {
   std::string text = app.DumpState();
   if (!text.empty() && text.back() != '\n') text.push_back('\n');
   text += "savedState=" + lastSaved_ + "\n";
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr || std::fwrite(text.data(), 1, text.size(), f) != text.size()) {
+  std::string why;
+  const OutputFile out = OpenOutputFile(path, why);  // a FIFO nobody reads: refused, not waited on
+  bool ok = out.fd >= 0 && WriteAllBytes(out.fd, text.data(), text.size());
+  if (out.fd >= 0 && close(out.fd) != 0) ok = false;
+  if (!ok) {
+    outputFailed_ = true;
     std::fprintf(stderr, "gobblox: %s:%d: cannot write the dump '%s'\n",
-                 options_.scriptFile.c_str(), line, path.c_str());
+                 Printable(options_.scriptFile).c_str(), line, Printable(path).c_str());
   }
-  if (f) std::fclose(f);
 }
 
 bool SdlPlatform::SaveScreenshotFile(const std::string& path) {
   std::string error;
   if (graphics_.SaveScreenshot(path, error)) return true;
-  std::fprintf(stderr, "gobblox: cannot save the screenshot '%s': %s\n", path.c_str(),
-               error.c_str());
+  std::fprintf(stderr, "gobblox: cannot save the screenshot '%s': %s\n", Printable(path).c_str(),
+               Printable(error).c_str());
   return false;
 }
 

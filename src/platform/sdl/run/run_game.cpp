@@ -1,15 +1,15 @@
 // The entry into the platform: command line, script, data folder, then the game's run.
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "platform/sdl/files/data_paths.h"
 #include "platform/sdl/run/game_platform.h"
+#include "platform/sdl/run/script_file.h"
 #include "platform/sdl/run/sdl_platform.h"
 #include "platform/sdl/run/stop_signals.h"
 #include "platform/shared/bounded_read.h"
 #include "platform/shared/command_line.h"
+#include "platform/shared/printable.h"
 #include "platform/shared/script.h"
 
 #ifndef GOBBLOX_VERSION
@@ -23,15 +23,6 @@ namespace {
 
 constexpr size_t kMaxPackFile =
     1 << 20;  // the game refuses a pack far smaller; this only bounds the read
-
-bool ReadText(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return !in.bad();
-}
 
 std::string ExecutableDir() {
   std::string dir;
@@ -88,7 +79,7 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp, const std::string&
   CommandLine options;
   std::string error;
   if (!ParseCommandLine(argc, argv, options, error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+    std::fprintf(stderr, "%s\n", Printable(error).c_str());
     return 2;
   }
   if (options.help) {
@@ -115,29 +106,46 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp, const std::string&
   Script script;
   if (!options.scriptFile.empty()) {
     std::string text;
-    if (!ReadText(options.scriptFile, text)) {
-      std::fprintf(stderr, "gobblox: cannot read the script '%s'\n", options.scriptFile.c_str());
+    const ScriptFileRead read = ReadScriptFile(options.scriptFile, text, error);
+    if (read == ScriptFileRead::kStopped) return 0;  // stopped while waiting for the pipe
+    if (read == ScriptFileRead::kRefused) {
+      std::fprintf(stderr, "gobblox: cannot read the script '%s': %s\n",
+                   Printable(options.scriptFile).c_str(), Printable(error).c_str());
       return 2;
     }
     if (!ParseScript(text, options.scriptFile, script, error)) {
-      std::fprintf(stderr, "gobblox: %s\n", error.c_str());
+      std::fprintf(stderr, "gobblox: %s\n", Printable(error).c_str());
       return 2;
     }
   }
   if (!options.dataDir.empty() && !IsDirectory(options.dataDir)) {
-    std::fprintf(stderr, "gobblox: --data: '%s' is not a folder\n", options.dataDir.c_str());
+    std::fprintf(stderr, "gobblox: --data: '%s' is not a folder\n",
+                 Printable(options.dataDir).c_str());
     return 2;
   }
   const std::string dataDir = ChooseDataDir(options.dataDir, ExecutableDir(), GOBBLOX_SHARE_DIR);
 
   auto platform = std::make_unique<SdlPlatform>(options, dataDir);
-  if (!options.audioOut.empty() && !platform->OpenAudioOut(options.audioOut)) {
-    std::fprintf(stderr, "gobblox: --audio-out: cannot write '%s'\n", options.audioOut.c_str());
-    return 2;
+  if (!options.audioOut.empty()) {
+    // Refused before it starts rather than cut off hours later: the header's sizes wrap past 4 GiB.
+    const long long updates = options.ticks >= 0 ? options.ticks : script.lastTick;
+    const long long most =
+        WavWriter::kMaxDataBytes / (AudioOutput::kFramesPerUpdate * WavWriter::kBytesPerFrame);
+    if (updates > most) {
+      std::fprintf(stderr,
+                   "gobblox: --audio-out: a run of %lld updates is more sound than a WAV file "
+                   "holds (4 GiB, %lld updates)\n",
+                   updates, most);
+      return 2;
+    }
+    if (!platform->OpenAudioOut(options.audioOut, error)) {
+      std::fprintf(stderr, "gobblox: %s\n", Printable(error).c_str());
+      return 2;
+    }
   }
   if (!options.recordFile.empty() &&
       !platform->OpenRecording(options.recordFile, RecordingHeader(argc, argv), error)) {
-    std::fprintf(stderr, "gobblox: %s\n", error.c_str());
+    std::fprintf(stderr, "gobblox: %s\n", Printable(error).c_str());
     return 2;
   }
   // The game is made before the window opens, so that a room it refuses opens no window.
@@ -146,7 +154,7 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp, const std::string&
   if (options.practicePack > 0) app->OpenPractice(options.practicePack, options.practiceLevel);
   if (!StartOwnRoom(options, *app)) return 2;
   if (!platform->Open(error)) {
-    std::fprintf(stderr, "gobblox: %s\n", error.c_str());
+    std::fprintf(stderr, "gobblox: %s\n", Printable(error).c_str());
     return 1;
   }
   if (platform->StartsFullscreen()) {

@@ -14,3 +14,7 @@ using AppFactory = std::function<std::unique_ptr<App>(Platform&)>;
 // Returns the process exit status. --help prints `helpTail` (the game's controls) after the
 // options.
 int RunGame(int argc, char** argv, const AppFactory& makeApp, const std::string& helpTail = "");
+
+// True for a page shown on a touch screen (never a headless run): the game's on-screen pad shows.
+// Asked once the platform is open.
+bool OnTouchScreen();

@@ -17,6 +17,9 @@ void CatchStopSignals() {
   action.sa_flags = SA_RESETHAND | SA_RESTART;
   sigaction(SIGTERM, &action, nullptr);
   sigaction(SIGINT, &action, nullptr);
+  // A reader of --audio-out or --record that goes away is a failed write, said and ended with
+  // status 1, not a silent death.
+  signal(SIGPIPE, SIG_IGN);
 }
 
 bool StopSignalled() { return stopSignalled != 0; }

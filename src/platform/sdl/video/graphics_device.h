@@ -21,6 +21,9 @@ struct SheetImage {
   // Bitmap fonts (sheets under fonts/) are pixel art: texels per font pixel, from the file's
   // density suffix; 0 for every other sheet.
   int pixelArtDensity = 0;
+  // Frame sizes are in the game's units; a sheet drawn from the next density down (its own file
+  // missing) has half as many texels per unit.
+  int texelDivisor = 1;
   // Per frame: kSolid when no texel is see-through, kSealed when the texels around it are not
   // either (filtering reaches them).
   static constexpr Uint8 kSeeThrough = 0, kSolid = 1, kSealed = 2;
@@ -136,8 +139,13 @@ class GraphicsDevice {
   bool deferring_ = false, cacheServed_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* target_ = nullptr;  // headless only
-  int targetWidth_ = 0, targetHeight_ = 0;
+  SDL_Texture* target_ = nullptr;           // headless only
+  int targetWidth_ = 0, targetHeight_ = 0;  // the device size the game sees
+  // The headless picture itself: the device size, or smaller, of the same shape, when the device
+  // is larger than kMaxPictureSide (picture_size.h).
+  int pictureWidth_ = 0, pictureHeight_ = 0;
+  bool pictureCapShown_ = false;
+  void TargetThePicture();  // the picture as render target, drawn in device pixels
   int windowedWidth_ = 0, windowedHeight_ = 0;
   Uint8 red_ = 255, green_ = 255, blue_ = 255, alpha_ = 255;
   SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;

@@ -33,6 +33,16 @@ SDL_ScaleMode FontSampling(const SheetImage& s, float scaleX, float scaleY) {
   return fontPixel >= 1.0f ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
 }
 
+// The file of the next density down ("-hd2" to "-hd", "-hd" to none), or empty.
+std::string LowerDensityPath(const std::string& path) {
+  for (const std::string_view tail : {"-hd2.png", "-hd.png"}) {
+    if (path.size() > tail.size() &&
+        path.compare(path.size() - tail.size(), tail.size(), tail) == 0)
+      return path.substr(0, path.size() - tail.size()) + (tail == "-hd2.png" ? "-hd.png" : ".png");
+  }
+  return {};
+}
+
 }  // namespace
 
 namespace {
@@ -80,19 +90,30 @@ PlatformImage* GraphicsDevice::LoadImage(const std::string& resolvedPath, int fr
   auto found = sheets_.find(key);
   if (found != sheets_.end()) return reinterpret_cast<PlatformImage*>(found->second.get());
 
-  SDL_Texture*& texture = textures_[resolvedPath];
+  // A data set without the densest sheets (the browser's first download) draws them from the
+  // next density down, at the same size.
+  std::string file = resolvedPath;
+  int divisor = 1;
+  std::error_code ec;
+  while (!std::filesystem::exists(file, ec) && frameWidth % (divisor * 2) == 0 &&
+         frameHeight % (divisor * 2) == 0 && !LowerDensityPath(file).empty()) {
+    file = LowerDensityPath(file);
+    divisor *= 2;
+  }
+  const int texelWidth = frameWidth / divisor, texelHeight = frameHeight / divisor;
+  SDL_Texture*& texture = textures_[file];
   std::vector<Uint8> opacity;
   if (texture == nullptr) {
-    SDL_Surface* surface = LoadPngSurface(resolvedPath);
+    SDL_Surface* surface = LoadPngSurface(file);
     if (surface == nullptr) {
-      textures_.erase(resolvedPath);
+      textures_.erase(file);
       return nullptr;
     }
-    opacity = FrameOpacity(surface, frameWidth, frameHeight, frameCount);
+    opacity = FrameOpacity(surface, texelWidth, texelHeight, frameCount);
     texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (texture == nullptr) {
-      textures_.erase(resolvedPath);
+      textures_.erase(file);
       return nullptr;
     }
   }
@@ -102,7 +123,8 @@ PlatformImage* GraphicsDevice::LoadImage(const std::string& resolvedPath, int fr
   sheet->frameWidth = frameWidth;
   sheet->frameHeight = frameHeight;
   sheet->frameCount = frameCount;
-  sheet->columns = std::max(1, sheet->width / frameWidth);
+  sheet->texelDivisor = divisor;
+  sheet->columns = std::max(1, sheet->width / texelWidth);
   sheet->pixelArtDensity = PixelArtDensity(resolvedPath);
   // A second cut of a texture already loaded has no pixels at hand: it blends everywhere.
   sheet->opacity = opacity;
@@ -143,8 +165,8 @@ void GraphicsDevice::DrawImage(PlatformImage* image, float x, float y, float rot
   if (!drawing_ || image == nullptr) return;
   const SheetImage& s = *reinterpret_cast<SheetImage*>(image);
   if (frame < 0 || frame >= s.frameCount) return;
-  const int srcX = (frame % s.columns) * s.frameWidth, srcY = (frame / s.columns) * s.frameHeight;
-  if (srcX + s.frameWidth > s.width || srcY + s.frameHeight > s.height) return;
+  const int tw = s.frameWidth / s.texelDivisor, th = s.frameHeight / s.texelDivisor;
+  if ((frame % s.columns) * tw + tw > s.width || (frame / s.columns) * th + th > s.height) return;
   Submit(DrawCall{DrawCall::kImage, image, x, y, rotation, scaleX, scaleY, frame, red_, green_,
                   blue_, alpha_, blend_});
 }
@@ -152,6 +174,7 @@ void GraphicsDevice::DrawImage(PlatformImage* image, float x, float y, float rot
 // Where a copy lands, and whether it needs no blending.
 GraphicsDevice::ImagePlacement GraphicsDevice::Place(const DrawCall& c) const {
   const SheetImage& s = *reinterpret_cast<SheetImage*>(c.image);
+  const int tw = s.frameWidth / s.texelDivisor, th = s.frameHeight / s.texelDivisor;
   ImagePlacement p;
   // Local point u of the frame lands at x + (u - handle) * scale before rotation; a negative
   // scale mirrors the frame about its handle.
@@ -164,7 +187,7 @@ GraphicsDevice::ImagePlacement GraphicsDevice::Place(const DrawCall& c) const {
   // An opaque frame at full alpha needs no blending. Filtering can reach the texels around a
   // frame, so they must be opaque too, or the frame's edges must lie off the screen.
   const Uint8 opacity = s.opacity[static_cast<size_t>(c.frame)];
-  const float margin = std::max({1.0f, w / s.frameWidth, h / s.frameHeight}) + 1.0f;
+  const float margin = std::max({1.0f, w / tw, h / th}) + 1.0f;
   const bool edgesOff = c.rotation == 0 && left <= -margin && top <= -margin &&
                         left + w >= static_cast<float>(Width()) + margin &&
                         top + h >= static_cast<float>(Height()) + margin;
@@ -176,8 +199,8 @@ GraphicsDevice::ImagePlacement GraphicsDevice::Place(const DrawCall& c) const {
 
 void GraphicsDevice::DrawImageNow(const DrawCall& c) {
   const SheetImage& s = *reinterpret_cast<SheetImage*>(c.image);
-  const SDL_Rect src{(c.frame % s.columns) * s.frameWidth, (c.frame / s.columns) * s.frameHeight,
-                     s.frameWidth, s.frameHeight};
+  const int tw = s.frameWidth / s.texelDivisor, th = s.frameHeight / s.texelDivisor;
+  const SDL_Rect src{(c.frame % s.columns) * tw, (c.frame / s.columns) * th, tw, th};
   const ImagePlacement place = Place(c);
   const SDL_FRect& dst = place.dst;
   const float left = dst.x, top = dst.y, w = dst.w, h = dst.h;
@@ -194,8 +217,8 @@ void GraphicsDevice::DrawImageNow(const DrawCall& c) {
   SDL_SetTextureBlendMode(s.texture, place.solid ? SDL_BLENDMODE_NONE : c.blend);
   // Filtering is for turned and scaled frames; a copy of texels onto whole pixels takes them as
   // they are (the same picture, less work). Font pixels keep their own rule.
-  const bool copy = rotation == 0 && w == s.frameWidth && h == s.frameHeight &&
-                    left == std::floor(left) && top == std::floor(top);
+  const bool copy =
+      rotation == 0 && w == tw && h == th && left == std::floor(left) && top == std::floor(top);
   SetScaleMode(s.texture, s.pixelArtDensity > 0 ? FontSampling(s, scaleX, scaleY)
                           : copy                ? SDL_ScaleModeNearest
                                                 : SDL_ScaleModeLinear);

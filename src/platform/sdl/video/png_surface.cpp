@@ -6,17 +6,18 @@
 #include <cstdio>
 
 #include "platform/shared/bounded_read.h"
+#include "platform/shared/printable.h"
 
 namespace {
 
-uint32_t Be32(const std::string& b, size_t at) {
+uint32_t Be32(std::string_view b, size_t at) {
   const auto* p = reinterpret_cast<const unsigned char*>(b.data() + at);
   return uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
 }
 
 // Every chunk must lie inside the file, up to an IEND: the decoder is never left reading past
 // the end (where it can go round for ever on a damaged chunk).
-bool ChunksFit(const std::string& b) {
+bool ChunksFit(std::string_view b) {
   for (size_t at = 8; at + 12 <= b.size();) {
     const uint32_t length = Be32(b, at);
     if (length > b.size() - at - 12) return false;
@@ -28,7 +29,7 @@ bool ChunksFit(const std::string& b) {
 
 }  // namespace
 
-SDL_Surface* DecodePngSurface(const std::string& bytes, std::string& error) {
+SDL_Surface* DecodePngSurface(std::string_view bytes, std::string& error) {
   // Signature, then the header chunk: length 13, "IHDR", width, height.
   static const char kSignature[] = "\x89PNG\r\n\x1a\n";
   if (bytes.size() < 24 || bytes.compare(0, 8, kSignature, 8) != 0 ||
@@ -58,6 +59,7 @@ SDL_Surface* LoadPngSurface(const std::string& path) {
   if (read == ReadResult::kMissing) return nullptr;
   SDL_Surface* s = read == ReadResult::kRead ? DecodePngSurface(bytes, error) : nullptr;
   if (s == nullptr)
-    std::fprintf(stderr, "gobblox: cannot load the image %s: %s\n", path.c_str(), error.c_str());
+    std::fprintf(stderr, "gobblox: cannot load the image %s: %s\n", Printable(path).c_str(),
+                 Printable(error).c_str());
   return s;
 }

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/sdl/video/graphics_device.h"
+#include "platform/sdl/video/picture_size.h"
 #include "platform/sdl/video/renderer_choice.h"
+#include "platform/shared/printable.h"
 
 namespace {
 
@@ -72,8 +74,8 @@ bool GraphicsDevice::Open(bool headless, int width, int height, std::string& err
 void GraphicsDevice::OpenWindowRenderer() {
   std::string problem;
   const RendererChoice choice = ParseRendererChoice(SDL_getenv("GOBBLOX_RENDERER"), problem);
-  if (!problem.empty()) std::fprintf(stderr, "gobblox: %s\n", problem.c_str());
-  const bool noCard = choice == RendererChoice::Auto && !HasGraphicsDevice("/dev");
+  if (!problem.empty()) std::fprintf(stderr, "gobblox: %s\n", Printable(problem).c_str());
+  const bool noCard = choice == RendererChoice::Auto && !MachineHasGraphicsCard();
   if (noCard)
     std::fprintf(stderr,
                  "gobblox: no graphics card found, so GL would draw on the CPU: SDL's software "
@@ -99,17 +101,34 @@ void GraphicsDevice::OpenWindowRenderer() {
 }
 
 bool GraphicsDevice::MakeTarget(int width, int height) {
+  const PictureSize picture = CappedPicture(width, height);
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                     width, height);
+                                     picture.width, picture.height);
   if (t == nullptr) return false;
   if (target_) SDL_DestroyTexture(target_);
   target_ = t;
   targetWidth_ = width;
   targetHeight_ = height;
-  SDL_SetRenderTarget(renderer_, target_);
+  pictureWidth_ = picture.width;
+  pictureHeight_ = picture.height;
+  if (picture.capped && !pictureCapShown_) {
+    pictureCapShown_ = true;
+    std::fprintf(stderr,
+                 "gobblox: headless pictures are at most %d pixels a side: %d x %d is drawn at "
+                 "%d x %d, the same shape (the game sees %d x %d)\n",
+                 kMaxPictureSide, width, height, picture.width, picture.height, width, height);
+  }
+  TargetThePicture();
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   return true;
+}
+
+void GraphicsDevice::TargetThePicture() {
+  SDL_SetRenderTarget(renderer_, target_);  // which also sets the scale back to 1
+  if (pictureWidth_ != targetWidth_ || pictureHeight_ != targetHeight_)
+    SDL_RenderSetScale(renderer_, static_cast<float>(pictureWidth_) / targetWidth_,
+                       static_cast<float>(pictureHeight_) / targetHeight_);
 }
 
 int GraphicsDevice::Width() const {
@@ -136,7 +155,7 @@ float GraphicsDevice::PixelsPerPoint() const {
 
 void GraphicsDevice::BeginFrame() {
   if (!drawing_) return;
-  if (headless_) SDL_SetRenderTarget(renderer_, target_);
+  if (headless_) TargetThePicture();
   // A window mode change can reach the renderer after its first frame at the new size.
   if (!headless_) SDL_RenderSetViewport(renderer_, nullptr);
   // The frame starts from black; the clear waits for the first drawing call (the game starts

@@ -18,3 +18,7 @@ bool IsSoftwareRasteriser(const std::string& glRenderer);
 // NVIDIA's own driver or WSL's. Without one, GL can only rasterise on the CPU, and making a GL
 // context just to read so would cost most of the start-up.
 bool HasGraphicsDevice(const std::string& devFolder);
+
+// False where GL could only draw on the CPU. A desktop looks for a card under /dev; in a browser
+// WebGL is the browser's own business, so the page always asks for it.
+bool MachineHasGraphicsCard();

@@ -1,0 +1,184 @@
+// The browser build beside the native one, interleaved round by round, medians:
+//   xvfb-run -a -s "-screen 0 1024x768x24" node bench/web/side_by_side.js [--rounds N]
+// - first: seconds from the start (the process; the page's navigation) to the first update of
+//   the main menu
+// - fps: frames presented per second in play (the game's own meter, pack 1 room 1, update 600)
+// - cpu: % of one core on the main menu over 5 s: the page (all chromium processes; WebGL, and
+//   SDL's software renderer through GOBBLOX_RENDERER=software) beside a
+//   page drawing one full-screen image a frame, the native game beside bench_backdrop_loop
+// - memory: proportional set size (MB) of the same, at the end of that span
+// Needs build/ (native) and build-web/ (scripts/web/build.sh); run from the repository.
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { spawn, execFileSync } = require('child_process');
+const root = path.resolve(__dirname, '../..');
+const { serve, launch, openPage } = require(path.join(root, 'tests/web/browser.js'));
+
+const rounds = +(process.argv[process.argv.indexOf('--rounds') + 1] || 5) || 5;
+const native = path.join(root, 'build/gobblox');
+const backdrop = path.join(root, 'build/bench_backdrop_loop');
+const data = path.join(root, 'build-web/web-data');
+const W = 800, H = 600, WARM = 2000, SPAN = 5000;
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[s.length >> 1]; };
+
+function tree(pid) {
+  const all = [pid];
+  for (let i = 0; i < all.length; ++i) {
+    try {
+      const kids = fs.readFileSync(`/proc/${all[i]}/task/${all[i]}/children`, 'utf8').trim();
+      if (kids) all.push(...kids.split(/\s+/).map(Number));
+    } catch (e) { /* gone */ }
+  }
+  return all;
+}
+function cpuTicks(pids) {
+  let t = 0;
+  for (const p of pids) {
+    try {
+      const f = fs.readFileSync(`/proc/${p}/stat`, 'utf8').split(')').pop().trim().split(/\s+/);
+      t += +f[11] + +f[12];
+    } catch (e) { /* gone */ }
+  }
+  return t;
+}
+function pssMb(pids) {
+  let kb = 0;
+  for (const p of pids) {
+    try {
+      kb += +/Pss:\s+(\d+)/.exec(fs.readFileSync(`/proc/${p}/smaps_rollup`, 'utf8'))[1];
+    } catch (e) { /* gone */ }
+  }
+  return kb / 1024;
+}
+async function cpuAndMemory(pidsOf) {
+  await sleep(WARM);
+  const c0 = cpuTicks(pidsOf()), t0 = Date.now();
+  await sleep(SPAN);
+  const c1 = cpuTicks(pidsOf()), t1 = Date.now();
+  return { cpu: (100 * (c1 - c0) / 100) / ((t1 - t0) / 1000), mem: pssMb(pidsOf()) };
+}
+
+function probeFirstMenuUpdate() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'gobblox-probe-'));
+  let script = '';
+  for (let t = 1; t <= 120; ++t) script += `${t} dump d${t}.txt\n`;
+  fs.writeFileSync(path.join(dir, 's.txt'), script);
+  execFileSync(native, ['--headless', '--data', data, '--save-file', 'save.txt', '--script', 's.txt',
+    '--window', `${W}x${H}`], { cwd: dir });
+  for (let t = 1; t <= 120; ++t) {
+    const d = fs.readFileSync(path.join(dir, `d${t}.txt`), 'utf8');
+    if (/^loadStep=0$/m.test(d) && /^screenMode=1$/m.test(d)) return t;
+  }
+  throw new Error('no menu in 120 updates');
+}
+
+async function nativeRun(program, args, waitFile, measure) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'gobblox-native-'));
+  fs.writeFileSync(path.join(dir, 's.txt'), args.script);
+  const t0 = process.hrtime.bigint();
+  const child = spawn(program, ['--data', data, '--save-file', path.join(dir, 'save.txt'),
+    '--window', `${W}x${H}`, '--script', 's.txt', ...args.extra], { cwd: dir, stdio: 'ignore',
+    env: { ...process.env, SDL_AUDIODRIVER: 'dummy' } });
+  const out = {};
+  try {
+    const file = path.join(dir, waitFile);
+    while (!fs.existsSync(file)) await sleep(1);
+    out.first = Number(process.hrtime.bigint() - t0) / 1e9;
+    if (measure === 'cpu') Object.assign(out, await cpuAndMemory(() => [child.pid]));
+    if (measure === 'dump') {
+      await sleep(50);
+      out.dump = fs.readFileSync(file, 'utf8');
+    }
+  } finally {
+    child.kill('SIGKILL');
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+  return out;
+}
+
+async function pageRun(site, query, files, waitFile, measure, env = {}) {
+  const browser = await launch();
+  const out = {};
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: W, height: H });
+    await page.evaluateOnNewDocument((f, e) => { window.gobbloxFiles = f; window.gobbloxEnv = e; },
+      files, env);
+    page.goto(site + 'index.html?' + query);
+    out.first = await (await page.waitForFunction((f) => {
+      try { Module.FS.stat(f); return performance.now() / 1000; } catch (e) { return false; }
+    }, { polling: 2, timeout: 60000 }, waitFile)).jsonValue();
+    const pids = () => tree(browser.process().pid);
+    if (measure === 'cpu') Object.assign(out, await cpuAndMemory(pids));
+    if (measure === 'dump') out.dump = await page.evaluate((f) => Module.FS.readFile(f, { encoding: 'utf8' }), waitFile);
+  } finally {
+    await browser.close();
+  }
+  return out;
+}
+
+async function referenceRun(site) {
+  const browser = await launch();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: W, height: H });
+    await page.goto(site + 'reference.html');
+    return await cpuAndMemory(() => tree(browser.process().pid));
+  } finally {
+    await browser.close();
+  }
+}
+
+async function main() {
+  const menuTick = probeFirstMenuUpdate();
+  const web = await serve(path.join(root, 'build-web'));
+  const refDir = fs.mkdtempSync(path.join(os.tmpdir(), 'gobblox-reference-'));
+  fs.copyFileSync(path.join(__dirname, 'reference.html'), path.join(refDir, 'reference.html'));
+  fs.copyFileSync(path.join(data, 'menu-hd.png'), path.join(refDir, 'menu-hd.png'));
+  const ref = await serve(refDir);
+  const menuScript = `${menuTick} dump first.txt\n`;
+  const playScript = '600 dump play.txt\n';
+  const r = { first: { native: [], page: [] }, fps: { native: [], page: [] },
+    cpu: { native: [], backdrop: [], page: [], soft: [], reference: [] },
+    mem: { native: [], backdrop: [], page: [], soft: [], reference: [] } };
+  for (let i = 0; i < rounds; ++i) {
+    const n = await nativeRun(native, { script: menuScript, extra: [] }, 'first.txt', 'cpu');
+    const pg = await pageRun(web.url, '--script&/run/s.txt', { '/run/s.txt': menuScript },
+      '/first.txt', 'cpu');
+    const ps = await pageRun(web.url, '--script&/run/s.txt', { '/run/s.txt': menuScript },
+      '/first.txt', 'cpu', { GOBBLOX_RENDERER: 'software' });
+    const b = await (async () => {
+      const child = spawn(backdrop, ['--data', data, '--window', `${W}x${H}`], { stdio: 'ignore',
+        env: { ...process.env, GOBBLOX_BENCH_LAYERS: '1', SDL_AUDIODRIVER: 'dummy' } });
+      try { return await cpuAndMemory(() => [child.pid]); } finally { child.kill('SIGKILL'); }
+    })();
+    const rf = await referenceRun(ref.url);
+    const nf = await nativeRun(native, { script: playScript, extra: ['--warp', '1', '1'] }, 'play.txt', 'dump');
+    const pf = await pageRun(web.url, '--warp&1&1&--script&/run/s.txt', { '/run/s.txt': playScript },
+      '/play.txt', 'dump');
+    r.first.native.push(n.first); r.first.page.push(pg.first);
+    r.cpu.native.push(n.cpu); r.cpu.page.push(pg.cpu); r.cpu.soft.push(ps.cpu); r.mem.soft.push(ps.mem); r.cpu.backdrop.push(b.cpu); r.cpu.reference.push(rf.cpu);
+    r.mem.native.push(n.mem); r.mem.page.push(pg.mem); r.mem.backdrop.push(b.mem); r.mem.reference.push(rf.mem);
+    r.fps.native.push(+/^renderFps=(\S+)/m.exec(nf.dump)[1]);
+    r.fps.page.push(+/^renderFps=(\S+)/m.exec(pf.dump)[1]);
+    console.error(`round ${i + 1} of ${rounds} done`);
+  }
+  web.close();
+  ref.close();
+  console.log(`first menu update (update ${menuTick}), s: native ${median(r.first.native).toFixed(3)}, ` +
+    `page ${median(r.first.page).toFixed(3)}`);
+  console.log(`frames per second in play: native ${median(r.fps.native)}, page ${median(r.fps.page)}`);
+  console.log(`CPU on the menu, % of a core: native ${median(r.cpu.native).toFixed(1)} (backdrop ` +
+    `loop ${median(r.cpu.backdrop).toFixed(1)}); page ${median(r.cpu.page).toFixed(1)} (with ` +
+    `GOBBLOX_RENDERER=software ${median(r.cpu.soft).toFixed(1)}) ` +
+    `(reference page ${median(r.cpu.reference).toFixed(1)})`);
+  console.log(`memory (PSS), MB: native ${median(r.mem.native).toFixed(1)} (backdrop loop ` +
+    `${median(r.mem.backdrop).toFixed(1)}); page ${median(r.mem.page).toFixed(1)} (software ` +
+    `${median(r.mem.soft).toFixed(1)}; reference page ` +
+    `${median(r.mem.reference).toFixed(1)})`);
+}
+
+main().catch((e) => { console.error(e); process.exit(1); });

@@ -1,0 +1,73 @@
+# The browser build (emcmake cmake -S . -B build-web): the whole game compiled to WebAssembly,
+# gobblox.wasm and gobblox.js, its data package and the page (web/). The art and sound are
+# those of a native build (artgen runs natively): GOBBLOX_NATIVE_DATA names its data folder.
+# The libraries come from scripts/web/setup.sh; GOBBLOX_WEB_PREFIX names where it put them.
+execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/web/setup.sh --prefix
+  OUTPUT_VARIABLE GOBBLOX_WEB_PREFIX_DEFAULT OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(GOBBLOX_WEB_PREFIX ${GOBBLOX_WEB_PREFIX_DEFAULT} CACHE PATH
+  "where scripts/web/setup.sh built SDL2, SDL2_image, libogg and libvorbis")
+set(GOBBLOX_NATIVE_DATA ${CMAKE_SOURCE_DIR}/build/data CACHE PATH
+  "the data folder of a native build")
+if(NOT EXISTS ${GOBBLOX_WEB_PREFIX}/lib/libSDL2.a)
+  message(FATAL_ERROR "No browser libraries in ${GOBBLOX_WEB_PREFIX}: run scripts/web/setup.sh")
+endif()
+
+set(WEB_PREFIX ${GOBBLOX_WEB_PREFIX})
+# Our SDL2 headers before emcc's own (an SDL 1 set it always adds).
+include_directories(BEFORE SYSTEM ${WEB_PREFIX}/include/SDL2 ${WEB_PREFIX}/include)
+set(WEB_LIBS ${WEB_PREFIX}/lib/libSDL2_image.a ${WEB_PREFIX}/lib/libSDL2.a
+  ${WEB_PREFIX}/lib/libvorbisfile.a ${WEB_PREFIX}/lib/libvorbis.a ${WEB_PREFIX}/lib/libogg.a)
+add_compile_options(-O2)
+
+file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
+  src/app/*.cpp src/input/*.cpp src/levels/*.cpp src/game/*.cpp src/fx/*.cpp
+  src/audio/*.cpp src/assets/*.cpp src/menus/*.cpp src/save/*.cpp)
+file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/shared/*.cpp
+  src/platform/sdl/*.cpp)
+# What only a desktop uses stays out; the browser's own differences come in.
+list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/src/platform/sdl/desktop/")
+add_executable(gobblox src/main.cpp ${GAME_SOURCES} ${PLATFORM_SOURCES})
+target_include_directories(gobblox PRIVATE src)
+target_compile_definitions(gobblox PRIVATE GOBBLOX_VERSION="${PROJECT_VERSION}"
+  GOBBLOX_SHARE_DIR="/data")
+target_link_libraries(gobblox PRIVATE ${WEB_LIBS})
+# Read from a file: CMake would double the dollar signs of these names on the command line.
+file(WRITE ${CMAKE_BINARY_DIR}/library_funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
+# A frame function (emscripten_set_main_loop) rather than ASYNCIFY; the saved game in IndexedDB
+# (IDBFS); SDL 2.26's audio needs the two library functions named.
+target_link_options(gobblox PRIVATE -O2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+  -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js -sMAX_WEBGL_VERSION=2
+  "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ENV','callMain','addRunDependency','removeRunDependency']"
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json
+  -sINVOKE_RUN=0)
+set_target_properties(gobblox PROPERTIES SUFFIX .js)
+
+# The data package: what the page needs first. The densest sheets (-hd2) stay out: a sheet
+# missing at one density is drawn from the next one down, and they are a third of the bytes.
+find_program(FILE_PACKAGER file_packager.py PATHS ${EMSCRIPTEN_ROOT_PATH}/tools
+  /usr/share/emscripten/tools REQUIRED)
+set(WEB_DATA_DIR ${CMAKE_BINARY_DIR}/web-data)
+file(GLOB_RECURSE NATIVE_DATA_FILES CONFIGURE_DEPENDS ${GOBBLOX_NATIVE_DATA}/*)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/gobblox.data ${CMAKE_BINARY_DIR}/gobblox-data.js
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${WEB_DATA_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${GOBBLOX_NATIVE_DATA} ${WEB_DATA_DIR}
+  COMMAND ${CMAKE_COMMAND} -DDIR=${WEB_DATA_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/web_data.cmake
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
+    python3 ${FILE_PACKAGER} gobblox.data --preload ${WEB_DATA_DIR}@/data
+    --js-output=gobblox-data.js --no-heap-copy
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  DEPENDS ${NATIVE_DATA_FILES} ${CMAKE_SOURCE_DIR}/cmake/web_data.cmake
+  COMMENT "Packing the data the page loads first")
+add_custom_target(web_data ALL DEPENDS ${CMAKE_BINARY_DIR}/gobblox.data)
+
+# The page, its script and style, beside what they load.
+file(GLOB WEB_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+foreach(file ${WEB_PAGE_FILES})
+  get_filename_component(name ${file} NAME)
+  configure_file(${file} ${CMAKE_BINARY_DIR}/${name} COPYONLY)
+endforeach()
+if(EXISTS ${GOBBLOX_NATIVE_DATA}/icons/gobblox-32.png)
+  configure_file(${GOBBLOX_NATIVE_DATA}/icons/gobblox-32.png ${CMAKE_BINARY_DIR}/favicon.png
+    COPYONLY)
+endif()

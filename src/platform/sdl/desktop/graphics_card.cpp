@@ -1,0 +1,3 @@
+#include "platform/sdl/video/renderer_choice.h"
+
+bool MachineHasGraphicsCard() { return HasGraphicsDevice("/dev"); }

@@ -1,0 +1,58 @@
+// Two copies of the game on one save: before writing, each takes what the other left on disk and
+// files its own new results into it, so no result or badge of either copy is lost, whatever the
+// order of their saves. The options are this copy's.
+#include <algorithm>
+
+#include "app/my_app.h"
+#include "save/score_lists.h"
+#include "save/stored_blocks.h"
+
+void MyApp::NoteFiledResult(int pack, int result) {
+  if (pack < 1 || pack > 8) return;
+  int* filed = filedResults[pack - 1];
+  int& count = filedCount[pack - 1];
+  if (count == 10) {  // only the ten newest can show in the recent list
+    std::copy(filed + 1, filed + 10, filed);
+    --count;
+  }
+  filed[count++] = result;
+}
+
+void MyApp::ForgetFiledResults() { std::fill(filedCount, filedCount + 8, 0); }
+
+void MyApp::MergeStoredState(const std::string& stored) {
+  if (stored.empty()) return;
+  StoredBlocks disk;
+  ReadStoredBlocks(stored, disk);
+  if (disk.badgesRead)
+    for (int i = 0; i < 256; ++i) badgeFlags[i] = badgeFlags[i] || disk.badgeFlags[i];
+  for (int pack = 0; pack < 8; ++pack) {
+    if (!disk.packRead[pack]) continue;  // nothing sound there: ours stand
+    int* best = disk.best[pack];
+    int* recent = disk.recent[pack];
+    for (int i = 0; i < filedCount[pack]; ++i) {
+      FileBestResult(best, filedResults[pack][i]);
+      FileRecentResult(recent, filedResults[pack][i]);
+    }
+    // A best result of ours the disk lacks (a save put back from elsewhere) is filed as well.
+    int* ours = scoreTable + 10 * pack;
+    bool matched[10] = {};
+    int missing[10];
+    int missingCount = 0;
+    for (int k = 0; k < 10; ++k) {
+      int j = 0;
+      while (j < 10 && (matched[j] || best[j] != ours[k])) ++j;
+      if (j < 10) {
+        matched[j] = true;
+      } else {
+        missing[missingCount++] = ours[k];
+      }
+    }
+    for (int i = 0; i < missingCount; ++i) FileBestResult(best, missing[i]);
+    std::copy(best, best + 10, ours);
+    std::copy(recent, recent + 10, scoreTable + 80 + 10 * pack);
+  }
+  PracticeBests diskBests;
+  if (ReadPracticeBlock(stored, disk.tokensRead, diskBests) == PracticeBlockRead::kRead)
+    MergePracticeBests(diskBests, practice.best);
+}

@@ -1,0 +1,177 @@
+// Two copies of the game on one save: every result and badge either copy filed survives, in any
+// order of their saves; the options are those of the copy that saved last.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/my_app.h"
+#include "fake_platform.h"
+
+namespace {
+
+// A platform whose stored state is a string two copies share, as the file on disk is.
+class SharedDiskPlatform : public FakePlatform {
+ public:
+  explicit SharedDiskPlatform(std::string& disk) : disk_(disk) {}
+  std::string LoadState() override { return disk_; }
+  std::string LockState() override { return disk_; }
+  void SaveState(const std::string& state) override {
+    FakePlatform::SaveState(state);
+    if (!saveFails) disk_ = state;
+  }
+  bool StateSaved() const override { return !saveFails; }
+  bool saveFails = false;
+
+ private:
+  std::string& disk_;
+};
+
+struct Copy {
+  explicit Copy(std::string& disk) : platform(disk), app(std::make_unique<MyApp>(platform)) {
+    app->Load();
+  }
+  void File(int pack, int result) {
+    app->selectedPack = pack;
+    app->levelReached = result;
+    app->LoadMenu();  // files the result and saves
+  }
+  SharedDiskPlatform platform;
+  std::unique_ptr<MyApp> app;
+};
+
+std::vector<int> Best(const MyApp& app, int pack) {
+  return {app.scoreTable + 10 * (pack - 1), app.scoreTable + 10 * pack};
+}
+std::vector<int> Recent(const MyApp& app, int pack) {
+  return {app.scoreTable + 80 + 10 * (pack - 1), app.scoreTable + 80 + 10 * pack};
+}
+std::vector<int> List(std::vector<int> head) {
+  head.resize(10, 0);
+  return head;
+}
+
+// What is on disk, as a third copy starting now would see it.
+std::unique_ptr<Copy> Reader(std::string& disk) { return std::make_unique<Copy>(disk); }
+
+TEST(SaveMerge, NoResultOfEitherCopyIsLostWhateverTheOrderOfTheirSaves) {
+  // Each step: which copy (0 or 1) files which result into which pack, or just saves (pack 0).
+  struct Step {
+    int copy, pack, result;
+  };
+  const std::vector<std::vector<Step>> orders = {
+      {{0, 1, 3}, {1, 1, 2}, {1, 2, 4}},
+      {{1, 1, 2}, {1, 2, 4}, {0, 1, 3}},
+      {{1, 1, 2}, {0, 1, 3}, {1, 2, 4}, {0, 0, 0}, {1, 0, 0}},
+      {{0, 0, 0}, {1, 2, 4}, {0, 1, 3}, {1, 1, 2}, {0, 0, 0}},
+  };
+  for (size_t o = 0; o < orders.size(); ++o) {
+    std::string disk;
+    {
+      Copy first(disk);  // an earlier session: pack 1 has a 5 and a 1
+      first.File(1, 1);
+      first.File(1, 5);
+    }
+    Copy a(disk), b(disk);  // both start from that save
+    Copy* copies[2] = {&a, &b};
+    for (const Step& s : orders[o]) {
+      if (s.pack == 0) {
+        copies[s.copy]->app->Save();
+      } else {
+        copies[s.copy]->File(s.pack, s.result);
+      }
+    }
+    const auto now = Reader(disk);
+    EXPECT_EQ(Best(*now->app, 1), List({5, 3, 2, 1})) << "order " << o;
+    EXPECT_EQ(Best(*now->app, 2), List({4})) << "order " << o;
+    std::vector<int> recent1 = Recent(*now->app, 1);
+    EXPECT_EQ(std::vector<int>(recent1.begin() + 2, recent1.end()),
+              (std::vector<int>{5, 1, 0, 0, 0, 0, 0, 0}))
+        << "order " << o;
+    std::sort(recent1.begin(), recent1.begin() + 2);
+    EXPECT_EQ(recent1[0], 2) << "order " << o;
+    EXPECT_EQ(recent1[1], 3) << "order " << o;
+    EXPECT_EQ(Recent(*now->app, 2), List({4})) << "order " << o;
+  }
+}
+
+TEST(SaveMerge, BadgesOfBothAreKeptAndTheOptionsAreTheLastSaversOwn) {
+  std::string disk;
+  Copy a(disk), b(disk);
+  a.app->badgeFlags[7] = true;
+  a.app->options[5] = 2;
+  a.app->Save();
+  b.app->badgeFlags[200] = true;
+  b.app->options[5] = 3;
+  b.app->Save();
+  EXPECT_TRUE(b.app->badgeFlags[7]);  // the copy that merged shows the other's badge at once
+  const auto now = Reader(disk);
+  EXPECT_TRUE(now->app->badgeFlags[7]);
+  EXPECT_TRUE(now->app->badgeFlags[200]);
+  EXPECT_EQ(std::count(now->app->badgeFlags, now->app->badgeFlags + 256, true), 2);
+  EXPECT_EQ(now->app->options[5], 3);
+}
+
+TEST(SaveMerge, ResultsOfAFailedSaveGoWithTheNextOne) {
+  std::string disk;
+  Copy a(disk), b(disk);
+  a.platform.saveFails = true;
+  a.File(3, 2);
+  b.File(3, 4);
+  a.platform.saveFails = false;
+  a.File(3, 1);
+  const auto now = Reader(disk);
+  EXPECT_EQ(Best(*now->app, 3), List({4, 2, 1}));
+  EXPECT_EQ(Recent(*now->app, 3), List({1, 2, 4}));
+}
+
+TEST(SaveMerge, WhatIsNotSoundOnDiskNeverReplacesOurs) {
+  std::string disk;
+  Copy a(disk);
+  a.File(1, 4);
+  a.File(2, 3);
+  const std::string ours = disk;
+  // An empty or unreadable save, and one whose pack 1 block fails its check.
+  std::string damaged = ours;
+  damaged.replace(damaged.find("|4|4|") + 1, 1, "5");
+  for (const std::string& onDisk : {std::string(), std::string("not a save"), damaged}) {
+    disk = onDisk;
+    a.app->Save();
+    const auto now = Reader(disk);
+    EXPECT_EQ(Best(*now->app, 1), List({4}));
+    EXPECT_EQ(Recent(*now->app, 1), List({4}));
+    EXPECT_EQ(Best(*now->app, 2), List({3}));
+  }
+  // A save put back from an older time: our best results stay, its recent list is the disk's.
+  Copy older(disk);
+  disk = std::string();
+  {
+    Copy empty(disk);
+    empty.File(5, 1);
+  }
+  a.app->Save();
+  const auto now = Reader(disk);
+  EXPECT_EQ(Best(*now->app, 1), List({4}));
+  EXPECT_EQ(Best(*now->app, 5), List({1}));
+}
+
+}  // namespace
+
+TEST(SaveMerge, PracticeBestsOfBothCopiesAreKept) {
+  std::string disk;
+  Copy a(disk), b(disk);
+  const int r11 = PracticeState::RoomIndex(1, 1), r23 = PracticeState::RoomIndex(2, 3);
+  a.app->practice.best[r11] = PracticeBest{30, 900};
+  a.app->Save();
+  // b knew nothing of a's bests; its own are better in time for 1-1 and new for 2-3.
+  b.app->practice.best[r11] = PracticeBest{36, 700};
+  b.app->practice.best[r23] = PracticeBest{12, 400};
+  b.app->Save();
+  const auto now = Reader(disk);
+  EXPECT_EQ(now->app->practice.best[r11].moves, 30);
+  EXPECT_EQ(now->app->practice.best[r11].frames, 700);
+  EXPECT_EQ(now->app->practice.best[r23].moves, 12);
+  EXPECT_EQ(now->app->practice.best[r23].frames, 400);
+}

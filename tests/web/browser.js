@@ -1,0 +1,90 @@
+// Shared by the browser tests: a static server for the web build on 127.0.0.1, and Debian's
+// chromium started headless on a profile of its own, driven through puppeteer-core.
+'use strict';
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+const { execFileSync } = require('child_process');
+const puppeteer = require('puppeteer-core');
+
+const TYPES = {
+  '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+  '.png': 'image/png', '.data': 'application/octet-stream', '.json': 'application/json',
+};
+
+// Serves the files of `root` (nothing above it) until closed; resolves to its address.
+function serve(root) {
+  const server = http.createServer((req, res) => {
+    const url = new URL(req.url, 'http://127.0.0.1');
+    const file = path.join(root, path.normalize(decodeURIComponent(url.pathname)));
+    if (!file.startsWith(root + path.sep) && file !== root) {
+      res.writeHead(403).end();
+      return;
+    }
+    const target = url.pathname.endsWith('/') ? path.join(file, 'index.html') : file;
+    fs.readFile(target, (err, body) => {
+      if (err) {
+        res.writeHead(404).end();
+        return;
+      }
+      res.writeHead(200, { 'Content-Type': TYPES[path.extname(target)] || 'application/octet-stream',
+        'Cache-Control': 'no-store' });
+      res.end(body);
+    });
+  });
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () => {
+      resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() });
+    });
+  });
+}
+
+// GOBBLOX_CHROMIUM, else chromium (or chromium-browser) on PATH; null when there is none.
+function findChromium() {
+  if (process.env.GOBBLOX_CHROMIUM) return process.env.GOBBLOX_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
+    } catch (e) { /* next */ }
+  }
+  return null;
+}
+
+// A fresh profile every time; `profile` names one to keep across launches (a reload test);
+// `extra` adds chromium switches.
+async function launch(profile, extra = []) {
+  const userDataDir = profile || fs.mkdtempSync(path.join(os.tmpdir(), 'gobblox-chromium-'));
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--autoplay-policy=user-gesture-required', `--user-data-dir=${userDataDir}`,
+    '--window-size=800,600', ...extra];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({
+    executablePath: findChromium(), headless: true, args, ignoreDefaultArgs: true,
+    defaultViewport: null, protocolTimeout: 600000,
+  });
+  browser.userDataDir = userDataDir;
+  return browser;
+}
+
+// Opens the page with its query; files written into the game's file system before it starts;
+// every page error and console error collected in `problems`. `before(page)` runs before the
+// page loads (to stand in for a device).
+async function openPage(browser, site, query, files, before) {
+  const page = await browser.newPage();
+  page.problems = [];
+  page.on('pageerror', (e) => page.problems.push(`page error: ${e.message}`));
+  page.on('console', (m) => {
+    if (m.type() === 'error') page.problems.push(`console error: ${m.text()}`);
+  });
+  page.on('requestfailed', (r) => page.problems.push(`request failed: ${r.url()}`));
+  const wrapped = {};
+  for (const [name, text] of Object.entries(files || {})) wrapped[name] = text;
+  await page.evaluateOnNewDocument((f) => { window.gobbloxFiles = f; }, wrapped);
+  if (before) await before(page);
+  await page.goto(site + 'index.html' + (query ? '?' + query : ''), { waitUntil: 'load' });
+  return page;
+}
+
+module.exports = { serve, launch, openPage, findChromium };
