@@ -19,9 +19,7 @@ set(WEB_LIBS ${WEB_PREFIX}/lib/libSDL2_image.a ${WEB_PREFIX}/lib/libSDL2.a
   ${WEB_PREFIX}/lib/libvorbisfile.a ${WEB_PREFIX}/lib/libvorbis.a ${WEB_PREFIX}/lib/libogg.a)
 add_compile_options(-O2)
 
-file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
-  src/app/*.cpp src/input/*.cpp src/levels/*.cpp src/game/*.cpp src/fx/*.cpp
-  src/audio/*.cpp src/assets/*.cpp src/menus/*.cpp src/save/*.cpp)
+include(${CMAKE_SOURCE_DIR}/cmake/game_sources.cmake)
 file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/shared/*.cpp
   src/platform/sdl/*.cpp)
 # What only a desktop uses stays out; the browser's own differences come in.
