@@ -77,6 +77,7 @@ int MyApp::OnRender() {
   jscrh = fh / k;
   landscape = jscrh <= jscrw ? 1 : 0;
 
-  Replay(*this, pf, Viewport{scaleX, o, o * fh / fw});
+  // The list is only read here: a frame that reaches no pixel needs no replay.
+  if (pf.FrameDrawn()) Replay(*this, pf, Viewport{scaleX, o, o * fh / fw});
   return 0;
 }

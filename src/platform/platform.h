@@ -82,6 +82,9 @@ class Platform {
   virtual void SetColor(float r, float g, float b) = 0;
   virtual void SetAlpha(float a) = 0;
   virtual void SetBlend(int blend) = 0;  // 0 alpha blending, 1 additive
+  // False when this frame's drawing calls will touch no pixel (a headless frame nobody shoots):
+  // the game may then leave them out.
+  virtual bool FrameDrawn() { return true; }
 
   // Audio. Channels 0 to 32; music has its own stream.
   virtual PlatformSound* LoadSound(const std::string& path) = 0;

@@ -91,6 +91,8 @@ class ImageSheets : public ::testing::Test {
   static fs::path Root() {
     return fs::temp_directory_path() / ("gobblox_artgen_" + std::to_string(getpid()));
   }
+  // What the generator drew for the build: its run into the data folder the game plays from.
+  static fs::path Built() { return fs::path(GOBBLOX_DATA); }
   // A fresh run of the generator into Root()/name, made once per test process.
   static fs::path Generated(const char* name) {
     const fs::path dir = Root() / name;
@@ -120,7 +122,7 @@ class ImageSheets : public ::testing::Test {
 };
 
 TEST_F(ImageSheets, EveryDensityCutsIntoTheFramesTheGameLoads) {
-  const fs::path first = Generated("a");
+  const fs::path first = Built();
   for (const Sheet& s : Sheets()) {
     int baseW = 0, baseH = 0;
     for (const auto& d : kDensities) {
@@ -163,7 +165,7 @@ TEST_F(ImageSheets, EveryDensityCutsIntoTheFramesTheGameLoads) {
 }
 
 TEST_F(ImageSheets, TwoRunsWriteTheSameBytes) {
-  const fs::path first = Generated("a"), second = Generated("b");
+  const fs::path first = Built(), second = Generated("again");
   int files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(first)) {
     if (entry.path().extension() != ".png") continue;
@@ -177,7 +179,7 @@ TEST_F(ImageSheets, TwoRunsWriteTheSameBytes) {
 }
 
 TEST_F(ImageSheets, TintedPiecesAreGrey) {
-  const fs::path first = Generated("a");
+  const fs::path first = Built();
   // The game tints font letters and sparks with the draw colour; any hue of their own would
   // spoil the tint. The pad buttons and keycaps of the font keep their colours.
   struct {
@@ -200,7 +202,7 @@ TEST_F(ImageSheets, TestCardIsDarkWhereTheCreditsRoll) {
   // The credits roll white lines within 56 pixels of the card's centre, and the quit question
   // writes over the same middle at three times the size: those rows must be dark; the colour bars
   // above and the grey steps below keep it a test card.
-  const fs::path first = Generated("a");
+  const fs::path first = Built();
   for (const auto& d : kDensities) {
     SCOPED_TRACE(d.suffix);
     const int strip = 8 * d.factor;  // cut the card into full-width strips 8 virtual pixels high
@@ -220,7 +222,7 @@ TEST_F(ImageSheets, TestCardIsDarkWhereTheCreditsRoll) {
 }
 
 TEST_F(ImageSheets, IconsAreRoundFacesAndTheSmallestIsSharp) {
-  const fs::path first = Generated("a");
+  const fs::path first = Built();
   for (const int size : kIconSizes) {
     const fs::path file = first / "icons" / ("gobblox-" + std::to_string(size) + ".png");
     SCOPED_TRACE(file.string());

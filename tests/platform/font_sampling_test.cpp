@@ -12,7 +12,7 @@
 #include <string>
 
 #include "glyph_pieces.h"
-#include "offscreen_sdl.h"
+#include "offscreen_device.h"
 #include "platform/sdl/video/graphics_device.h"
 #include "platform/sdl/video/image_file.h"
 
@@ -21,7 +21,7 @@ namespace {
 constexpr int kColumns = 10;
 constexpr int kCell = 16;  // font pixels per glyph cell
 
-class FontSampling : public OffscreenSdlTest {
+class FontSampling : public OffscreenVideo {
  protected:
   // Every printable glyph of the sheet, drawn white on black at `size` device pixels per font
   // pixel, from a position off the pixel grid, in a grid of cells; the picture read back.
@@ -43,15 +43,7 @@ class FontSampling : public OffscreenSdlTest {
       device.DrawImage(font, (i % kColumns + 0.5f) * cell + 0.37f,
                        (i / kColumns + 0.5f) * cell + 0.61f, 0, scale, scale, frame);
     }
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("gobblox-font-" + std::to_string(getpid()) + ".png"))
-                                 .string();
-    EXPECT_TRUE(device.SaveScreenshot(path, error)) << error;
-    device.EndFrame();
-    ImagePixels shot;
-    EXPECT_TRUE(ReadImageFile(path, shot));
-    std::filesystem::remove(path);
-    return shot;
+    return Shot(device);
   }
 };
 

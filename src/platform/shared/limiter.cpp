@@ -10,6 +10,10 @@ namespace {
 // Per frame, the part of the gain reduction that remains while the gain recovers after a peak.
 const float kReleaseKeep = std::exp(-1.0f / (Limiter::kReleaseSeconds * Mixer::kRate));
 
+// Ring positions: the look-ahead is a power of two, so a mask is the modulo, without a division.
+static_assert((Limiter::kLookahead & (Limiter::kLookahead - 1)) == 0);
+constexpr int Ring(long long i) { return static_cast<int>(i & (Limiter::kLookahead - 1)); }
+
 }  // namespace
 
 float Limiter::Curve(float peak) {
@@ -29,13 +33,12 @@ void Limiter::Process(float* stereo, int frames) {  // NOLINT(readability-non-co
 
     // Sliding minimum of the wanted gains over the look-ahead: a frame's own wish lasts until
     // the frame leaves the delay line, so its gain is in place by the time it is played.
-    while (minCount_ > 0 && minValue_[(minHead_ + minCount_ - 1) % kLookahead] >= wanted)
-      --minCount_;
+    while (minCount_ > 0 && minValue_[Ring(minHead_ + minCount_ - 1)] >= wanted) --minCount_;
     if (minCount_ > 0 && minFrame_[minHead_] <= frame_ - kLookahead) {
-      minHead_ = (minHead_ + 1) % kLookahead;
+      minHead_ = Ring(minHead_ + 1);
       --minCount_;
     }
-    const int tail = (minHead_ + minCount_) % kLookahead;
+    const int tail = Ring(minHead_ + minCount_);
     minValue_[tail] = wanted;
     minFrame_[tail] = frame_;
     ++minCount_;
@@ -46,7 +49,7 @@ void Limiter::Process(float* stereo, int frames) {  // NOLINT(readability-non-co
     // (Kept as the reduction, which shrinks toward 0, so that the gain comes back to exactly 1.)
     reduction_ = std::max(1.0f - lowest, reduction_ * kReleaseKeep);
     const float release = 1.0f - reduction_;
-    const int slot = static_cast<int>(frame_ % kLookahead);
+    const int slot = Ring(frame_);
     releasedSum_ += release - released_[slot];
     released_[slot] = release;
     if (slot == kLookahead - 1) {  // resum now and then so rounding never drifts
@@ -56,7 +59,7 @@ void Limiter::Process(float* stereo, int frames) {  // NOLINT(readability-non-co
     const float gain = static_cast<float>(releasedSum_ / kLookahead);
 
     // The frame that entered kDelay frames ago leaves now, scaled.
-    const int out = static_cast<int>((frame_ + 1) % kLookahead);
+    const int out = Ring(frame_ + 1);
     const float inLeft = left, inRight = right;
     left = delayed_[2 * out] * gain;
     right = delayed_[2 * out + 1] * gain;

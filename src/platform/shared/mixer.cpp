@@ -78,6 +78,20 @@ void Mixer::MixChannel(Channel& c, float* acc, int frames) {
   }
 }
 
+namespace {
+
+// std::lround into 16 bits, without the library call: half away from zero, in double, where
+// adding a half to a float is exact. (Out of range and NaN land where lround and the clamp put
+// them: NaN and 2^63 or more at the bottom, where glibc's lround gives LONG_MIN.)
+int16_t RoundToSample(float v) {
+  if (!(v > -32768.0f)) return -32768;
+  if (v >= 32767.0f) return v < 0x1p63f ? 32767 : -32768;
+  const double d = v;
+  return static_cast<int16_t>(static_cast<int>(d >= 0 ? d + 0.5 : d - 0.5));
+}
+
+}  // namespace
+
 void Mixer::Mix(int16_t* out, int frames) {
   for (int done = 0; done < frames; done += kBlock)
     MixBlock(out + 2 * done, std::min(kBlock, frames - done));
@@ -95,6 +109,5 @@ void Mixer::MixBlock(int16_t* out, int frames) {
   }
   // The limiter keeps the sum under full scale; the clamp only guards the conversion.
   limiter_.Process(acc_.data(), frames);
-  for (int i = 0; i < frames * 2; ++i)
-    out[i] = static_cast<int16_t>(std::clamp(std::lround(acc_[i]), -32768L, 32767L));
+  for (int i = 0; i < frames * 2; ++i) out[i] = RoundToSample(acc_[i]);
 }

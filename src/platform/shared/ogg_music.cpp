@@ -29,7 +29,15 @@ struct MemoryStream {
 class OggMusic : public MusicSource {
  public:
   // Opened by Open; the decoder keeps a pointer to the stream, so both stay where they are.
-  OggMusic(std::string bytes, bool loop) : loop_(loop) { stream_.bytes = std::move(bytes); }
+  OggMusic(std::string bytes, bool loop, std::shared_ptr<DecodedMusic> keep)
+      : loop_(loop), keep_(std::move(keep)) {
+    stream_.bytes = std::move(bytes);
+    // A play that finds the track incomplete decodes it from the start, and keeps it.
+    if (keep_ && !keep_->complete) {
+      keep_->frames.clear();
+      recording_ = true;
+    }
+  }
   OggMusic(const OggMusic&) = delete;
   OggMusic& operator=(const OggMusic&) = delete;
   ~OggMusic() override {
@@ -89,6 +97,7 @@ class OggMusic : public MusicSource {
 
   // Decodes frames at the file's own rate, going back to the start at the end when looping.
   int Decode(int16_t* out, int frames) {
+    if (keep_ && keep_->complete) return Replay(out, frames);
     int made = 0;
     bool restarted = false;
     int holes = 0;
@@ -99,18 +108,47 @@ class OggMusic : public MusicSource {
       if (got > 0) {
         const vorbis_info* info = ov_info(&file_, link);
         const bool mono = info == nullptr || info->channels < 2;
+        const int first = made;
         for (long i = 0; i < got; ++i, ++made) {
           out[2 * made] = Sample(pcm[0][i]);
           out[2 * made + 1] = Sample(pcm[mono ? 0 : 1][i]);
         }
+        if (recording_) keep_->frames.insert(keep_->frames.end(), out + 2 * first, out + 2 * made);
         restarted = false;
         holes = 0;
         continue;
       }
       // A damaged page is skipped, a few times in a row at most.
       if (got == OV_HOLE && ++holes < 64) continue;
+      if (recording_) {
+        // The whole track is kept: from here on it plays from memory, the end being where the
+        // decoder would have started again.
+        recording_ = false;
+        keep_->frames.shrink_to_fit();
+        keep_->complete = true;
+        at_ = keep_->frames.size() / 2;
+        return made + Replay(out + 2 * made, frames - made);
+      }
       if (!loop_ || restarted || Start() != 0) break;
       restarted = true;  // an empty stream must not loop forever
+    }
+    return made;
+  }
+
+  // Frames from the kept track, going back to its start at the end when looping.
+  int Replay(int16_t* out, int frames) {
+    const std::vector<int16_t>& kept = keep_->frames;
+    const size_t count = kept.size() / 2;
+    int made = 0;
+    while (made < frames) {
+      if (at_ >= count) {
+        if (!loop_ || count == 0) break;
+        at_ = 0;
+      }
+      const size_t n = std::min(static_cast<size_t>(frames - made), count - at_);
+      std::memcpy(out + 2 * made, kept.data() + 2 * at_, n * 2 * sizeof(int16_t));
+      at_ += n;
+      made += static_cast<int>(n);
     }
     return made;
   }
@@ -119,6 +157,9 @@ class OggMusic : public MusicSource {
   OggVorbis_File file_{};
   bool open_ = false;
   bool loop_;
+  std::shared_ptr<DecodedMusic> keep_;
+  bool recording_ = false;
+  size_t at_ = 0;  // the next kept frame to play
   double step_ = 1.0;
   double position_ = 1.0;
   int16_t previous_[2] = {}, next_[2] = {};
@@ -126,21 +167,24 @@ class OggMusic : public MusicSource {
 
 }  // namespace
 
-std::unique_ptr<MusicSource> OpenOggMusic(const std::string& path, bool loop) {
+std::unique_ptr<MusicSource> OpenOggMusic(const std::string& path, bool loop,
+                                          std::shared_ptr<DecodedMusic> keep) {
   std::string bytes, error;
   const ReadResult read = ReadBoundedFile(path, kMaxMusicFileBytes, bytes, error);
   if (read == ReadResult::kMissing) return nullptr;
   std::unique_ptr<MusicSource> music;
-  if (read == ReadResult::kRead) music = OpenOggMusicBytes(std::move(bytes), loop, error);
+  if (read == ReadResult::kRead)
+    music = OpenOggMusicBytes(std::move(bytes), loop, error, std::move(keep));
   if (music == nullptr)
     std::fprintf(stderr, "gobblox: cannot play the music %s: %s\n", Printable(path).c_str(),
                  Printable(error).c_str());
   return music;
 }
 
-std::unique_ptr<MusicSource> OpenOggMusicBytes(std::string bytes, bool loop, std::string& error) {
+std::unique_ptr<MusicSource> OpenOggMusicBytes(std::string bytes, bool loop, std::string& error,
+                                               std::shared_ptr<DecodedMusic> keep) {
   // libvorbisfile checks what it reads against the stream; the bytes are bounded by the caller.
-  auto music = std::make_unique<OggMusic>(std::move(bytes), loop);
+  auto music = std::make_unique<OggMusic>(std::move(bytes), loop, std::move(keep));
   if (!music->Open(error)) return nullptr;
   return music;
 }

@@ -5,7 +5,6 @@
 
 #include "platform/sdl/audio/wav_sample.h"
 #include "platform/shared/bounded_read.h"
-#include "platform/shared/ogg_music.h"
 #include "platform/shared/printable.h"
 
 AudioOutput::~AudioOutput() {
@@ -44,6 +43,8 @@ void AudioOutput::Callback(void* self, Uint8* stream, int bytes) {
 }
 
 void AudioOutput::MixUpdate() {
+  // The game never reads the mix back: with nobody listening there is nothing to make.
+  if (!wav_.IsOpen()) return;
   mixer_.Mix(buffer_, kFramesPerUpdate);
   wav_.Write(buffer_, kFramesPerUpdate);
 }
@@ -93,7 +94,13 @@ void AudioOutput::SetChannelPan(int channel, float pan) {
 }
 
 void AudioOutput::PlayMusic(const std::string& path, int flags) {
-  std::unique_ptr<MusicSource> music = OpenOggMusic(path, (flags & 1) != 0);
+  std::shared_ptr<DecodedMusic> keep;
+  if (wav_.IsOpen()) {
+    std::shared_ptr<DecodedMusic>& kept = decodedMusic_[path];
+    if (!kept) kept = std::make_shared<DecodedMusic>();
+    keep = kept;
+  }
+  std::unique_ptr<MusicSource> music = OpenOggMusic(path, (flags & 1) != 0, keep);
   Lock lock(device_);
   mixer_.StopMusic();
   if (music) mixer_.StartMusic(std::move(music));

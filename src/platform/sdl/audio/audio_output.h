@@ -10,6 +10,7 @@
 
 #include "platform/platform.h"
 #include "platform/shared/mixer.h"
+#include "platform/shared/ogg_music.h"
 #include "platform/shared/wav_writer.h"
 
 class AudioOutput {
@@ -22,7 +23,7 @@ class AudioOutput {
   void OpenDevice();
   // False when the file cannot be written; FileError() says why.
   bool OpenFile(const std::string& path) { return wav_.Open(path); }
-  // Headless: mixes one update's worth of sound into the file (or nowhere).
+  // Headless: mixes one update's worth of sound into the --audio-out file, if there is one.
   void MixUpdate();
   // False when any write, seek or close of the file failed; FileError() says what.
   bool CloseFile() { return wav_.Close(); }
@@ -66,4 +67,7 @@ class AudioOutput {
   int16_t buffer_[kFramesPerUpdate * 2] = {};
   // Effects stay loaded for the run; the game loads each file once per slot.
   std::map<std::string, std::unique_ptr<MixerSample>> samples_;
+  // Headless with --audio-out, faster than real time: each track is decoded once and kept. (A
+  // window plays in real time, where decoding as it goes costs little and holds no memory.)
+  std::map<std::string, std::shared_ptr<DecodedMusic>> decodedMusic_;
 };

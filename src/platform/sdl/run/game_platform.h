@@ -66,6 +66,7 @@ class SdlPlatform : public Platform {
   void SetColor(float r, float g, float b) override { graphics_.SetColor(r, g, b); }
   void SetAlpha(float a) override { graphics_.SetAlpha(a); }
   void SetBlend(int blend) override { graphics_.SetBlend(blend); }
+  bool FrameDrawn() override { return graphics_.Drawing(); }
 
   PlatformSound* LoadSound(const std::string& path) override;
   void PlaySound(PlatformSound* sound, int channel, int flags) override {

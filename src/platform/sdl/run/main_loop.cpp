@@ -97,6 +97,10 @@ void SdlPlatform::PumpEvents(App& app) {
       closeRequested_ = true;
       continue;
     }
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+      graphics_.TargetsLost();
+      continue;
+    }
     if (e.type == SDL_WINDOWEVENT) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         input_.ReleaseKeyboard();

@@ -30,6 +30,19 @@ struct SheetImage {
   std::vector<Uint8> opacity;
 };
 
+// One drawing call of a frame, as the frame cache compares them: a clear, a copy of an image
+// frame, or anything else (which never repeats, as its x is NaN).
+struct DrawCall {
+  enum Kind : Uint8 { kClear, kImage, kOther };
+  Kind kind = kOther;
+  PlatformImage* image = nullptr;
+  float x = 0, y = 0, rotation = 0, scaleX = 0, scaleY = 0;
+  int frame = 0;
+  Uint8 red = 0, green = 0, blue = 0, alpha = 0;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  bool operator==(const DrawCall&) const = default;
+};
+
 class GraphicsDevice {
  public:
   GraphicsDevice() = default;
@@ -54,6 +67,7 @@ class GraphicsDevice {
   // Off: the frame's calls are taken and dropped, no pixel is touched (headless frames that no
   // one looks at).
   void SetDrawing(bool on) { drawing_ = on; }
+  bool Drawing() const { return drawing_; }
 
   PlatformImage* LoadImage(const std::string& resolvedPath, int frameWidth, int frameHeight,
                            int frameCount, int flags);
@@ -79,23 +93,58 @@ class GraphicsDevice {
   // Call when the window's size changed: keeps WindowedSize up to date.
   void NoteResize();
 
+  // Render targets lost their pixels (SDL_RENDER_TARGETS_RESET): the frame cache is drawn again.
+  void TargetsLost() { ForgetCache(); }
+  // Whether the frame just ended was copied from the frame cache (see frame_cache.cpp).
+  bool FrameFromCache() const { return cacheServed_; }
+
   // Writes the current picture as PNG; call between the frame's drawing and EndFrame.
   bool SaveScreenshot(const std::string& path, std::string& error);
 
  private:
   bool MakeTarget(int width, int height);
   void OpenWindowRenderer();
-  void Clear(Uint8 r, Uint8 g, Uint8 b);
-  void FlushClear();  // the frame's clear, when no drawing call has made it yet
   void SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
   static std::string SheetFile(const std::string& resolvedPath, int frameWidth, int frameHeight,
                                int& divisor);
   bool CutSheet(SheetImage& sheet, const std::string& file, int divisor);
   void ReleaseTexture(SDL_Texture* texture);  // once no sheet is cut from it
 
+  // Every clear and image copy goes through Submit, which holds it back while the frame repeats
+  // the cached calls (frame_cache.cpp); DrawNow draws one.
+  void Submit(const DrawCall& call);
+  void DrawNow(const DrawCall& call);
+  void DrawImageNow(const DrawCall& call);
+  // Ends holding back: the cache copied when the whole of it came again, else the held calls.
+  void EndDeferral();
+  // Before drawing anything else (a rectangle, an oval), reading pixels or presenting.
+  void Settle();
+  // At the frame's end: the calls that opened this frame as they opened the last one go into the
+  // cache, unless it already served.
+  void UpdateCache();
+  void ForgetCache() { cachedCalls_.clear(); }
+  // The clear is held until something draws over part of the picture: an opaque copy over all of
+  // it makes it needless.
+  void FlushClear();
+  SDL_Texture* Target() const { return headless_ ? target_ : nullptr; }
+  struct ImagePlacement {
+    SDL_FRect dst{};
+    bool solid = false;         // drawn without blending
+    bool coversOutput = false;  // and over every pixel of the output
+  };
+  ImagePlacement Place(const DrawCall& call) const;
+
   bool headless_ = false;
   bool drawing_ = true;
   bool clearPending_ = false;
+  Uint8 clearRed_ = 0, clearGreen_ = 0, clearBlue_ = 0;
+  // The frame cache: a texture of the output's size holding what cachedCalls_ draw.
+  static constexpr size_t kMaxCachedCalls = 48;
+  std::vector<DrawCall> frameCalls_, lastCalls_, cachedCalls_;
+  SDL_Texture* cache_ = nullptr;
+  int cacheWidth_ = 0, cacheHeight_ = 0;
+  size_t matched_ = 0;
+  bool deferring_ = false, cacheServed_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* target_ = nullptr;           // headless only

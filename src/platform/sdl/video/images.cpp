@@ -172,6 +172,7 @@ int GraphicsDevice::RefineSheets() {
 }
 
 void GraphicsDevice::FreeImage(PlatformImage* image) {
+  ForgetCache();  // its calls may name this sheet, or a new one at the same address later
   auto* sheet = reinterpret_cast<SheetImage*>(image);
   auto found = std::find_if(sheets_.begin(), sheets_.end(),
                             [sheet](const auto& entry) { return entry.second.get() == sheet; });
@@ -202,32 +203,55 @@ void GraphicsDevice::DrawImage(PlatformImage* image, float x, float y, float rot
   const SheetImage& s = *reinterpret_cast<SheetImage*>(image);
   if (frame < 0 || frame >= s.frameCount) return;
   const int tw = s.frameWidth / s.texelDivisor, th = s.frameHeight / s.texelDivisor;
-  const SDL_Rect src{(frame % s.columns) * tw, (frame / s.columns) * th, tw, th};
-  if (src.x + src.w > s.width || src.y + src.h > s.height) return;
+  if ((frame % s.columns) * tw + tw > s.width || (frame / s.columns) * th + th > s.height) return;
+  Submit(DrawCall{DrawCall::kImage, image, x, y, rotation, scaleX, scaleY, frame, red_, green_,
+                  blue_, alpha_, blend_});
+}
+
+// Where a copy lands, and whether it needs no blending.
+GraphicsDevice::ImagePlacement GraphicsDevice::Place(const DrawCall& c) const {
+  const SheetImage& s = *reinterpret_cast<SheetImage*>(c.image);
+  const int tw = s.frameWidth / s.texelDivisor, th = s.frameHeight / s.texelDivisor;
+  ImagePlacement p;
   // Local point u of the frame lands at x + (u - handle) * scale before rotation; a negative
   // scale mirrors the frame about its handle.
-  const float w = s.frameWidth * std::fabs(scaleX), h = s.frameHeight * std::fabs(scaleY);
-  const float left = scaleX >= 0 ? x - s.handleX * scaleX : x + (s.frameWidth - s.handleX) * scaleX;
-  const float top = scaleY >= 0 ? y - s.handleY * scaleY : y + (s.frameHeight - s.handleY) * scaleY;
-  const SDL_FRect dst{left, top, w, h};
-  const SDL_FPoint centre{x - left, y - top};
+  const float w = s.frameWidth * std::fabs(c.scaleX), h = s.frameHeight * std::fabs(c.scaleY);
+  const float left =
+      c.scaleX >= 0 ? c.x - s.handleX * c.scaleX : c.x + (s.frameWidth - s.handleX) * c.scaleX;
+  const float top =
+      c.scaleY >= 0 ? c.y - s.handleY * c.scaleY : c.y + (s.frameHeight - s.handleY) * c.scaleY;
+  p.dst = SDL_FRect{left, top, w, h};
+  // An opaque frame at full alpha needs no blending. Filtering can reach the texels around a
+  // frame, so they must be opaque too, or the frame's edges must lie off the screen.
+  const Uint8 opacity = s.opacity[static_cast<size_t>(c.frame)];
+  const float margin = std::max({1.0f, w / tw, h / th}) + 1.0f;
+  const bool edgesOff = c.rotation == 0 && left <= -margin && top <= -margin &&
+                        left + w >= static_cast<float>(Width()) + margin &&
+                        top + h >= static_cast<float>(Height()) + margin;
+  p.solid = c.alpha == 255 && c.blend == SDL_BLENDMODE_BLEND &&
+            (opacity == SheetImage::kSealed || (opacity == SheetImage::kSolid && edgesOff));
+  p.coversOutput = p.solid && edgesOff;
+  return p;
+}
+
+void GraphicsDevice::DrawImageNow(const DrawCall& c) {
+  const SheetImage& s = *reinterpret_cast<SheetImage*>(c.image);
+  const int tw = s.frameWidth / s.texelDivisor, th = s.frameHeight / s.texelDivisor;
+  const SDL_Rect src{(c.frame % s.columns) * tw, (c.frame / s.columns) * th, tw, th};
+  const ImagePlacement place = Place(c);
+  const SDL_FRect& dst = place.dst;
+  const float left = dst.x, top = dst.y, w = dst.w, h = dst.h;
+  const float rotation = c.rotation, scaleX = c.scaleX, scaleY = c.scaleY;
+  const SDL_FPoint centre{c.x - left, c.y - top};
   int flip = SDL_FLIP_NONE;
   if (scaleX < 0) flip |= SDL_FLIP_HORIZONTAL;
   if (scaleY < 0) flip |= SDL_FLIP_VERTICAL;
+  // An opaque copy over every pixel leaves nothing of the clear to see.
+  if (place.coversOutput) clearPending_ = false;
   FlushClear();
-  SDL_SetTextureColorMod(s.texture, red_, green_, blue_);
-  SDL_SetTextureAlphaMod(s.texture, alpha_);
-  // An opaque frame at full alpha needs no blending. Filtering can reach the texels around a
-  // frame, so they must be opaque too, or the frame's edges must lie off the screen.
-  const Uint8 opacity = s.opacity[static_cast<size_t>(frame)];
-  const float margin = std::max({1.0f, w / tw, h / th}) + 1.0f;
-  const bool edgesOff = rotation == 0 && left <= -margin && top <= -margin &&
-                        left + w >= static_cast<float>(Width()) + margin &&
-                        top + h >= static_cast<float>(Height()) + margin;
-  const bool solid =
-      alpha_ == 255 && blend_ == SDL_BLENDMODE_BLEND &&
-      (opacity == SheetImage::kSealed || (opacity == SheetImage::kSolid && edgesOff));
-  SDL_SetTextureBlendMode(s.texture, solid ? SDL_BLENDMODE_NONE : blend_);
+  SDL_SetTextureColorMod(s.texture, c.red, c.green, c.blue);
+  SDL_SetTextureAlphaMod(s.texture, c.alpha);
+  SDL_SetTextureBlendMode(s.texture, place.solid ? SDL_BLENDMODE_NONE : c.blend);
   // Filtering is for turned and scaled frames; a copy of texels onto whole pixels takes them as
   // they are (the same picture, less work). Font pixels keep their own rule.
   const bool copy =

@@ -36,6 +36,7 @@ std::string GlRendererName(SDL_Renderer* renderer) {
 
 GraphicsDevice::~GraphicsDevice() {
   for (auto& [path, texture] : textures_) SDL_DestroyTexture(texture);
+  if (cache_) SDL_DestroyTexture(cache_);
   if (target_) SDL_DestroyTexture(target_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -157,25 +158,30 @@ void GraphicsDevice::BeginFrame() {
   if (headless_) TargetThePicture();
   // A window mode change can reach the renderer after its first frame at the new size.
   if (!headless_) SDL_RenderSetViewport(renderer_, nullptr);
-  // The clear waits for the first drawing call: the game starts each frame with an opaque
-  // rectangle over the whole screen, which becomes the clear itself.
+  // The frame starts from black; the clear waits for the first drawing call (the game starts
+  // each frame with an opaque rectangle over the whole screen, which becomes the clear itself).
   clearPending_ = true;
+  clearRed_ = clearGreen_ = clearBlue_ = 0;
+  frameCalls_.clear();
+  matched_ = 0;
+  cacheServed_ = false;
+  if (cacheWidth_ != Width() || cacheHeight_ != Height()) ForgetCache();
+  deferring_ = !cachedCalls_.empty();
 }
 
-void GraphicsDevice::Clear(Uint8 r, Uint8 g, Uint8 b) {
+void GraphicsDevice::FlushClear() {
+  if (!clearPending_) return;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
+  SDL_SetRenderDrawColor(renderer_, clearRed_, clearGreen_, clearBlue_, 255);
   SDL_RenderClear(renderer_);
   clearPending_ = false;
 }
 
-void GraphicsDevice::FlushClear() {
-  if (clearPending_) Clear(0, 0, 0);
-}
-
 void GraphicsDevice::EndFrame() {
   if (!drawing_) return;
+  Settle();
   FlushClear();
+  UpdateCache();
   if (headless_) {
     SDL_RenderFlush(renderer_);  // nothing presents headless, so draw the queued commands now
   } else {
@@ -196,9 +202,10 @@ void GraphicsDevice::DrawRect(float x, float y, float w, float h) {
   const bool opaque = alpha_ == 255 && blend_ == SDL_BLENDMODE_BLEND;
   if (opaque && x <= 0 && y <= 0 && x + w >= static_cast<float>(Width()) &&
       y + h >= static_cast<float>(Height())) {
-    Clear(red_, green_, blue_);
+    Submit(DrawCall{DrawCall::kClear, nullptr, 0, 0, 0, 0, 0, 0, red_, green_, blue_, 255});
     return;
   }
+  Settle();
   FlushClear();
   // Blending an opaque colour gives the colour: skip the read of what lies below.
   SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : blend_);
@@ -209,6 +216,7 @@ void GraphicsDevice::DrawRect(float x, float y, float w, float h) {
 
 void GraphicsDevice::DrawOval(float x, float y, float w, float h) {
   if (!drawing_ || !(w > 0) || !(h > 0)) return;
+  Settle();
   FlushClear();
   const float rx = w * 0.5f, ry = h * 0.5f, cx = x + rx, cy = y + ry;
   // Enough segments that the edge stays smooth at any size, within a fixed bound.
