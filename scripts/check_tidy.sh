@@ -71,13 +71,17 @@ if [ "$total" -eq 0 ]; then
 fi
 
 out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
+db="$(mktemp -d)"
+trap 'rm -rf "$out" "$db"' EXIT
+# The compile commands without g++'s precompiled header, which clang cannot read: each file is
+# checked on its own includes, as a build without the header compiles it.
+sed -E 's# -include [^ ]*cmake_pch\.hxx##g; s# -Winvalid-pch##g' "$commands" >"$db/compile_commands.json"
 # One file: its findings into the output folder, or, when it has none, its key into the cache.
 check_one() {
   local file stamp key log
   IFS=$'\t' read -r file stamp key <<<"$1"
   log="$out/$(basename "$stamp")"
-  if "$tool" -p "$build" --quiet "$file" >"$log" 2>"$log.err" &&
+  if "$tool" -p "$db" --quiet "$file" >"$log" 2>"$log.err" &&
     ! grep -q ': \(warning\|error\):' "$log"; then
     if [ -n "$key" ]; then printf '%s' "$key" >"$stamp"; fi
     rm -f "$log" "$log.err"
@@ -86,7 +90,7 @@ check_one() {
   fi
 }
 export -f check_one
-export tool build out
+export tool db out
 if [ ${#todo[@]} -gt 0 ]; then
   printf '%s\0' "${todo[@]}" | xargs -0 -P "$jobs" -I{} bash -c 'check_one "$1"' _ {}
 fi
