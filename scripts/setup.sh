@@ -17,7 +17,8 @@ PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libcair
 # machine that cannot install them still builds and runs the rest.
 TEST_PACKAGES=()
 if [ "${1:-}" = "--test" ]; then
-  TEST_PACKAGES=(xvfb xauth xdotool groff-base desktop-file-utils appstream clang-format lintian)
+  TEST_PACKAGES=(xvfb xauth xdotool groff-base desktop-file-utils appstream clang-format clang-tidy
+                 lintian)
 fi
 
 missing_of() {

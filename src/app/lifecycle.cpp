@@ -6,10 +6,6 @@
 MyApp::MyApp(Platform& platform) : App(platform) {}
 
 int MyApp::OnCreate() {
-  if constexpr (isOuya == 1) {
-    overscan = 64.0f;
-    inputMethod = 1;
-  }
   fullscreen = 0;
   logoJinglePlayed = 0;
   screenMode = ScreenMode::MainMenu;
@@ -28,7 +24,7 @@ int MyApp::OnCreate() {
   for (int i = 0; i < 128; ++i) badgeFlags[i] = false;
   ClearVirtualButtons();
   for (int& o : options) o = 0;
-  options[Option::SoundMode] = 1;  // effects and music
+  options[Option::SoundMode] = SoundMode::All;
   for (int i = 0; i <= 80; ++i) scoreTable[i] = 0;
   Load();
   for (int i = 0; i < 33; ++i) sfxChannels[i] = i;

@@ -127,7 +127,7 @@
   X(int, logoJinglePlayed, 0)   \
   X(int, loaderSpin, 0)
 
-// --- Menus: main menu, pause panel, options, credits, quit box ---
+// --- Menus: main menu, pause panel, options, credits ---
 #define MYAPP_MENUS_SCALARS(X)   \
   X(int, selectedPack, 0)        \
   X(int, optionsCursor, 0)       \
@@ -374,10 +374,8 @@ class MyApp : public App {
   void PauseQuit();
   void PauseRetry();
   void PauseSolutionHint(float x, float y, bool oneLine);
-  void PauseOverscanRow(float half, float y);
   void OptionBox();
   void CreditBox();
-  void OuyaQuit();
 
   // ===== Practice (src/practice) =====
   // Not in the scalar lists: a run's state dumps stay as they were until practice is opened.

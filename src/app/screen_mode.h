@@ -5,7 +5,7 @@ namespace ScreenMode {
 enum Mode : int {
   MainMenu = 1,        // with the credits box and badge list over it
   ReturnToMenu = 2,    // files the run's result, saves, then MainMenu
-  QuitConfirm = 4,     // the console build's quit box; never entered here
+  QuitConfirm = 4,     // the console build's quit box: not in this build, nothing runs in it
   PracticeSelect = 5,  // the practice room select
   Playing = 10,
   StartingRun = 11,   // LoadGame, which then sets Playing

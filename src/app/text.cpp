@@ -55,7 +55,7 @@ void ButtonFrame(int letter, int inputMethod, int& frame, int& adjust) {
       break;
     }
   }
-  if (inputMethod == 0) frame += kKeyboardSet;
+  if (inputMethod == InputMethod::Keyboard) frame += kKeyboardSet;
   // The frame then meets the spacing table like any glyph; only frames that are also letters
   // of that table change the adjustment.
   if (int d = Spacing(frame + 32)) adjust = d;

@@ -11,7 +11,6 @@ struct GameScreens {
   MyApp& app;
   void Menu() { app.Menu(); }
   void LoadMenu() { app.LoadMenu(); }
-  void OuyaQuit() { app.OuyaQuit(); }
   void Game() { app.Game(); }
   void InGame() { app.InGame(); }
   void LoadGame() { app.LoadGame(); }
@@ -47,9 +46,6 @@ void DispatchScreens(MyApp& app, Screens& s) {
       s.LoadMenu();
       app.PlaySFX(Sound::Jingle, 1.0f, 1.0f, 0.0f);
       app.screenMode = MainMenu;
-      break;
-    case QuitConfirm:
-      s.OuyaQuit();
       break;
     case Playing:
       s.Game();

@@ -9,13 +9,13 @@ namespace {
 constexpr int kEffectChannels = 24;  // effects never reach channel 32, the music's
 
 bool EffectsOn(const MyApp& app) {
-  int mode = app.options[Option::SoundMode];
-  return mode == 1 || mode == 2;
+  const int mode = app.options[Option::SoundMode];
+  return mode == SoundMode::All || mode == SoundMode::EffectsOnly;
 }
 
 bool MusicOn(const MyApp& app) {
-  int mode = app.options[Option::SoundMode];
-  return mode == 1 || mode == 3;
+  const int mode = app.options[Option::SoundMode];
+  return mode == SoundMode::All || mode == SoundMode::MusicOnly;
 }
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < 100; }
@@ -56,7 +56,7 @@ void MyApp::StopTune() {
 }
 
 void MyApp::MusicFollowsPause() {
-  if (HasMusicStream != 1 || tunePlaying != 1) return;
+  if (tunePlaying != 1) return;
   // Repeated every update; the platform ignores a pause of paused or a resume of playing music.
   if (pauseOpen != 0) {
     p().PauseMusic();

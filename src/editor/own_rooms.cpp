@@ -179,7 +179,7 @@ void MyApp::OwnStep() {
     if (room::SettledPosition(*this, from) &&
         solver::Solve(from, kParBudget, moves) == solver::Search::Verdict::Clearable)
       par = static_cast<int>(moves.size());
-    inputMethod = 0;
+    inputMethod = InputMethod::Keyboard;
     StartPractice(RoomGrid::FromText(ownGrids[0]), par);
   } else if (ownStart == kRun) {
     StartOwnRun(ownRooms);
@@ -201,7 +201,7 @@ void MyApp::StartOwnRun(int rooms) {
       if (ReadResultLine(line, key, best) && key == ownPackKey) std::copy(best, best + 10, ownBest);
   }
   StartPack(kOwnPack, false);
-  inputMethod = 0;
+  inputMethod = InputMethod::Keyboard;
 }
 
 int MyApp::OwnRank() {

@@ -57,7 +57,10 @@ bool Frame(int cell) {
 }
 
 float CellX(int cell) { return kGridX + kCell * static_cast<float>(cell % room::kCols); }
-float CellY(int cell) { return kGridY + kCell * static_cast<float>(cell / room::kCols); }
+float CellY(int cell) {
+  const int row = cell / room::kCols;
+  return kGridY + kCell * static_cast<float>(row);
+}
 
 void SwatchAt(int tile, float& x, float& y) {
   // Empty, wall, start and the edible colours down the first column; the fixed ones beside them.

@@ -13,7 +13,9 @@ constexpr int kind = 0, x = 1, y = 2, vx = 3, vy = 4, rotation = 5, spin = 6, li
               frame = 9;
 constexpr int kSize = 10;
 constexpr int kMaxCount = 499;
-constexpr int kNumber = 99;  // a floating number drawn as text
+// Kinds: 0 a free record, 1 to 9 a spark of the parts sheet, kNumber a number drawn as text.
+constexpr float kFalling = 2.0f;  // a spark that slows sideways and falls; the others fly straight
+constexpr int kNumber = 99;
 }  // namespace Spark
 
 struct InkFactors {
@@ -84,7 +86,7 @@ int MyApp::DoParticles() {
     s[Spark::y] += s[Spark::vy];
     s[Spark::rotation] += s[Spark::spin];
     SetRot(kind == Spark::kNumber ? 0.0f : s[Spark::rotation]);
-    if (kind == 2.0f) {
+    if (kind == Spark::kFalling) {
       s[Spark::vx] *= 0.95f;
       s[Spark::vy] += 0.2f;
     }

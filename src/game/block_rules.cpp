@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/my_app.h"
+#include "game/pointer_codes.h"
 #include "levels/cell_queries.h"
 #include "levels/level_map.h"
 #include "levels/player_record.h"
@@ -107,7 +108,7 @@ void MyApp::SweepFallAndDraw(const SweepArea& a) {
       // again below, in this same sweep.
       if (y <= 63 && c[holdTimer] < 1.0f) {
         const int at = At(levelMap, x, y);
-        if (at >= 30 && at <= 39 && Empty(levelMap, x, y + 1)) {
+        if (at >= kEdible && at < kFixed && Empty(levelMap, x, y + 1)) {
           float* below = levelMap + Index(x, y + 1);
           for (int s = 0; s < kSize; ++s) {
             below[s] = c[s];
@@ -124,6 +125,7 @@ void MyApp::SweepFallAndDraw(const SweepArea& a) {
         c[popTimer] += 1.0f;
         const float r1 = p().Rnd(), r2 = p().Rnd(), r3 = p().Rnd();
         const float r4 = p().Rnd(), r5 = p().Rnd(), r6 = p().Rnd();
+        // A spark of kind 1 (flies straight) or 2 (falls) in one of the eight colours.
         ThrowParticle(sx + camX + 32.0f * r1 - 16.0f, sy + camY + 32.0f * r2 - 16.0f,
                       1 + static_cast<int>(1.99f * r3), 1 + static_cast<int>(7.99f * r4),
                       8.0f * r5 - 4.0f, 3.0f + 5.0f * r6);
@@ -132,17 +134,18 @@ void MyApp::SweepFallAndDraw(const SweepArea& a) {
       if (sx > -64.0f && sy > -64.0f && sx < right && sy < bottom) {
         drawAlpha = c[popTimer] > 0.0f ? (30.0f - c[popTimer]) / 30.0f : 1.0f;
         const float t = c[tile];
-        if (t > 0.0f && !(t > 14.0f && t < 20.0f)) DrawImg(Image::Gfx, sx, sy, t);
-        if (t > 20.0f && t < 40.0f) {
+        if (t > 0.0f && !IsEnclosedWall(t)) DrawImg(Image::Gfx, sx, sy, t);
+        if (t > 20.0f && t < 40.0f) {  // an edible block
           const bool near = std::fabs(sx - mx) < 24.0f && std::fabs(sy - my) < 24.0f;
           const bool beside =
               (x == px + 1 && y == py) || (x == px - 1 && y == py) || (x == px && y == py + 1);
-          if (eatRequest == 0 && pointerDown > 0 && near && mouthEmpty && beside) {
-            eatRequest = 2;
+          if (eatRequest == PointerOn::Nothing && pointerDown > 0 && near && mouthEmpty && beside) {
+            eatRequest = PointerOn::Block;
             eatTargetX = x;
             eatTargetY = y;
           }
-          if (pointerHover == 0 && near && mouthEmpty && beside) pointerHover = 2;
+          if (pointerHover == PointerOn::Nothing && near && mouthEmpty && beside)
+            pointerHover = PointerOn::Block;
         }
       }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/my_app.h"
+#include "save/score_table.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::string_view MyApp::MyNth(int& rank) {
   rank = 0;
   const int pack = selectedPack;
   if (pack >= 1 && pack <= 8) {  // pack 9 (reached only by warping) has no table
-    const int* best = scoreTable + 10 * (pack - 1);
+    const int* best = scoreTable + ScoreTable::BestOf(pack);
     for (int k = 1; k <= 10; ++k) {
       if (levelReached >= best[k - 1]) {
         rank = k;
@@ -75,10 +76,7 @@ int MyApp::GameOver() {
     gameOverTimer += 1;
     if (gameOverTimer >= kBannerUpdates) {
       screenMode = ScreenMode::ReturnToMenu;
-      if (HasMusicStream == 1) {
-        p().StopMusic();
-        tunePlaying = 0;
-      }
+      StopTune();
       gameOverTimer = kFadeStart;
     }
   } else if (screenMode < ScreenMode::Playing) {

@@ -1,6 +1,7 @@
 // A run of one pack: starting it, one play frame in its fixed order, clearing a room and moving on
 // to the next, restarts, and the command line's warp into a room.
 #include "app/my_app.h"
+#include "game/pointer_codes.h"
 #include "levels/level_table.h"
 #include "levels/player_record.h"
 
@@ -13,7 +14,7 @@ int MyApp::LoadGame() {
   tutorialStep = 0;
   retries = 3;
   cameraX = cameraY = cameraTargetX = cameraTargetY = 0.0f;
-  if (HasMusicStream == 1) PlayTune("heroic", 1);
+  PlayTune("heroic", 1);
   ResetStars(100);
   ResetParticles(250);
   ResetPlayers();
@@ -21,7 +22,7 @@ int MyApp::LoadGame() {
   levelNumber = 1;
   GetLevel(packNumber, 1);
   player[PlayerSlot::starDrift] = 4.0f;  // the stars rush as a run starts
-  player[PlayerSlot::action] = 0.0f;
+  player[PlayerSlot::action] = static_cast<float>(Action::Standing);
   return 0;
 }
 
@@ -45,8 +46,8 @@ void MyApp::RoomFrame() {
   cameraTargetY = (player[y] + player[offsetY]) * 32.0f - jscrh * 0.5f;
 
   popPending = 0;
-  eatRequest = 0;
-  pointerHover = 0;
+  eatRequest = PointerOn::Nothing;
+  pointerHover = PointerOn::Nothing;
   eatTargetX = eatTargetY = 0;
   blockCount = 0;
   BlockSweeps();
@@ -118,7 +119,7 @@ void MyApp::WarpStep() {
   OwnStep();
   if (warpPack > 0 && screenMode == ScreenMode::MainMenu) {
     StartPack(warpPack, false);
-    inputMethod = 0;
+    inputMethod = InputMethod::Keyboard;
     warpPack = 0;
     if (warpLevel <= 1) warpLevel = 0;
   } else if (warpPack == 0 && warpLevel > 1 && screenMode == ScreenMode::Playing) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/my_app.h"
+#include "assets/image_frames.h"
 #include "levels/player_record.h"
 
 namespace {
@@ -19,27 +20,27 @@ constexpr Hint kHints[] = {
     {"Jump",
      "\xC2\xAC"
      "K",
-     928.0f, 952.0f, 29, 30, 11},
+     928.0f, 952.0f, 29, 30, Action::ClimbTwo},
     {"Eat",
      "\xC2\xAC"
      "J & \xC2\xAC"
      "A",
-     936.0f, 824.0f, 29, 26, 3},
+     936.0f, 824.0f, 29, 26, Action::EatSide},
     {"Spit",
      "\xC2\xAC"
      "J & \xC2\xAC"
      "A",
-     936.0f, 952.0f, 29, 30, 5},
+     936.0f, 952.0f, 29, 30, Action::SpitSide},
     {"Eat",
      "\xC2\xAC"
      "J & \xC2\xAC"
      "D",
-     1016.0f, 952.0f, 32, 30, 3},
+     1016.0f, 952.0f, 32, 30, Action::EatSide},
     {"Spit",
      "\xC2\xAC"
      "J & \xC2\xAC"
      "A",
-     904.0f, 920.0f, 28, 29, 5},
+     904.0f, 920.0f, 28, 29, Action::SpitSide},
 };
 constexpr int kHintCount = sizeof kHints / sizeof kHints[0];
 
@@ -54,7 +55,9 @@ void OpenPause(MyApp& app) {
 
 void MyApp::TutorialHints() {
   using namespace PlayerSlot;
-  if (selectedPack != 1 || levelNumber != 1 || (inputMethod != 0 && inputMethod != 1)) return;
+  if (selectedPack != 1 || levelNumber != 1 ||
+      (inputMethod != InputMethod::Keyboard && inputMethod != InputMethod::Pad))
+    return;
   ResetDraw();
   if (tutorialStep >= 0 && tutorialStep < kHintCount) {
     const Hint& h = kHints[tutorialStep];
@@ -91,8 +94,7 @@ int MyApp::InGame() {
   menuSlide = -32;
   bool back = false;
   for (int port = 0; port < 4; ++port)
-    if (PlayKey(Btn::Back, 1, port) != 0 || (isOuya == 1 && PlayKey(Btn::Y, 1, port) != 0))
-      back = true;
+    if (PlayKey(Btn::Back, 1, port) != 0) back = true;
   if (back && pauseOpen == 0 && keyLatch == 0) {
     keyLatch = 1;
     // Back stops a demonstration rather than pausing it.
@@ -103,8 +105,8 @@ int MyApp::InGame() {
     }
   }
   if (hudHidden == 0) {
-    Alpha(inputMethod == 2 ? 1.0f : 0.2f);
-    Button(16.0f, 16.0f, 0);
+    Alpha(inputMethod == InputMethod::Pointer ? 1.0f : 0.2f);
+    Button(16.0f, 16.0f, IconFrame::Pause);
     if (buttonHit == 1 && pauseOpen == 0) {
       pointerLatch = 1;
       OpenPause(*this);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/my_app.h"
+#include "assets/image_frames.h"
 #include "levels/cell_queries.h"
 #include "levels/level_map.h"
 #include "levels/player_record.h"
@@ -16,8 +17,15 @@ float MouthFrame(float first, float t) {
   return first + std::floor(t / 2.0f) + (t > 9.0f ? 5.0f : 0.0f);
 }
 
+// The four walking frames start at first.
+bool WalkFrame(float fr, float first) {
+  return fr >= first && fr < first + GobboFrame::kWalkFrames;
+}
+
+void SetAction(float* pl, int a) { pl[action] = static_cast<float>(a); }
+
 void Settle(float* pl) {
-  pl[action] = 1.0f;
+  SetAction(pl, Action::Settle);
   pl[actionTimer] = 2.0f;
 }
 
@@ -54,26 +62,26 @@ void MyApp::RunAction(float step) {
   float* tc = Cell::InRange(tx, ty) ? levelMap + Cell::Index(tx, ty) : spare;
 
   switch (static_cast<int>(pl[action])) {
-    case 1:  // settle
+    case Action::Settle:
       t += 1.0f;
-      pl[frame] = holding ? 45.0f : 0.0f;
+      pl[frame] = holding ? GobboFrame::Holding : GobboFrame::Standing;
       if (t > 8.0f) {
         t = 0.0f;
-        pl[action] = 0.0f;
+        SetAction(pl, Action::Standing);
       }
       break;
 
-    case 2:  // walk one cell
+    case Action::Walk:
       pl[frame] += step;
-      if (!holding && (pl[frame] < 0.0f || pl[frame] >= 4.0f)) pl[frame] = 0.0f;
-      if (holding && (pl[frame] < 45.0f || pl[frame] >= 49.0f)) pl[frame] = 45.0f;
+      if (!holding && !WalkFrame(pl[frame], GobboFrame::Standing)) pl[frame] = GobboFrame::Standing;
+      if (holding && !WalkFrame(pl[frame], GobboFrame::Holding)) pl[frame] = GobboFrame::Holding;
       pl[offsetX] += step * 0.5f * f;
-      if (Arrived(pl, 1.0f)) pl[action] = 0.0f;
+      if (Arrived(pl, 1.0f)) SetAction(pl, Action::Standing);
       break;
 
-    case 3:  // eat sideways: the block slides up a little, then into the mouth
+    case Action::EatSide:  // the block slides up a little, then into the mouth
       t += 1.0f;
-      pl[frame] = MouthFrame(10.0f, t);
+      pl[frame] = MouthFrame(GobboFrame::MouthSide, t);
       tc[Cell::holdTimer] = 3.0f;
       if (t < 4.0f) tc[Cell::slideY] -= 0.05f;
       if (t > 3.0f) tc[Cell::slideX] -= 0.07f * f;
@@ -84,9 +92,9 @@ void MyApp::RunAction(float step) {
       }
       break;
 
-    case 4:  // eat downward and drop into the block's cell
+    case Action::EatDown:
       t += 1.0f;
-      pl[frame] = MouthFrame(30.0f, t);
+      pl[frame] = MouthFrame(GobboFrame::MouthDown, t);
       tc[Cell::holdTimer] = 3.0f;
       if (t == 12.0f && !holding) {
         pl[held] = tc[Cell::tile];
@@ -101,9 +109,9 @@ void MyApp::RunAction(float step) {
       }
       break;
 
-    case 5:  // spit sideways: the block comes out of the mouth and slides into its cell
+    case Action::SpitSide:  // the block comes out of the mouth and slides into its cell
       t -= 1.0f;
-      pl[frame] = MouthFrame(10.0f, t);
+      pl[frame] = MouthFrame(GobboFrame::MouthSide, t);
       tc[Cell::holdTimer] = 3.0f;
       if (t > 18.0f && holding) {
         tc[Cell::tile] = pl[held];
@@ -119,9 +127,9 @@ void MyApp::RunAction(float step) {
       }
       break;
 
-    case 6:  // spit downward into the player's own cell and pop up onto the block
+    case Action::SpitDown:
       t -= 1.0f;
-      pl[frame] = MouthFrame(30.0f, t);
+      pl[frame] = MouthFrame(GobboFrame::MouthDown, t);
       tc[Cell::holdTimer] = 3.0f;
       if (t == 12.0f && holding) {
         tc[Cell::tile] = pl[held];
@@ -137,9 +145,9 @@ void MyApp::RunAction(float step) {
       }
       break;
 
-    case 11: {  // climb two cells, then walk onto the step
+    case Action::ClimbTwo: {
       t += 1.0f;
-      float fr = 5.0f + std::floor(t / 2.0f);
+      float fr = GobboFrame::Climb + std::floor(t / 2.0f);
       if (fr > 8.0f) fr = static_cast<float>(Rand(6, 8));
       pl[frame] = fr;
       if (t < 4.0f) pl[offsetX] += 0.05f * f;
@@ -149,17 +157,17 @@ void MyApp::RunAction(float step) {
         pl[offsetX] = pl[offsetY] = 0.0f;
         t = 0.0f;
         pl[y] -= 2.0f;
-        pl[action] = 2.0f;
+        SetAction(pl, Action::Walk);
       }
       break;
     }
 
-    case 12: {  // climb one cell, then walk onto the step
+    case Action::ClimbOne: {
       t += 1.0f;
-      float fr = 5.0f + std::floor(t / 2.0f);
+      float fr = GobboFrame::Climb + std::floor(t / 2.0f);
       if (holding) {
         if (fr > 8.0f) fr = static_cast<float>(Rand(7, 8));
-        fr += 10.0f;
+        fr += GobboFrame::ClimbHolding;
       } else if (fr > 8.0f) {
         fr = static_cast<float>(Rand(6, 8));
       }
@@ -170,37 +178,38 @@ void MyApp::RunAction(float step) {
       if (pl[offsetY] <= -1.0f) {
         pl[y] -= 1.0f;
         pl[offsetX] = pl[offsetY] = 0.0f;
-        pl[action] = 2.0f;
+        SetAction(pl, Action::Walk);
         t = 0.0f;
       }
       break;
     }
 
-    case 13:  // hop over the gap, then climb one cell
-      pl[frame] = 4.0f;
+    case Action::HopClimb:
+      pl[frame] = GobboFrame::Airborne;
       t += 1.0f;
       pl[offsetX] += 0.15f * f;
       if (Arrived(pl, 1.0f)) {
-        pl[action] = 12.0f;
+        SetAction(pl, Action::ClimbOne);
         t = 0.0f;
       }
       break;
 
-    case 14:  // leap two cells over a gap
+    case Action::Leap:
       t += 1.0f;
-      pl[frame] = 4.0f;
+      pl[frame] = GobboFrame::Airborne;
       pl[offsetX] += 0.15f * f;
-      if (Arrived(pl, 2.0f)) pl[action] = 0.0f;
+      if (Arrived(pl, 2.0f)) SetAction(pl, Action::Standing);
       break;
 
-    case 15:  // fall one cell, and on while there is nothing below
-      pl[frame] = holding ? 49.0f : 4.0f;
+    case Action::Fall:
+      pl[frame] = holding ? GobboFrame::FallHolding : GobboFrame::Airborne;
       pl[offsetY] += holding ? 0.2f : 0.15f;
       if (pl[offsetY] >= 1.0f) {
         pl[y] += 1.0f;
         pl[offsetY] = 0.0f;
-        pl[action] = 0.0f;
-        if (isEmpty(static_cast<int>(pl[x]), static_cast<int>(pl[y]) + 1)) pl[action] = 15.0f;
+        SetAction(pl, Action::Standing);
+        if (isEmpty(static_cast<int>(pl[x]), static_cast<int>(pl[y]) + 1))
+          SetAction(pl, Action::Fall);
       }
       break;
 

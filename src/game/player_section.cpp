@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "app/my_app.h"
+#include "assets/image_frames.h"
+#include "game/pointer_codes.h"
 #include "levels/player_record.h"
 
 void MyApp::PlayerSection() {
@@ -15,20 +17,21 @@ void MyApp::PlayerSection() {
   const float sy = (pl[y] * 32.0f - 8.0f - cameraY) + pl[offsetY] * 32.0f;
   const float mx = static_cast<float>(mouseX), my = static_cast<float>(mouseY);
 
-  pointerCommand = 0;
+  pointerCommand = PointerCommand::None;
   const bool onPlayer = std::fabs(mx - sx) < 24.0f && std::fabs(my - sy) < 24.0f;
-  if (onPlayer) pointerHover = 1;
+  if (onPlayer) pointerHover = PointerOn::Player;
   if (pointerDown == 0) {
     pl[dragged] = 0.0f;
-  } else if (onPlayer && eatRequest == 0) {
-    eatRequest = 1;
+  } else if (onPlayer && eatRequest == PointerOn::Nothing) {
+    eatRequest = PointerOn::Player;
     pl[dragged] = 1.0f;
-  } else if (!onPlayer && eatRequest == 0 && mouseY > 32) {
+  } else if (!onPlayer && eatRequest == PointerOn::Nothing && mouseY > 32) {
     // Tapping beside the player walks, tapping above it jumps; the exact middle does nothing.
     const float half = jscrw / 2.0f;
     const bool jump = my <= sy - 16.0f;
-    if (mx < half) pointerCommand = jump ? 3 : 1;
-    if (mx > half) pointerCommand = jump ? 4 : 2;
+    using namespace PointerCommand;
+    if (mx < half) pointerCommand = jump ? JumpLeft : WalkLeft;
+    if (mx > half) pointerCommand = jump ? JumpRight : WalkRight;
   }
 
   const PlayerKeys keys =
@@ -44,26 +47,27 @@ void MyApp::PlayerSection() {
     if (keys.down) eatTargetX = px, eatTargetY = py + 1;
   }
   if (pl[dragged] == 1.0f) {
-    eatRequest = 1;
-    pointerCommand = 0;
+    eatRequest = PointerOn::Player;
+    pointerCommand = PointerCommand::None;
   }
 
   const float step = pl[held] > 0.0f ? 0.15f : 0.25f;
-  if (pl[action] == 0.0f)
+  if (pl[action] == static_cast<float>(Action::Standing))
     StandingChecks(keys, sx, sy);
   else
     RunAction(step);
 
   SetSize(pl[dragged] == 1.0f ? 1.2f : 1.0f);
-  const float frameDrawn = std::trunc(pl[frame]) + (pl[facing] == -1.0f ? 50.0f : 0.0f);
+  const float frameDrawn =
+      std::trunc(pl[frame]) + (pl[facing] == -1.0f ? GobboFrame::Mirrored : 0.0f);
   DrawImg(Image::Gobbo, sx, sy, frameDrawn);
   ResetDraw();
 
-  if (inputMethod == 2) {
+  if (inputMethod == InputMethod::Pointer) {
     SetSize(pointerDown > 0 ? 1.5f : 1.0f);
-    int cursor = 4;
-    if (my < sy - 16.0f) cursor = 3;
-    if (pointerHover > 0) cursor = 2;
+    int cursor = CursorFrame::Beside;
+    if (my < sy - 16.0f) cursor = CursorFrame::Above;
+    if (pointerHover > PointerOn::Nothing) cursor = CursorFrame::OverSomething;
     DrawImg(Image::Gfx, mx, my, static_cast<float>(cursor));
   }
 }

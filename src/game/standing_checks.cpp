@@ -1,6 +1,8 @@
 // The standing player's choice of the next action. Each test sees the effect of the ones before;
 // an eat or a spit chosen late in the list replaces a fall, turn or walk chosen earlier.
 #include "app/my_app.h"
+#include "assets/image_frames.h"
+#include "game/pointer_codes.h"
 #include "levels/player_record.h"
 
 namespace {
@@ -22,32 +24,36 @@ void MyApp::StandingChecks(const PlayerKeys& k, float sx, float sy) {
 
   const int px = static_cast<int>(pl[x]), py = static_cast<int>(pl[y]);
   const int cmd = pointerCommand;
+  using namespace PointerCommand;
   auto chose = [pl](int a) { return pl[action] == static_cast<float>(a); };
+  auto set = [pl](int a) { pl[action] = static_cast<float>(a); };
 
   if (isEmpty(px, py + 1)) {
-    pl[action] = 15.0f;
+    set(Action::Fall);
     if (isEmpty(px, py + 2)) {
       PlaySFX(Sound::Fall, 1.0f, 1.0f, 0.0f);
       if (isEmpty(px, py + 3) && isEmpty(px, py + 4)) PlaySFX(Sound::LongFall, 1.0f, 1.0f, 0.0f);
     }
   }
 
-  if ((k.left || cmd == 1 || cmd == 3) && chose(0) && pl[facing] == 1.0f) {
-    pl[action] = 1.0f;
+  if ((k.left || cmd == WalkLeft || cmd == JumpLeft) && chose(Action::Standing) &&
+      pl[facing] == 1.0f) {
+    set(Action::Settle);
     pl[facing] = -1.0f;
     pl[actionTimer] = 1.0f;
   }
-  if ((k.right || cmd == 2 || cmd == 4) && chose(0) && pl[facing] == -1.0f) {
-    pl[action] = 1.0f;
+  if ((k.right || cmd == WalkRight || cmd == JumpRight) && chose(Action::Standing) &&
+      pl[facing] == -1.0f) {
+    set(Action::Settle);
     pl[facing] = 1.0f;
     pl[actionTimer] = 1.0f;
   }
-  if (((k.left && !k.a && !k.b) || cmd == 1) && chose(0) && pl[facing] == -1.0f &&
-      isEmpty(px - 1, py))
-    pl[action] = 2.0f;
-  if (((k.right && !k.a && !k.b) || cmd == 2) && chose(0) && pl[facing] == 1.0f &&
-      isEmpty(px + 1, py))
-    pl[action] = 2.0f;
+  if (((k.left && !k.a && !k.b) || cmd == WalkLeft) && chose(Action::Standing) &&
+      pl[facing] == -1.0f && isEmpty(px - 1, py))
+    set(Action::Walk);
+  if (((k.right && !k.a && !k.b) || cmd == WalkRight) && chose(Action::Standing) &&
+      pl[facing] == 1.0f && isEmpty(px + 1, py))
+    set(Action::Walk);
 
   auto target = [pl](int tx, int ty, float tile) {
     pl[targetX] = static_cast<float>(tx);
@@ -55,20 +61,20 @@ void MyApp::StandingChecks(const PlayerKeys& k, float sx, float sy) {
     pl[targetTile] = tile;
   };
 
-  if (eatRequest == 2 || k.a) {
+  if (eatRequest == PointerOn::Block || k.a) {
     const int tx = eatTargetX, ty = eatTargetY;
     if (tx > 0 && pl[held] == 0.0f && isEdible(tx, ty)) {
-      int eat = 0;
+      int eat = Action::Standing;
       if (ty == py) {
         if (tx < px) pl[facing] = -1.0f;
         if (tx > px) pl[facing] = 1.0f;
-        eat = 3;
+        eat = Action::EatSide;
       } else if (ty == py + 1 && tx == px) {
-        eat = 4;
+        eat = Action::EatDown;
       }
-      if (eat != 0) {
+      if (eat != Action::Standing) {
         target(tx, ty, static_cast<float>(isAt(tx, ty)));
-        pl[action] = static_cast<float>(eat);
+        set(eat);
         pl[actionTimer] = 0.0f;
         PlaySFX(Sound::Eat, 1.0f, 1.0f, 0.0f);
       }
@@ -80,46 +86,49 @@ void MyApp::StandingChecks(const PlayerKeys& k, float sx, float sy) {
     const float mx = static_cast<float>(mouseX), my = static_cast<float>(mouseY);
     auto spit = [&](int tx, int ty, int act) {
       target(tx, ty, pl[held]);
-      pl[action] = static_cast<float>(act);
+      set(act);
       pl[actionTimer] = 20.0f;
       PlaySFX(Sound::Spit, 1.0f, 1.0f, 0.0f);
     };
     if ((k.right || (drag && mx > sx + 32.0f)) && isEmpty(px + 1, py)) {
       pl[facing] = 1.0f;
-      spit(px + 1, py, 5);
+      spit(px + 1, py, Action::SpitSide);
     }
     if ((k.left || (drag && mx < sx - 32.0f)) && isEmpty(px - 1, py)) {
       pl[facing] = -1.0f;
-      spit(px - 1, py, 5);
+      spit(px - 1, py, Action::SpitSide);
     }
     if ((k.down || (drag && my > sy + 32.0f)) && isEmpty(px, py - 1) && isEmpty(px, py))
-      spit(px, py, 6);
+      spit(px, py, Action::SpitDown);
   }
 
-  if ((k.b || (k.up && inputMethod == 0) || cmd == 3 || cmd == 4) && chose(0)) {
+  if ((k.b || (k.up && inputMethod == InputMethod::Keyboard) || cmd == JumpLeft ||
+       cmd == JumpRight) &&
+      chose(Action::Standing)) {
     const int f = static_cast<int>(pl[facing]);
     const bool climbOne = isEmpty(px, py - 1) && isEmpty(px + f, py - 1) && !isEmpty(px + f, py);
-    int jump = 0;
+    int jump = Action::Standing;
     if (pl[held] > 0.0f) {
-      if (climbOne) jump = 12;
+      if (climbOne) jump = Action::ClimbOne;
     } else if (isEmpty(px, py - 1) && isEmpty(px, py - 2) && isEmpty(px + f, py - 2) &&
                !isEmpty(px + f, py - 1)) {
-      jump = 11;
+      jump = Action::ClimbTwo;
     } else if (climbOne) {
-      jump = 12;
+      jump = Action::ClimbOne;
     } else if (isEmpty(px + f, py + 1) && isEmpty(px + f, py) && !isEmpty(px + 2 * f, py) &&
                isEmpty(px + 2 * f, py - 1) && isEmpty(px + f, py - 1)) {
-      jump = 13;
+      jump = Action::HopClimb;
     } else if (isEmpty(px + f, py + 1) && isEmpty(px + f, py) && isEmpty(px + 2 * f, py) &&
                !isEmpty(px + 2 * f, py + 1)) {
-      jump = 14;
+      jump = Action::Leap;
     }
-    if (jump != 0) {
-      pl[action] = static_cast<float>(jump);
+    if (jump != Action::Standing) {
+      set(jump);
       pl[actionTimer] = 0.0f;
       JumpSound(*this);
     }
   }
 
-  if (chose(0)) pl[frame] = pl[held] > 0.0f ? 45.0f : 0.0f;
+  if (chose(Action::Standing))
+    pl[frame] = pl[held] > 0.0f ? GobboFrame::Holding : GobboFrame::Standing;
 }

@@ -28,3 +28,10 @@ enum Slot : int {
 };
 constexpr int kCount = 20;
 }  // namespace VirtualSlot
+
+// MyApp::inputMethod: what drives the current run; it picks the button glyphs and whether Up jumps.
+namespace InputMethod {
+constexpr int Keyboard = 0;
+constexpr int Pad = 1;
+constexpr int Pointer = 2;  // mouse or touch: the cursor is drawn
+}  // namespace InputMethod

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/my_app.h"
+#include "assets/image_frames.h"
 
 namespace {
 
@@ -13,10 +14,10 @@ struct PadArrow {
 };
 
 constexpr PadArrow kArrows[] = {
-    {4, -1, 0, Btn::Left},
-    {1, 0, -1, Btn::Up},
-    {9, 0, 1, Btn::Down},
-    {6, 1, 0, Btn::Right},
+    {DpadFrame::Left, -1, 0, Btn::Left},
+    {DpadFrame::Up, 0, -1, Btn::Up},
+    {DpadFrame::Down, 0, 1, Btn::Down},
+    {DpadFrame::Right, 1, 0, Btn::Right},
 };
 
 // The floor first, then the ceiling: on a screen too narrow for both, the ceiling wins.
@@ -45,11 +46,11 @@ void MyApp::OnScreenPad() {
     if (Button(Image::Dpad, padX + arrow.dx * u, padY + arrow.dy * u, arrow.frame) &&
         pauseOpen == 0)
       virtualButtons[arrow.slot] = 1;
-  DrawImg(Image::Dpad, padX, padY, 5);
+  DrawImg(Image::Dpad, padX, padY, DpadFrame::Centre);
 
   if (pauseOpen > 0) {
     SetSize(3);
-    if (Button0(Image::Dpad, padX, padY, 0) && touchDown[1] == 0) {
+    if (Button0(Image::Dpad, padX, padY, DpadFrame::Key) && touchDown[1] == 0) {
       options[Option::PadX] = touchX[0];
       options[Option::PadHeight] = int(jscrh - touchY[0]);
     }
@@ -68,6 +69,6 @@ void MyApp::OnScreenPad() {
 
   SetSize(1.5f * padScale);
   const float v = 24 * padScale;
-  if (Button(Image::Dpad, jscrw - padX + v, padY - v, 0)) virtualButtons[Btn::A] = 1;
-  if (Button(Image::Dpad, jscrw - padX - v, padY + v, 0)) virtualButtons[Btn::B] = 1;
+  if (Button(Image::Dpad, jscrw - padX + v, padY - v, DpadFrame::Key)) virtualButtons[Btn::A] = 1;
+  if (Button(Image::Dpad, jscrw - padX - v, padY + v, DpadFrame::Key)) virtualButtons[Btn::B] = 1;
 }

@@ -35,9 +35,6 @@ int MyApp::PlayKey(int code, int useStick, int port) {
   if (iCadeControls != 0 && iCadeControls != 1) return 0;
   const Binding* b = FindBinding(code);
   if (b == nullptr) return 0;
-  if (isOuya == 1 && iCadeControls == 0 && code == Btn::Back) {
-    return virtualButtons[VirtualSlot::BackKey] != 0 ? 1 : 0;
-  }
   Platform& pf = p();
   const bool padPort = port >= 0 && port <= 3;
   if (iCadeControls == 0 ? AnyKeyDown(pf, b->keys.data(), 4)
@@ -76,13 +73,7 @@ int MyApp::PlayKeyAll(int code, int useStick) {
   return n;
 }
 
-void MyApp::ReadBackKey() {
-  if constexpr (isOuya == 1) {
-    virtualButtons[VirtualSlot::BackKey] = p().KeyHit(Key::JoyKey(0, Key::Pad::Menu)) ? 1 : 0;
-  } else {
-    virtualButtons[VirtualSlot::BackKey] = p().KeyHit(Key::Back);
-  }
-}
+void MyApp::ReadBackKey() { virtualButtons[VirtualSlot::BackKey] = p().KeyHit(Key::Back); }
 
 void MyApp::UpdateLatches() {
   bool held = false;
@@ -119,17 +110,16 @@ void MyApp::ClearOneShotButtons() {
 }
 
 void MyApp::ChooseInputMethod() {
-  static constexpr int kChoiceButtons[] = {Btn::A, Btn::B, Btn::X, Btn::Y};  // Y off the console
+  static constexpr int kChoiceButtons[] = {Btn::A, Btn::B, Btn::X, Btn::Y};
   auto anyDown = [this](int port) {
     for (int code : kChoiceButtons) {
-      if (code == Btn::Y && isOuya != 0) continue;
       if (PlayKey(code, 1, port)) return true;
     }
     return false;
   };
-  inputMethod = isOuya == 1 ? 1 : 0;
+  inputMethod = InputMethod::Keyboard;
   for (int port = 3; port >= 0; --port)
-    if (anyDown(port)) inputMethod = 1;
+    if (anyDown(port)) inputMethod = InputMethod::Pad;
   // The keyboard shows on every port; a press seen without any pad is the keyboard's.
-  if (anyDown(-1)) inputMethod = 0;
+  if (anyDown(-1)) inputMethod = InputMethod::Keyboard;
 }

@@ -28,7 +28,7 @@ inline int At(const float* map, int x, int y) {
 inline bool Edible(const float* map, int x, int y) {
   if (!InRange(x, y)) return false;
   const float* c = map + Index(x, y);
-  return !Busy(c) && c[tile] > 29.0f && c[tile] < 40.0f;
+  return !Busy(c) && IsEdibleTile(c[tile]);
 }
 
 }  // namespace Cell

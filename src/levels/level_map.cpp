@@ -9,9 +9,9 @@ namespace {
 
 // Map value of one grid character; -1 keeps the wall fill.
 int TileOf(char c) {
-  if (c == '0' || c == 'S') return 0;
-  if (c >= 'A' && c <= 'J') return 30 + (c - 'A');
-  if (c >= 'a' && c <= 'j') return 40 + (c - 'a');
+  if (c == '0' || c == 'S') return Cell::kEmpty;
+  if (c >= 'A' && c <= 'J') return Cell::kEdible + (c - 'A');
+  if (c >= 'a' && c <= 'j') return Cell::kFixed + (c - 'a');
   return -1;
 }
 
@@ -43,7 +43,7 @@ int MyApp::BuildLevel(std::string_view grid) {
     for (int x = 0; x < Cell::kCells; ++x) {
       float* cell = levelMap + Cell::Index(x, y);
       for (int s = 0; s < Cell::kSize; ++s) cell[s] = 0.0f;
-      cell[Cell::tile] = static_cast<float>(15 + (x + 3 * y) % 4);
+      cell[Cell::tile] = static_cast<float>(Cell::kWallEnclosed + (x + 3 * y) % 4);
     }
 
   ResetPlayers();
@@ -76,11 +76,11 @@ int MyApp::BuildLevel(std::string_view grid) {
         player[PlayerSlot::x] = static_cast<float>(x);
         player[PlayerSlot::y] = static_cast<float>(y);
       }
-      if (t > 14.0f && t < 20.0f) {
+      if (Cell::IsEnclosedWall(t)) {
         if (open(x, y - 1))
-          t -= 5.0f;
+          t -= static_cast<float>(Cell::kWallEnclosed - Cell::kWallTop);
         else if (open(x + 1, y) || open(x - 1, y) || open(x, y + 1))
-          t -= 10.0f;
+          t -= static_cast<float>(Cell::kWallEnclosed - Cell::kWallSide);
       }
     }
 

@@ -25,7 +25,18 @@ constexpr int kLevelBottom = 37;  // last row
 // Label of cells that take part in no group (moving, or nothing below).
 constexpr int kNoGroup = 99999;
 
-// Tile values: 0 empty, 5..18 walls (15..18 unshaded), 30..39 edible, 40..49 fixed blocks.
+// Tile values (the tile slot); a block's colour is its value mod 10, so an edible block and a
+// fixed one of the same colour match.
+constexpr int kEmpty = 0;
+constexpr int kWallSide = 5;       // 5 to 8: open beside or below, not above
+constexpr int kWallTop = 10;       // 10 to 13: open above, a walkable top
+constexpr int kWallEnclosed = 15;  // 15 to 18: walls all round, not drawn; the fill of a new map
+constexpr int kEdible = 30;        // 30 to 39: falls when nothing holds it up
+constexpr int kFixed = 40;         // 40 to 49: never moves, cannot be eaten
+
+// "Open" for the wall shading: empty or a block.
 constexpr bool IsOpenTile(float t) { return t < 5.0f || t > 20.0f; }
 constexpr bool IsBlockTile(float t) { return t > 29.0f && t < 50.0f; }
+constexpr bool IsEdibleTile(float t) { return t > 29.0f && t < 40.0f; }
+constexpr bool IsEnclosedWall(float t) { return t > 14.0f && t < 20.0f; }
 }  // namespace Cell

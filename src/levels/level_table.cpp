@@ -3,6 +3,8 @@
 
 namespace {
 
+// A long room runs on over two lines, which looks like a missing comma to clang-tidy.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 constexpr std::string_view kLevels[kPacks][kLevelsPerPack] = {
     {
         // pack 1
@@ -84,6 +86,7 @@ constexpr std::string_view kLevels[kPacks][kLevelsPerPack] = {
         "z1z1z1z1C1A0W1C0V1C0 T1C0BFR1AAADAFA0A1BD U1A0A1BAz1z1H1",
     },
 };
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 }  // namespace
 

@@ -20,6 +20,22 @@ constexpr int clearTimer = 75;
 constexpr int restartRequest = 95;
 }  // namespace PlayerSlot
 
+// Values of the action slot. Only a standing player reads input and picks the next one.
+namespace Action {
+constexpr int Standing = 0;
+constexpr int Settle = 1;     // after a turn, an eat or a spit
+constexpr int Walk = 2;       // one cell along the facing
+constexpr int EatSide = 3;    // the block beside
+constexpr int EatDown = 4;    // the block under, then drop into its cell
+constexpr int SpitSide = 5;   // into the cell beside
+constexpr int SpitDown = 6;   // into the player's own cell, then pop up onto it
+constexpr int ClimbTwo = 11;  // a step two cells high, then a walk onto it
+constexpr int ClimbOne = 12;  // a step one cell high, then a walk onto it
+constexpr int HopClimb = 13;  // one cell over a gap, then ClimbOne
+constexpr int Leap = 14;      // two cells, over a one-cell gap
+constexpr int Fall = 15;      // one cell, again while nothing is below
+}  // namespace Action
+
 struct NamedSlot {
   const char* name;
   int slot;

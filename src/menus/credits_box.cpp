@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/my_app.h"
+#include "assets/image_frames.h"
 #include "menus/credit_lines.h"
 
 namespace {
@@ -147,7 +148,7 @@ void MyApp::CreditBox() {
   DialFigures(*this, right, top, int(W), int(H), renderFps);
   DrawDial(*this, left, bottom, s);
   SetSize(1);
-  DrawImg(Image::Buttons, left, bottom, 12);
+  DrawImg(Image::Buttons, left, bottom, ButtonFrame::Dial);
   DrawDial(*this, right, bottom, s);
   SetSize(0.3f);
   DrawImg(Image::StudioLogo, right, bottom, 0);

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "app/my_app.h"
+#include "assets/image_frames.h"
 #include "save/score_lists.h"
+#include "save/score_table.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ constexpr float kScrollReach = 100000.0f;
 }  // namespace
 
 bool MyApp::PackUnlocked(int pack) const {
-  return pack == 1 || (pack >= 2 && pack <= 8 && scoreTable[10 * (pack - 2)] > 2);
+  return pack == 1 || (pack >= 2 && pack <= 8 && scoreTable[ScoreTable::BestOf(pack - 1)] > 2);
 }
 
 void MyApp::StartPack(int pack, bool byPointer) {
@@ -30,7 +32,7 @@ void MyApp::StartPack(int pack, bool byPointer) {
   keyLatch = 1;
   PlaySFX(Sound::Confirm);
   if (byPointer) {
-    inputMethod = 2;
+    inputMethod = InputMethod::Pointer;
   } else {
     ChooseInputMethod();
   }
@@ -57,14 +59,14 @@ void MyApp::DrawMenuFace(int button, float x, float y, float r) {
     DrawCog(x, y);
     return;
   }
-  const int best = scoreTable[10 * (button - 1)];
-  int frame = 0;
+  const int best = scoreTable[ScoreTable::BestOf(button)];
+  int frame = ButtonFrame::PackOpen;
   if (!PackUnlocked(button)) {
-    frame = 4 + int(3.999f * r);
+    frame = ButtonFrame::PackLocked + int(3.999f * r);
   } else if (best == 5) {
-    frame = 2;
+    frame = ButtonFrame::PackGold;
   } else if (best > 2) {
-    frame = 1;
+    frame = ButtonFrame::PackSilver;
   }
   DrawImg(Image::Buttons, x, y, float(frame));
 }
@@ -110,7 +112,7 @@ bool MyApp::MenuRow() {
     DrawMenuFace(i, x, y, r);
     const bool selectable = i == kCog || PackUnlocked(i);
     int hit = ButtonHitOnly(Image::Buttons, x, y);
-    if (i != kCog) Text(x, y, std::to_string(scoreTable[10 * (i - 1)]), 1, 1);
+    if (i != kCog) Text(x, y, std::to_string(scoreTable[ScoreTable::BestOf(i)]), 1, 1);
 
     if (hit && keyLatch == 0 && pointerLatch == 0 && i != menuCursor) {
       MenuCursorTo(i);
@@ -123,7 +125,8 @@ bool MyApp::MenuRow() {
       if (i != kCog && !startDrawn) {
         SetSize(3, 2.5f);
         SetCol(100, 255, 100, 0.3f);
-        if (Button(Image::Icons, jscrw - 70, jscrh - 48 - 4.0f * float(menuSlide), 3)) hit = 1;
+        if (Button(Image::Icons, jscrw - 70, jscrh - 48 - 4.0f * float(menuSlide), IconFrame::Play))
+          hit = 1;
         SetSize(1);
         SetCol(255, 255, 255, 1);
         startDrawn = true;
@@ -151,17 +154,9 @@ int MyApp::Menu() {
   CLS2D(0, 0, 80, 1);
   if (menuSlide < 0) menuSlide = int(float(menuSlide) + 0.25f);
 
-  if (keyLatch == 0 && pointerLatch == 0) {
-    if (isOuya == 0) {
-      if (PlayKeyAll(Btn::Back, 1)) {
-        p().Error("");
-        return 0;
-      }
-    } else if (PlayKeyAll(Btn::Back, 1) || p().KeyDown(Key::Escape)) {
-      screenMode = ScreenMode::QuitConfirm;
-      keyLatch = 1;
-      pointerLatch = 1;
-    }
+  if (keyLatch == 0 && pointerLatch == 0 && PlayKeyAll(Btn::Back, 1)) {
+    p().Error("");  // quits at once, unsaved
+    return 0;
   }
 
   SetSize(3);
@@ -200,7 +195,7 @@ int MyApp::Menu() {
   }
   if (keyLatch == 0 && boxesClosed && highlightedSelectable) {
     const bool confirm = PlayKeyAll(Btn::A, 1) || PlayKeyAll(Btn::B, 1) || PlayKeyAll(Btn::X, 1) ||
-                         (isOuya == 0 && PlayKeyAll(Btn::Y, 1));
+                         PlayKeyAll(Btn::Y, 1);
     if (confirm) {
       if (menuCursor == kCog) {
         OpenOptionsFromMenu();
@@ -241,8 +236,8 @@ int MyApp::LoadMenu() {
   const int pack = selectedPack;
   const int result = levelReached;
   if (pack >= 1 && pack <= 8) {  // pack 9 (reached only by warping) has no tables to file into
-    FileBestResult(scoreTable + 10 * (pack - 1), result);
-    FileRecentResult(scoreTable + 80 + 10 * (pack - 1), result);
+    FileBestResult(scoreTable + ScoreTable::BestOf(pack), result);
+    FileRecentResult(scoreTable + ScoreTable::RecentOf(pack), result);
     NoteFiledResult(pack, result);
   }
   if (pack == kOwnPack) FileOwnResult();

@@ -1,5 +1,6 @@
 // Pieces shared by the menu screens' buttons.
 #include "app/my_app.h"
+#include "assets/image_frames.h"
 
 // Button's own test, so the two can never disagree; the record it queues is taken back, since
 // the caller has drawn the face itself.
@@ -14,9 +15,9 @@ int MyApp::ButtonHitOnly(int image, float x, float y) {
 // left at the hub's.
 void MyApp::DrawCog(float x, float y) {
   SetRot(-0.66f * buttonSpin);
-  DrawImg(Image::Buttons, x, y, 8);
+  DrawImg(Image::Buttons, x, y, ButtonFrame::CogRing);
   SetRot(0.33f * buttonSpin);
-  DrawImg(Image::Buttons, x, y, 9);
+  DrawImg(Image::Buttons, x, y, ButtonFrame::CogGear);
   SetRot(buttonSpin);
-  DrawImg(Image::Buttons, x, y, 10);
+  DrawImg(Image::Buttons, x, y, ButtonFrame::CogHub);
 }

@@ -2,20 +2,20 @@
 // sound mode, iCade mode, display mode and the way to the credits. Each press acts once.
 #include "menus/options_box.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "app/my_app.h"
 
 namespace {
 
-constexpr int kUp = 0, kLeft = 3, kRight = 5, kDown = 8, kA = 10, kB = 11, kL1 = 14, kR1 = 15,
-              kBack = 99;
-constexpr int kActionButtons[] = {10, 11, 12, 13, 14, 15};
-constexpr int kWatchedButtons[] = {0, 3, 5, 8, 10, 11, 12, 13, 14, 15, 99};
+using namespace Btn;
+constexpr int kActionButtons[] = {A, B, X, Y, L1, R1};
+constexpr int kWatchedButtons[] = {Up, Left, Right, Down, A, B, X, Y, L1, R1, Back};
 
 constexpr std::string_view kSoundLabels[] = {"Sound : Off", "Sound : SFX + Music", "Sound : SFX",
                                              "Sound : Music"};
-constexpr std::string_view kSoundLabelsNoStream[] = {"Sound : Off", "Sound : On"};
+static_assert(std::size(kSoundLabels) == SoundMode::kCount);
 
 template <size_t N>
 bool AnyHeld(MyApp& app, const int (&codes)[N]) {
@@ -26,22 +26,16 @@ bool AnyHeld(MyApp& app, const int (&codes)[N]) {
 
 bool Held(MyApp& app, int a, int b) { return app.PlayKeyAll(a, 1) || app.PlayKeyAll(b, 1); }
 
-int SoundModeCount() { return HasMusicStream ? 4 : 2; }
-
 std::string_view SoundLabel(int mode) {
-  if (mode < 0 || mode >= SoundModeCount()) return {};
-  return HasMusicStream ? kSoundLabels[mode] : kSoundLabelsNoStream[mode];
+  if (mode < 0 || mode >= int(std::size(kSoundLabels))) return {};
+  return kSoundLabels[mode];
 }
 
 void StepSoundMode(MyApp& app) {
   int& mode = app.options[Option::SoundMode];
-  if (HasMusicStream) {
-    mode = (mode + 1) % 4;
-    if (mode == 0 || mode == 2) app.StopTune();  // no music in these modes: silence it now
-  } else {
-    mode = 1 - mode;
-    if (mode != 0 && mode != 1) mode = 0;
-  }
+  mode = (mode + 1) % SoundMode::kCount;
+  // No music in these modes: silence it now.
+  if (mode == SoundMode::Off || mode == SoundMode::EffectsOnly) app.StopTune();
 }
 
 void SetBoxLatches(MyApp& app, int value) {
@@ -120,56 +114,20 @@ void Entry(MyApp& app, int k, OptionEntry entry, float y) {
   app.SetSize(2);
   const std::string_view label = Label(app, entry);
   if (!label.empty()) app.Text(textX, y, label, 0, 0);
-  if (entry == OptionEntry::Sound && label.empty()) app.options[Option::SoundMode] = 0;
+  if (entry == OptionEntry::Sound && label.empty()) app.options[Option::SoundMode] = SoundMode::Off;
 
   if (chosen && app.optionsKeyLatch == 0 && app.optionsPointerLatch == 0) Choose(app, entry);
 }
 
 }  // namespace
 
-int OptionEntries(bool console, bool fromMenu, OptionEntry out[4]) {
+int OptionEntries(bool fromMenu, OptionEntry out[4]) {
   int n = 0;
   out[n++] = OptionEntry::Sound;
-  if (!console) out[n++] = OptionEntry::ICade;
+  out[n++] = OptionEntry::ICade;
   out[n++] = OptionEntry::Display;
   if (fromMenu) out[n++] = OptionEntry::Credits;
   return n;
-}
-
-void OptionsCornerMarks(MyApp& app) {
-  const float W = jscrw, H = jscrh;
-  app.Rect(0, 0, 16, 8);
-  app.Rect(0, 0, 8, 16);
-  app.Rect(0, H - 8, 16, 8);
-  app.Rect(0, H - 16, 8, 16);
-  app.Rect(W - 16, 0, 16, 8);
-  app.Rect(W - 8, 0, 8, 16);
-  app.Rect(W - 16, H - 8, 16, 8);
-  app.Rect(W - 8, H - 16, 8, 16);
-}
-
-void OptionsOverscanRow(MyApp& app, int timer) {
-  const float W = jscrw;
-  const float y = float(12 * timer - 268);
-  int v = app.options[Option::Overscan];
-  app.SetSize(2);
-  app.SetCol(255, 255, 255, 1);
-  app.Text(W * 0.6f, y, "L1 <      Overscan      > R1", 1, 1);
-  app.SetSize(1);
-  app.SetCol(0, 128, 255, 0.5f);
-  app.Rect(W * 0.6f - 128, y - 5, 256, 9);
-  app.SetCol(255, 255, 0, 0.75f);
-  app.Rect(v * 2.67f + W * 0.6f - 132, y - 8, 8, 16);
-  if (app.PlayKeyAll(kL1, 1) && app.optionsKeyLatch == 0) {
-    v -= 16;
-    app.optionsKeyLatch = 1;
-  } else if (app.PlayKeyAll(kR1, 1) && app.optionsKeyLatch == 0) {
-    v += 16;
-    app.optionsKeyLatch = 1;
-  }
-  v = v < 1 ? 1 : (v > 96 ? 96 : v);
-  app.options[Option::Overscan] = v;
-  overscan = float(v);
 }
 
 void MyApp::OptionBox() {
@@ -177,7 +135,6 @@ void MyApp::OptionBox() {
   const float S = float((30 - T) * 24);  // the panel's drop: 720 closed, 0 open
 
   ResetDraw();
-  if (isOuya) OptionsCornerMarks(*this);
   // The screen beneath ignores all input while the box is up; the box itself is inert while
   // it slides.
   keyLatch = 1;
@@ -193,7 +150,7 @@ void MyApp::OptionBox() {
   SetSize(optionsCursor == 0 ? 2.0f : 1.5f);
   const float backX = float(12 * T - 260), backY = 60;
   DrawCog(backX, backY);
-  if ((ButtonHitOnly(Image::Buttons, backX, backY) || PlayKeyAll(kBack, 1)) &&
+  if ((ButtonHitOnly(Image::Buttons, backX, backY) || PlayKeyAll(Back, 1)) &&
       optionsKeyLatch == 0 && optionsPointerLatch == 0) {
     PlaySFX(Sound::MenuMove, 1, 1, 0);
     CloseAndSave(*this);
@@ -202,10 +159,8 @@ void MyApp::OptionBox() {
   SetSize(2);
   Text(backX + 76, 60, "<[BACK]", 0, 1);
 
-  if (isOuya) OptionsOverscanRow(*this, T);
-
   OptionEntry entries[4];
-  const int count = OptionEntries(isOuya != 0, pauseOpen == 0, entries);
+  const int count = OptionEntries(pauseOpen == 0, entries);
   float y = S + 130;
   for (int k = 1; k <= count; ++k) {
     if (k > 1) y += entries[k - 1] == OptionEntry::Credits ? 50 : 40;
@@ -213,15 +168,15 @@ void MyApp::OptionBox() {
   }
 
   if (optionsKeyLatch == 0) {
-    if (optionsCursor == 0 && (PlayKeyAll(kR1, 1) || Held(*this, kA, kB))) {
+    if (optionsCursor == 0 && (PlayKeyAll(R1, 1) || Held(*this, A, B))) {
       optionsKeyLatch = 1;
       PlaySFX(Sound::MenuMove, 1, 1, 0);
       CloseAndSave(*this);
-    } else if (optionsCursor > 0 && Held(*this, kUp, kLeft)) {
+    } else if (optionsCursor > 0 && Held(*this, Up, Left)) {
       --optionsCursor;
       optionsKeyLatch = 1;
       PlaySFX(Sound::MenuMove, 1, 1, 0);
-    } else if (optionsCursor < count && Held(*this, kDown, kRight)) {
+    } else if (optionsCursor < count && Held(*this, Down, Right)) {
       ++optionsCursor;
       optionsKeyLatch = 1;
       PlaySFX(Sound::MenuMove, 1, 1, 0);

@@ -1,10 +1,10 @@
 // The pause panel: slides down over a darkening veil with quit, retry, resume and the options cog
 // in a row. Keys move a highlight ring between the entries; taps act directly.
-#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "app/my_app.h"
+#include "assets/image_frames.h"
 #include "levels/player_record.h"
 
 namespace {
@@ -46,7 +46,7 @@ void MyApp::PauseCursorTo(int entry, float rate) {
 void MyApp::PauseRing(float x, float y) {
   SetSize(2.5f);
   SetCol(255, 255, 100, 1);
-  DrawImg(Image::Icons, x, y, 6);
+  DrawImg(Image::Icons, x, y, IconFrame::Ring);
 }
 
 int MyApp::PauseMenu() {
@@ -78,7 +78,6 @@ int MyApp::PauseMenu() {
     Rect(half + bar.dx, y + bar.dy, bar.w, bar.h);
   }
 
-  if (isOuya == 1) PauseOverscanRow(half, y);
   PauseSolutionHint(half, across ? y + 88 : y + 116, across);
 
   // Entry centres: the three small buttons sit above the panel's middle, resume on it.
@@ -90,7 +89,7 @@ int MyApp::PauseMenu() {
 
   SetSize(2);
   SetCol(50, 50, 250, 1);
-  if (Button(Image::Icons, resumeX, y, 3) && pointerLatch == 0) {
+  if (Button(Image::Icons, resumeX, y, IconFrame::Play) && pointerLatch == 0) {
     pauseDir = -1;
     pointerLatch = 1;
     PlaySFX(Sound::Confirm, 1, 0.5f);
@@ -108,7 +107,7 @@ int MyApp::PauseMenu() {
 
   SetSize(2);
   SetCol(255, 50, 50, 1);
-  if (Button(Image::Icons, quitX, rowY, 1) && pointerLatch == 0) {
+  if (Button(Image::Icons, quitX, rowY, IconFrame::Quit) && pointerLatch == 0) {
     PauseQuit();
     pointerLatch = 1;
     PlaySFX(Sound::Confirm, 0.5f, 0.5f);
@@ -130,7 +129,7 @@ int MyApp::PauseMenu() {
   } else {
     SetCol(100, 255, 100, 1);
   }
-  if (Button(Image::Icons, retryX, rowY, 2) && pointerLatch == 0 && retries >= 1) {
+  if (Button(Image::Icons, retryX, rowY, IconFrame::Retry) && pointerLatch == 0 && retries >= 1) {
     PauseRetry();
     pointerLatch = 1;
     PlaySFX(Sound::Confirm, 0.5f, 0.5f);
@@ -206,31 +205,4 @@ void MyApp::PauseRetry() {
   if (PracticeRestart()) return;  // free in practice
   player[PlayerSlot::restartRequest] = 1;
   retries -= 1;
-}
-
-// The console build's overscan slider, above the buttons.
-void MyApp::PauseOverscanRow(float half, float y) {
-  SetSize(2);
-  SetCol(255, 255, 255, 1);
-  Text(half, y - 150, "L1 <      Overscan      > R1", 1, 1);
-  SetSize(1);
-  SetCol(0, 128, 255, 0.5f);
-  Rect(half - 128, y - 154, 256, 9);
-  SetCol(255, 255, 0, 0.75f);
-  Rect(half - 132 + 2.67f * float(options[Option::Overscan]), y - 158, 8, 16);
-  if (MouseIn_Centered(half, y - 158, 256, 16) && pointerLatch == 0) {
-    pointerLatch = 1;
-    PlaySFX(Sound::Confirm, 1, 1);
-    options[Option::Overscan] = overscan < 32 ? 96 : 1;
-  }
-  if (PausePressed(Btn::L1) && options[Option::Overscan] > 0) {
-    options[Option::Overscan] -= 16;
-    keyLatch = 1;
-  }
-  if (PausePressed(Btn::R1) && options[Option::Overscan] < 96) {
-    options[Option::Overscan] += 16;
-    keyLatch = 1;
-  }
-  options[Option::Overscan] = std::clamp(options[Option::Overscan], 1, 96);
-  overscan = float(options[Option::Overscan]);
 }

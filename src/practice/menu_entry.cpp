@@ -22,7 +22,7 @@ void MyApp::MenuPracticeButton() {
   const bool key = keyLatch == 0 && (PlayKeyAll(Btn::L1, 1) != 0 ||
                                      (iCadeControls == 0 && p().KeyHit(kPracticeKey)));
   if (!click && !key) return;
-  if (click) inputMethod = 2;
+  if (click) inputMethod = InputMethod::Pointer;
   PlaySFX(Sound::Confirm);
   OpenRoomSelect();
 }

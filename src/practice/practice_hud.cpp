@@ -82,8 +82,9 @@ void MyApp::PracticeHud() {
     Text(mid, 12.0f, line, 1.0f, 1.0f);
     SetCol(200.0f, 220.0f, 255.0f, 0.7f);
     Text(mid, jscrh - 10.0f,
-         inputMethod == 1 ? "LB undo  RB redo  (keys: R restart  H hint  Shift+H solution)"
-                          : "U undo  Shift+U redo  R restart  H hint  Shift+H solution  Esc pause",
+         inputMethod == InputMethod::Pad
+             ? "LB undo  RB redo  (keys: R restart  H hint  Shift+H solution)"
+             : "U undo  Shift+U redo  R restart  H hint  Shift+H solution  Esc pause",
          1.0f, 1.0f);
   }
 

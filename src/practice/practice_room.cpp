@@ -43,7 +43,7 @@ void MyApp::PracticeStep() {
   if (practiceAsked == 0 || loadStep != 0 || screenMode != ScreenMode::MainMenu) return;
   const int room = practiceAsked - 1;
   practiceAsked = 0;
-  inputMethod = 0;
+  inputMethod = InputMethod::Keyboard;
   StartPractice(room / kLevelsPerPack + 1, room % kLevelsPerPack + 1);
 }
 
@@ -83,7 +83,7 @@ void MyApp::BeginPractice(const RoomGrid& room, int par, int pack, int level) {
   packNumber = pack;
   levelNumber = level;
   cameraX = cameraY = cameraTargetX = cameraTargetY = 0.0f;
-  if (HasMusicStream == 1) PlayTune("heroic", 1);
+  PlayTune("heroic", 1);
   ResetStars(100);
   ResetParticles(250);
   BuildLevel(std::string_view(room.cells.data(), room.cells.size()));

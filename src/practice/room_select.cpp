@@ -211,7 +211,7 @@ void MyApp::RoomSelect() {
         pointerLatch = 1;
         if (lit) {
           start = true;
-          inputMethod = 2;
+          inputMethod = InputMethod::Pointer;
         } else {
           s.cursor = room;
           PlaySFX(Sound::MenuMove);

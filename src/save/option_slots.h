@@ -11,3 +11,12 @@ enum Slot : int {
 };
 constexpr int kCount = 25;
 }  // namespace Option
+
+// Values of options[Option::SoundMode], in the order the options box steps through them.
+namespace SoundMode {
+constexpr int Off = 0;
+constexpr int All = 1;  // effects and music
+constexpr int EffectsOnly = 2;
+constexpr int MusicOnly = 3;
+constexpr int kCount = 4;
+}  // namespace SoundMode

@@ -9,15 +9,16 @@
 
 #include "app/my_app.h"
 #include "save/saved_number.h"
+#include "save/score_table.h"
 #include "save/stored_blocks.h"
 
 namespace {
 
 constexpr int kOptionCount = 25;
 constexpr int kBadgeWords = 8;
-constexpr int kPacks = 8;
+constexpr int kPacks = ScoreTable::kPacks;
 constexpr int kScoresPerPack = 20;  // ten best and ten recent, interleaved
-constexpr int kRecentBase = 80;     // scoreTable entry of pack 1's newest recent result
+constexpr int kRecentBase = ScoreTable::kRecentBase;
 
 constexpr int kSettingsTokens = kOptionCount + 1;
 constexpr int kBadgeTokens = kBadgeWords + 1;
@@ -150,20 +151,15 @@ void MyApp::Load() {
     } else {
       p().Print("Settings Checksum Invalid");
       std::fill(options, options + kOptionCount, 0);
-      options[Option::SoundMode] = 1;
+      options[Option::SoundMode] = SoundMode::All;
     }
   }
 
   if (options[Option::PadX] < 64) options[Option::PadX] = 64;
   if (options[Option::PadHeight] < 64) options[Option::PadHeight] = 64;
   if (options[Option::PadSize] < 8) options[Option::PadSize] = 10;
-  if (options[Option::Overscan] < 1) options[Option::Overscan] = 64;
-  if (isOuya == 0) {
-    options[Option::Overscan] = 1;
-    overscan = 0.0f;
-  } else {
-    overscan = float(options[Option::Overscan]);
-  }
+  options[Option::Overscan] = 1;
+  overscan = 0.0f;
 
   if (tokens.Count() - pos >= kBadgeTokens) {
     int words[kBadgeWords] = {};

@@ -4,10 +4,14 @@
 #include <cmath>
 
 #include "app/my_app.h"
+#include "levels/player_record.h"
 
 namespace solver {
 
 namespace {
+
+// An action number as the player record holds it.
+constexpr float ActionValue(int action) { return static_cast<float>(action); }
 
 constexpr int kFirstX = 20, kLastX = 44, kFirstY = 20, kLastY = 37;
 constexpr int kNoGroup = kModelCells + 1;
@@ -206,12 +210,12 @@ void RoomModel::Frame(const Keys& keys) {
   const float tileBefore = target ? target->tile : 0.0f;
   const bool busyBefore = target && Busy(*target);
   if (player.held > 0.0f) ++blocks;
-  if (player.action == 0.0f)
+  if (player.action == ActionValue(Action::Standing))
     Standing(keys);
   else
     Act();
   if (target && (target->tile != tileBefore || Busy(*target) != busyBefore)) dirty_ = true;
-  if (player.action != 0.0f && InRoom(player.targetX, player.targetY)) {
+  if (player.action != ActionValue(Action::Standing) && InRoom(player.targetX, player.targetY)) {
     const int t = ModelIndex(player.targetX, player.targetY);
     if (cells[t].holdTimer > 0.0f && std::find(busy_.begin(), busy_.end(), t) == busy_.end())
       busy_.push_back(t);
@@ -224,36 +228,38 @@ void RoomModel::Standing(const Keys& k) {
   Player& p = player;
   p.actionTimer = 0.0f;
   const int px = Px(), py = Py();
-  if (Empty(px, py + 1)) p.action = 15.0f;
-  if (k.left && p.action == 0.0f && p.facing == 1.0f) {
-    p.action = 1.0f;
+  if (Empty(px, py + 1)) p.action = ActionValue(Action::Fall);
+  if (k.left && p.action == ActionValue(Action::Standing) && p.facing == 1.0f) {
+    p.action = ActionValue(Action::Settle);
     p.facing = -1.0f;
     p.actionTimer = 1.0f;
   }
-  if (k.right && p.action == 0.0f && p.facing == -1.0f) {
-    p.action = 1.0f;
+  if (k.right && p.action == ActionValue(Action::Standing) && p.facing == -1.0f) {
+    p.action = ActionValue(Action::Settle);
     p.facing = 1.0f;
     p.actionTimer = 1.0f;
   }
-  if (k.left && !k.a && !k.b && p.action == 0.0f && p.facing == -1.0f && Empty(px - 1, py))
-    p.action = 2.0f;
-  if (k.right && !k.a && !k.b && p.action == 0.0f && p.facing == 1.0f && Empty(px + 1, py))
-    p.action = 2.0f;
+  if (k.left && !k.a && !k.b && p.action == ActionValue(Action::Standing) && p.facing == -1.0f &&
+      Empty(px - 1, py))
+    p.action = ActionValue(Action::Walk);
+  if (k.right && !k.a && !k.b && p.action == ActionValue(Action::Standing) && p.facing == 1.0f &&
+      Empty(px + 1, py))
+    p.action = ActionValue(Action::Walk);
   if (k.a) {
     int tx = 0, ty = 0;
     if (k.left) tx = px - 1, ty = py;
     if (k.right) tx = px + 1, ty = py;
     if (k.down) tx = px, ty = py + 1;
     if (tx > 0 && p.held == 0.0f && Edible(tx, ty)) {
-      int eat = 0;
+      int eat = Action::Standing;
       if (ty == py) {
         if (tx < px) p.facing = -1.0f;
         if (tx > px) p.facing = 1.0f;
-        eat = 3;
+        eat = Action::EatSide;
       } else if (ty == py + 1 && tx == px) {
-        eat = 4;
+        eat = Action::EatDown;
       }
-      if (eat != 0) {
+      if (eat != Action::Standing) {
         p.targetX = tx;
         p.targetY = ty;
         p.action = static_cast<float>(eat);
@@ -269,34 +275,34 @@ void RoomModel::Standing(const Keys& k) {
       };
       if (k.right && Empty(px + 1, py)) {
         p.facing = 1.0f;
-        spit(px + 1, py, 5);
+        spit(px + 1, py, Action::SpitSide);
       }
       if (k.left && Empty(px - 1, py)) {
         p.facing = -1.0f;
-        spit(px - 1, py, 5);
+        spit(px - 1, py, Action::SpitSide);
       }
-      if (k.down && Empty(px, py - 1) && Empty(px, py)) spit(px, py, 6);
+      if (k.down && Empty(px, py - 1) && Empty(px, py)) spit(px, py, Action::SpitDown);
     }
   }
-  if (k.b && p.action == 0.0f) {
+  if (k.b && p.action == ActionValue(Action::Standing)) {
     const int f = static_cast<int>(p.facing);
     const bool climbOne = Empty(px, py - 1) && Empty(px + f, py - 1) && !Empty(px + f, py);
-    int jump = 0;
+    int jump = Action::Standing;
     if (p.held > 0.0f) {
-      if (climbOne) jump = 12;
+      if (climbOne) jump = Action::ClimbOne;
     } else if (Empty(px, py - 1) && Empty(px, py - 2) && Empty(px + f, py - 2) &&
                !Empty(px + f, py - 1)) {
-      jump = 11;
+      jump = Action::ClimbTwo;
     } else if (climbOne) {
-      jump = 12;
+      jump = Action::ClimbOne;
     } else if (Empty(px + f, py + 1) && Empty(px + f, py) && !Empty(px + 2 * f, py) &&
                Empty(px + 2 * f, py - 1) && Empty(px + f, py - 1)) {
-      jump = 13;
+      jump = Action::HopClimb;
     } else if (Empty(px + f, py + 1) && Empty(px + f, py) && Empty(px + 2 * f, py) &&
                !Empty(px + 2 * f, py + 1)) {
-      jump = 14;
+      jump = Action::Leap;
     }
-    if (jump != 0) {
+    if (jump != Action::Standing) {
       p.action = static_cast<float>(jump);
       p.actionTimer = 0.0f;
     }
@@ -312,7 +318,7 @@ void RoomModel::Act() {
   ModelCell spare;
   ModelCell& tc = InRoom(p.targetX, p.targetY) ? C(p.targetX, p.targetY) : spare;
   auto settle = [&] {
-    p.action = 1.0f;
+    p.action = ActionValue(Action::Settle);
     t = 2.0f;
   };
   auto arrived = [&](float n) {
@@ -326,18 +332,18 @@ void RoomModel::Act() {
     return true;
   };
   switch (static_cast<int>(p.action)) {
-    case 1:
+    case Action::Settle:
       t += 1.0f;
       if (t > 8.0f) {
         t = 0.0f;
-        p.action = 0.0f;
+        p.action = ActionValue(Action::Standing);
       }
       break;
-    case 2:
+    case Action::Walk:
       p.offsetX += step * 0.5f * f;
-      if (arrived(1.0f)) p.action = 0.0f;
+      if (arrived(1.0f)) p.action = ActionValue(Action::Standing);
       break;
-    case 3:
+    case Action::EatSide:
       t += 1.0f;
       tc.holdTimer = 3.0f;
       if (t < 4.0f) tc.slideY -= 0.05f;
@@ -348,7 +354,7 @@ void RoomModel::Act() {
         settle();
       }
       break;
-    case 4:
+    case Action::EatDown:
       t += 1.0f;
       tc.holdTimer = 3.0f;
       if (t == 12.0f && !holding) {
@@ -363,7 +369,7 @@ void RoomModel::Act() {
         settle();
       }
       break;
-    case 5:
+    case Action::SpitSide:
       t -= 1.0f;
       tc.holdTimer = 3.0f;
       if (t > 18.0f && holding) {
@@ -379,7 +385,7 @@ void RoomModel::Act() {
         tc.slideX = tc.slideY = 0.0f;
       }
       break;
-    case 6:
+    case Action::SpitDown:
       t -= 1.0f;
       tc.holdTimer = 3.0f;
       if (t == 12.0f && holding) {
@@ -395,38 +401,38 @@ void RoomModel::Act() {
         settle();
       }
       break;
-    case 11:  // climb two or one cells, then walk onto the step
-    case 12: {
-      const float rise = p.action == 11.0f ? 2.0f : 1.0f;
+    case Action::ClimbTwo:  // climb two or one cells, then walk onto the step
+    case Action::ClimbOne: {
+      const float rise = p.action == ActionValue(Action::ClimbTwo) ? 2.0f : 1.0f;
       t += 1.0f;
       if (t < 4.0f) p.offsetX += 0.05f * f;
       p.offsetY -= 0.15f;
       if (p.offsetY <= -rise) {
         p.y -= rise;
         p.offsetX = p.offsetY = 0.0f;
-        p.action = 2.0f;
+        p.action = ActionValue(Action::Walk);
         t = 0.0f;
       }
       break;
     }
-    case 13:  // a hop ends in a climb, a leap two cells on
-    case 14: {
-      const bool hop = p.action == 13.0f;
+    case Action::HopClimb:  // a hop ends in a climb, a leap two cells on
+    case Action::Leap: {
+      const bool hop = p.action == ActionValue(Action::HopClimb);
       t += 1.0f;
       p.offsetX += 0.15f * f;
       if (arrived(hop ? 1.0f : 2.0f)) {
-        p.action = hop ? 12.0f : 0.0f;
+        p.action = hop ? ActionValue(Action::ClimbOne) : ActionValue(Action::Standing);
         if (hop) t = 0.0f;
       }
       break;
     }
-    case 15:
+    case Action::Fall:
       p.offsetY += holding ? 0.2f : 0.15f;
       if (p.offsetY >= 1.0f) {
         p.y += 1.0f;
         p.offsetY = 0.0f;
-        p.action = 0.0f;
-        if (Empty(Px(), Py() + 1)) p.action = 15.0f;
+        p.action = ActionValue(Action::Standing);
+        if (Empty(Px(), Py() + 1)) p.action = ActionValue(Action::Fall);
       }
       break;
     default:

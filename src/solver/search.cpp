@@ -207,7 +207,9 @@ class Lane {
       if (exact_) {
         childReach_.From(tiles, held > 0, stand);
         if (Meets(tiles, held, &childReach_, rest, cost) && depth + cost <= best_) {
-          std::vector<std::string> was = std::move(found_);
+          // Swapped rather than moved: found_ is left empty, not unspecified.
+          std::vector<std::string> was;
+          was.swap(found_);
           Path(q, a, b);
           found_.insert(found_.end(), rest.begin(), rest.end());
           Offer(depth + cost, was);
@@ -397,7 +399,9 @@ class Lane {
       // The shortest search goes on until no room left can lead to a shorter clear.
       const int cost = store_.Depth(node_) + reach_.Steps(q) + 1;
       if (cost > best_) return;
-      std::vector<std::string> was = std::move(found_);
+      // Swapped rather than moved: found_ is left empty, not unspecified.
+      std::vector<std::string> was;
+      was.swap(found_);
       Path(q, a, b);
       Offer(cost, was);
       return;

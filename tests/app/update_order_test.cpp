@@ -20,7 +20,6 @@ struct Screens {
   }
   void Menu() { Note("Menu"); }
   void LoadMenu() { Note("LoadMenu"); }
-  void OuyaQuit() { Note("OuyaQuit"); }
   void Game() { Note("Game"); }
   void InGame() { Note("InGame"); }
   void LoadGame() { Note("LoadGame"); }
@@ -144,7 +143,7 @@ TEST_F(UpdateOrderTest, ScreensOfEachMode) {
   };
   const Case cases[] = {
       {1, 0, {"Menu", "GameOver", "ShowBadges"}},
-      {4, 0, {"OuyaQuit", "ShowBadges"}},
+      {4, 0, {"ShowBadges"}},  // the console build's quit box: none here
       {10, 0, {"Game", "InGame", "ShowBadges"}},
       {10, 1, {"Game", "InGame", "GameOver", "ShowBadges"}},
       {11, 0, {"LoadGame", "ShowBadges"}},

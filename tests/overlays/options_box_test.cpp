@@ -43,21 +43,19 @@ TEST_F(OptionBoxTest, FromThePausePanelThereIsNoCreditsEntry) {
   EXPECT_EQ(app->optionsCursor, 1);
 }
 
-TEST_F(OptionBoxTest, EntriesOfEachBuild) {
+TEST_F(OptionBoxTest, CreditsOnlyFromTheMenu) {
   OptionEntry e[4];
   using E = OptionEntry;
   struct Case {
-    bool console, fromMenu;
+    bool fromMenu;
     std::vector<E> want;
   } cases[] = {
-      {false, true, {E::Sound, E::ICade, E::Display, E::Credits}},
-      {false, false, {E::Sound, E::ICade, E::Display}},
-      {true, true, {E::Sound, E::Display, E::Credits}},
-      {true, false, {E::Sound, E::Display}},
+      {true, {E::Sound, E::ICade, E::Display, E::Credits}},
+      {false, {E::Sound, E::ICade, E::Display}},
   };
   for (const auto& c : cases) {
-    const int n = OptionEntries(c.console, c.fromMenu, e);
-    EXPECT_EQ(std::vector<E>(e, e + n), c.want) << c.console << c.fromMenu;
+    const int n = OptionEntries(c.fromMenu, e);
+    EXPECT_EQ(std::vector<E>(e, e + n), c.want) << c.fromMenu;
   }
 }
 
@@ -294,27 +292,6 @@ TEST_F(OptionBoxTest, EntriesStackFortyApartWithTheCreditsFiftyLowerAtTheRight) 
     Tick();
     ASSERT_EQ(app->optionsTimer, 0);
   }
-}
-
-TEST_F(OptionBoxTest, ConsoleOverscanRowStepsBySixteenWithinOneTo96) {
-  struct Case {
-    int from, key, presses, want;
-  } cases[] = {{64, 'B', 4, 1}, {90, 'N', 1, 96}};
-  for (const auto& c : cases) {
-    app->options[14] = c.from;
-    for (int i = 0; i < c.presses; ++i) {
-      app->optionsKeyLatch = 0;
-      Hold(c.key);
-      OptionsOverscanRow(*app, 30);
-      Let(c.key);
-      EXPECT_EQ(app->optionsKeyLatch, 1);
-    }
-    EXPECT_EQ(app->options[14], c.want);
-    EXPECT_FLOAT_EQ(overscan, float(c.want));
-  }
-  app->drawCount = 0;
-  OptionsCornerMarks(*app);
-  EXPECT_EQ(RecordsOf(-3717).size(), 8u);
 }
 
 }  // namespace

@@ -328,6 +328,7 @@ int main(int argc, char** argv) {
     }
   };
   std::vector<std::thread> pool;
+  pool.reserve(static_cast<size_t>(limits.threads));
   for (int t = 0; t < limits.threads; ++t) pool.emplace_back(worker);
   for (auto& t : pool) t.join();
   std::printf("# %zu rooms in %.0f s with %d threads.\n", rooms.size(), Seconds(t0),

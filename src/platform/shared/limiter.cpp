@@ -23,7 +23,8 @@ float Limiter::Curve(float peak) {
   return kKnee + room * std::tanh((peak - kKnee) / room);
 }
 
-void Limiter::Process(float* stereo, int frames) {
+// The frames are written through the references left and right, which clang-tidy 14 misses.
+void Limiter::Process(float* stereo, int frames) {  // NOLINT(readability-non-const-parameter)
   for (int i = 0; i < frames; ++i, ++frame_) {
     float& left = stereo[2 * i];
     float& right = stereo[2 * i + 1];

@@ -161,6 +161,7 @@ bool ParseScript(std::string_view text, const std::string& fileName, Script& out
     const std::vector<Word> words = SplitWords(line);
     if (words.empty()) continue;
     std::vector<std::string> w;
+    w.reserve(words.size());
     for (const Word& word : words) w.push_back(word.text);
 
     int tick = 0;

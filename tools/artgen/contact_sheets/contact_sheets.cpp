@@ -30,7 +30,8 @@ bool WriteContactSheet(const std::filesystem::path& dir, const Sheet& s) {
   cairo_set_source_rgb(cr, 0.05, 0.07, 0.25);
   cairo_paint(cr);
   for (int f = 0; f < s.frames; ++f) {
-    const double x = 5 + (f % s.columns) * cellW, y = 5 + (f / s.columns) * cellH;
+    const int column = f % s.columns, row = f / s.columns;
+    const double x = 5 + column * cellW, y = 5 + row * cellH;
     cairo_set_source_rgb(cr, 0.25, 0.28, 0.5);
     cairo_set_line_width(cr, 1);
     cairo_rectangle(cr, x - 0.5, y - 0.5, fw * zoom + 1, fh * zoom + 1);
@@ -40,7 +41,7 @@ bool WriteContactSheet(const std::filesystem::path& dir, const Sheet& s) {
     cairo_clip(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, zoom, zoom);
-    cairo_set_source_surface(cr, art, -(f % s.columns) * fw, -(f / s.columns) * fh);
+    cairo_set_source_surface(cr, art, -column * fw, -row * fh);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
     cairo_restore(cr);

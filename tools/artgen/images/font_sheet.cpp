@@ -152,7 +152,8 @@ void DrawFontFrame(cairo_t* cr, int frame) {
     const Glyph* g = FindGlyph(static_cast<char>(frame + 32));
     if (!g) return;
     SetColour(cr, kWhite);
-    PixelGlyph(cr, g->c, 8 - g->Width() / 2 + g->shift, kCapTop, 1);
+    const int half = g->Width() / 2;  // whole pixels: the glyph stays on the pixel grid
+    PixelGlyph(cr, g->c, 8 - half + g->shift, kCapTop, 1);
   } else if (frame >= 96 && frame <= 108) {
     PadButton(cr, frame - 96);
   } else if (frame >= 112 && frame <= 124) {

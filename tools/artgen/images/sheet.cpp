@@ -15,7 +15,8 @@ cairo_surface_t* RenderSheet(const Sheet& s, int density) {
   cairo_t* cr = cairo_create(surface);
   for (int f = 0; f < s.frames; ++f) {
     cairo_save(cr);
-    cairo_translate(cr, (f % s.columns) * fw, (f / s.columns) * fh);
+    const int column = f % s.columns, row = f / s.columns;
+    cairo_translate(cr, column * fw, row * fh);
     cairo_scale(cr, density, density);
     cairo_rectangle(cr, 0, 0, s.frameW, s.frameH);
     cairo_clip(cr);

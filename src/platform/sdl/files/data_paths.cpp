@@ -23,10 +23,10 @@ bool IsDirectory(const std::string& path) {
 std::string ChooseDataDir(const std::string& requested, const std::string& exeDir,
                           const std::string& shareDir) {
   if (!requested.empty()) return requested;
-  const std::string beside = Join(exeDir, "data");
+  std::string beside = Join(exeDir, "data");
   if (!exeDir.empty()) {
     // An installed tree (any prefix, DESTDIR or unpacked package) carries its data with it.
-    const std::string installed =
+    std::string installed =
         std::filesystem::path(Join(exeDir, kDataFromProgram)).lexically_normal().string();
     if (IsDirectory(installed)) return installed;
     if (IsDirectory(beside)) return beside;

@@ -27,7 +27,8 @@ int CharForKey(SDL_Scancode s) {
 
 }  // namespace
 
-bool InputDevices::HandleEvent(const SDL_Event& e, float ppp, int deviceWidth, int deviceHeight) {
+bool InputDevices::HandleEvent(const SDL_Event& e, float pixelsPerPoint, int deviceWidth,
+                               int deviceHeight) {
   switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -52,14 +53,14 @@ bool InputDevices::HandleEvent(const SDL_Event& e, float ppp, int deviceWidth, i
       return true;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
-      touchX_[0] = e.motion.x * ppp;
-      touchY_[0] = e.motion.y * ppp;
+      touchX_[0] = e.motion.x * pixelsPerPoint;
+      touchY_[0] = e.motion.y * pixelsPerPoint;
       return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
-      touchX_[0] = e.button.x * ppp;
-      touchY_[0] = e.button.y * ppp;
+      touchX_[0] = e.button.x * pixelsPerPoint;
+      touchY_[0] = e.button.y * pixelsPerPoint;
       mouse_.Set(keys_, Key::Mouse, e.type == SDL_MOUSEBUTTONDOWN);
       mouse_.Set(keys_, Key::Touch0, e.type == SDL_MOUSEBUTTONDOWN);
       return true;
