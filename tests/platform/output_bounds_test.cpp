@@ -92,6 +92,7 @@ TEST(Printable, MessagesAboutOutsideTextCarryNoControlBytes) {
       {"--headless", "--script", nasty},
       {"--headless", "--audio-out", "/no/" + nasty},
       {"--headless", "--record", "/no/" + nasty},
+      {"--headless", "--pack", "/no/" + nasty},
   };
   HeadlessRun run;
   for (const auto& args : runs) {

@@ -8,6 +8,7 @@
 
 #include "platform/shared/atomic_file.h"
 #include "platform/shared/bounded_read.h"
+#include "platform/shared/printable.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ std::string UserFiles::Load(const std::string& name) {
   if (folder_.empty() || !SafeName(name)) return bytes;
   RemoveStaleTempFiles(folder_ + name);
   if (ReadBoundedFile(folder_ + name, kMaxBytes, bytes, error) == ReadResult::kUnreadable) {
-    std::fprintf(stderr, "gobblox: cannot read %s%s (%s); it is left as it is\n", folder_.c_str(),
-                 name.c_str(), error.c_str());
+    std::fprintf(stderr, "gobblox: cannot read %s (%s); it is left as it is\n",
+                 Printable(folder_ + name).c_str(), Printable(error).c_str());
     unreadable_.insert(name);
     bytes.clear();
   }

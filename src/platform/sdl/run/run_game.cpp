@@ -69,7 +69,7 @@ bool StartOwnRoom(const CommandLine& options, App& app) {
       ok = app.StartWith(App::Start::Pack, text, options.packFile, error);
     }
   }
-  if (!ok) std::fprintf(stderr, "gobblox: %s\n", error.c_str());
+  if (!ok) std::fprintf(stderr, "gobblox: %s\n", Printable(error).c_str());
   return ok;
 }
 
@@ -99,7 +99,7 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp, const std::string&
     std::string line, notes;
     const int status = app->CheckRoom(options.checkRoom, line, notes);
     if (!notes.empty()) std::fputs(notes.c_str(), stderr);
-    std::fprintf(status == 2 ? stderr : stdout, "%s\n", line.c_str());
+    std::fprintf(status == 2 ? stderr : stdout, "%s\n", Printable(line).c_str());
     return status;
   }
   CatchStopSignals();
