@@ -492,6 +492,7 @@ class MyApp : public App {
   void EditorPaint(int cell, int tile);
   void EditorChange();  // before a change: the room into the undo history
   void EditorUndo(bool redo);
+  void EditorForgetCheck();  // the grid changed: no verdict, no solution to watch
   void EditorTestPlay(bool watch);
   void EditorCheck();
   void EditorCheckStep();

@@ -123,10 +123,8 @@ void MyApp::OpenEditor(const std::string& grid) {
   editorCursor = room::kCols + 1;
   editorStroke = 0;
   editorUndoCount = editorRedoCount = 0;
-  editorVerdict = kNone;
   editorPositions = editorMoves = 0;
-  editorSearch.reset();
-  ownMoves.clear();
+  EditorForgetCheck();
   editorLine = "Paint the room, then check it";
   keyLatch = pointerLatch = 1;
   p().SetKeyboardEnabled(true);
@@ -163,17 +161,31 @@ int MyApp::Editor() {
   return 0;
 }
 
-void MyApp::EditorChange() {
-  if (editorUndoCount == kUndoDepth) {
-    std::memmove(editorUndo[0], editorUndo[1], sizeof editorUndo[0] * (kUndoDepth - 1));
-    editorUndoCount -= 1;
+namespace {
+
+// Keeps `grid` on top of a stack of at most kUndoDepth grids, dropping the oldest when it is full.
+void KeepGrid(char (*stack)[450], int& count, const std::string& grid) {
+  if (count == MyApp::kUndoDepth) {
+    std::memmove(stack[0], stack[1], sizeof stack[0] * (MyApp::kUndoDepth - 1));
+    count -= 1;
   }
-  std::memcpy(editorUndo[editorUndoCount++], editorGrid.data(), room::kCells);
-  editorRedoCount = 0;
-  editorChanges += 1;
+  std::memcpy(stack[count++], grid.data(), room::kCells);
+}
+
+}  // namespace
+
+// The grid is no longer the one checked: its verdict and solution go.
+void MyApp::EditorForgetCheck() {
   editorVerdict = kNone;
   editorSearch.reset();
   ownMoves.clear();
+}
+
+void MyApp::EditorChange() {
+  KeepGrid(editorUndo, editorUndoCount, editorGrid);
+  editorRedoCount = 0;
+  editorChanges += 1;
+  EditorForgetCheck();
 }
 
 void MyApp::EditorUndo(bool redo) {
@@ -185,15 +197,9 @@ void MyApp::EditorUndo(bool redo) {
     editorLine = redo ? "Nothing to redo" : "Nothing to undo";
     return;
   }
-  if (toCount == kUndoDepth) {
-    std::memmove(to[0], to[1], sizeof to[0] * (kUndoDepth - 1));
-    toCount -= 1;
-  }
-  std::memcpy(to[toCount++], editorGrid.data(), room::kCells);
+  KeepGrid(to, toCount, editorGrid);
   editorGrid.assign(from[--fromCount], room::kCells);
-  editorVerdict = kNone;
-  editorSearch.reset();
-  ownMoves.clear();
+  EditorForgetCheck();
   editorLine = redo ? "Redone" : "Undone";
 }
 
