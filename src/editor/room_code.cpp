@@ -262,15 +262,7 @@ std::string EmptyRoom() {
 
 int StartCell(std::string_view grid) {
   if (grid.size() != static_cast<size_t>(kCells)) return -1;
-  int start = -1;
-  for (int c = 0; c < kCols; ++c)
-    for (int r = 0; r < kRows; ++r)
-      if (grid[c + kCols * r] == 'S') start = c + kCols * r;
-  if (start >= 0) return start;
-  for (int c = 0; c < kCols; ++c)
-    for (int r = 0; r < kRows; ++r)
-      if (grid[c + kCols * r] == '0') return c + kCols * r;
-  return -1;
+  return StartCellOf(grid);
 }
 
 std::vector<std::string> RoomNotes(std::string_view grid) {

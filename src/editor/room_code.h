@@ -51,8 +51,8 @@ std::vector<std::string> RoomNotes(std::string_view grid);
 // A room of floor and frame, the player starting at its bottom left.
 std::string EmptyRoom();
 
-// The cell the game starts the player in: the last "S" column by column, or else the first
-// empty cell column by column. Returns the index into the grid, -1 when the room has no room.
+// The cell the game starts the player in (StartCellOf, the rule the game builds rooms by), for a
+// grid of a whole room; -1 when it has no start and no empty cell, or is not a room's size.
 int StartCell(std::string_view grid);
 
 struct RoomPack {

@@ -60,22 +60,19 @@ int MyApp::BuildLevel(std::string_view grid) {
       if (t < 0) continue;
       const int x = Cell::kLevelLeft + c, y = Cell::kLevelTop + r;
       levelMap[Cell::Index(x, y) + Cell::tile] = static_cast<float>(t);
-      if (levelString[i] == 'S') {
-        player[PlayerSlot::x] = static_cast<float>(x);
-        player[PlayerSlot::y] = static_cast<float>(y);
-      }
     }
+  const int start = StartCellOf(levelString);
+  if (start >= 0) {
+    player[PlayerSlot::x] = static_cast<float>(Cell::kLevelLeft + start % kLevelCols);
+    player[PlayerSlot::y] = static_cast<float>(Cell::kLevelTop + start / kLevelCols);
+  }
 
-  // Shade the walls (and find a start cell when the room has none) in one pass; walls shaded
-  // earlier in the pass count as closed for the ones after them.
+  // Shade the walls in one pass; walls shaded earlier in the pass count as closed for the ones
+  // after them.
   auto open = [this](int x, int y) { return Cell::IsOpenTile(levelMap[Cell::Index(x, y)]); };
   for (int x = 1; x <= 64; ++x)
     for (int y = 1; y <= 64; ++y) {
       float& t = levelMap[Cell::Index(x, y) + Cell::tile];
-      if (player[PlayerSlot::x] == -1.0f && t == 0.0f) {
-        player[PlayerSlot::x] = static_cast<float>(x);
-        player[PlayerSlot::y] = static_cast<float>(y);
-      }
       if (Cell::IsEnclosedWall(t)) {
         if (open(x, y - 1))
           t -= static_cast<float>(Cell::kWallEnclosed - Cell::kWallTop);

@@ -110,3 +110,20 @@ std::string_view PackedLevel(int pack, int level) {
 }
 
 std::string LevelDat(int pack, int level) { return Fizzcrunch(PackedLevel(pack, level)); }
+
+int StartCellOf(std::string_view grid) {
+  const int cells = static_cast<int>(grid.size());
+  auto find = [&](char wanted, bool last) {
+    int found = -1;
+    for (int c = 0; c < kLevelCols; ++c)
+      for (int r = 0; r < kLevelRows; ++r) {
+        const int i = c + kLevelCols * r;
+        if (i >= cells || grid[i] != wanted) continue;
+        if (!last) return i;
+        found = i;
+      }
+    return found;
+  };
+  const int start = find('S', true);
+  return start >= 0 ? start : find('0', false);
+}

@@ -18,3 +18,8 @@ std::string_view PackedLevel(int pack, int level);
 
 // The decoded 450-character grid of a room.
 std::string LevelDat(int pack, int level);
+
+// Where the player starts in a grid, as c + kLevelCols * r: its start cell 'S' (the last one,
+// column by column from the top left, should there be more), else the first empty cell '0' in that
+// order; -1 when there is neither. A grid shorter than the room is wall where it ends.
+int StartCellOf(std::string_view grid);
