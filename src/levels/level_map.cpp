@@ -63,8 +63,9 @@ int MyApp::BuildLevel(std::string_view grid) {
     }
   const int start = StartCellOf(levelString);
   if (start >= 0) {
-    player[PlayerSlot::x] = static_cast<float>(Cell::kLevelLeft + start % kLevelCols);
-    player[PlayerSlot::y] = static_cast<float>(Cell::kLevelTop + start / kLevelCols);
+    const int col = start % kLevelCols, row = start / kLevelCols;
+    player[PlayerSlot::x] = static_cast<float>(Cell::kLevelLeft + col);
+    player[PlayerSlot::y] = static_cast<float>(Cell::kLevelTop + row);
   }
 
   // Shade the walls in one pass; walls shaded earlier in the pass count as closed for the ones
