@@ -5,6 +5,7 @@
 
 #include "app/my_app.h"
 #include "save/score_lists.h"
+#include "save/score_table.h"
 #include "save/stored_blocks.h"
 
 void MyApp::NoteFiledResult(int pack, int result) {
@@ -35,7 +36,7 @@ void MyApp::MergeStoredState(const std::string& stored) {
       FileRecentResult(recent, filedResults[pack][i]);
     }
     // A best result of ours the disk lacks (a save put back from elsewhere) is filed as well.
-    int* ours = scoreTable + 10 * pack;
+    int* ours = scoreTable + ScoreTable::BestOf(pack + 1);
     bool matched[10] = {};
     int missing[10];
     int missingCount = 0;
@@ -50,7 +51,7 @@ void MyApp::MergeStoredState(const std::string& stored) {
     }
     for (int i = 0; i < missingCount; ++i) FileBestResult(best, missing[i]);
     std::copy(best, best + 10, ours);
-    std::copy(recent, recent + 10, scoreTable + 80 + 10 * pack);
+    std::copy(recent, recent + 10, scoreTable + ScoreTable::RecentOf(pack + 1));
   }
   PracticeBests diskBests;
   if (ReadPracticeBlock(stored, disk.tokensRead, diskBests) == PracticeBlockRead::kRead)
