@@ -2,12 +2,10 @@
 // of the room's table names does what the row says, in a room on the fake platform.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "input/bindings.h"
 #include "input/controls.h"
 #include "play_fixture.h"
+#include "recorded_solutions.h"
 
 namespace {
 
@@ -83,10 +81,7 @@ TEST_F(Controls, EveryKeyOfTheRoomsTableDoesWhatItsRowSays) {
 }
 
 TEST_F(Controls, TheWatchKeyPlaysTheRoomsSolution) {
-  std::ifstream in(std::string(GOBBLOX_SOURCE_DIR) + "/tests/solutions/solutions.txt");
-  std::stringstream text;
-  text << in.rdbuf();
-  fake.texts["solutions.txt"] = text.str();
+  fake.texts["solutions.txt"] = RecordedSolutions();
   const std::vector<int> keys = ControlKeys(RowOf(ControlAct::Watch).keyboard);
   ASSERT_FALSE(keys.empty());
   for (const int key : keys) {

@@ -3,23 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "levels/solutions.h"
 #include "play_fixture.h"
+#include "recorded_solutions.h"
 
 namespace {
 
 constexpr int kH = Key::LetterA + ('H' - 'A');
 constexpr int kZ = Key::LetterA + ('Z' - 'A');
-
-std::string RecordedSolutions() {
-  std::ifstream in(std::string(GOBBLOX_SOURCE_DIR) + "/tests/solutions/solutions.txt");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class SolutionDemo : public PlayTest {
  protected:

@@ -2,21 +2,14 @@
 // at the solver's pace through the real keys, and the fields a position restores, as dump lines.
 #pragma once
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../game/play_fixture.h"
 #include "game/solution_steps.h"
+#include "recorded_solutions.h"
 #include "solver/position.h"
-
-inline std::string RecordedSolutions() {
-  std::ifstream in(std::string(GOBBLOX_SOURCE_DIR) + "/tests/solutions/solutions.txt");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 constexpr int Letter(char c) { return Key::LetterA + (c - 'A'); }
 
