@@ -46,20 +46,11 @@ std::string PackKey(const room::RoomPack& pack) {
 bool room::SettledPosition(const MyApp& app, solver::Position& out) {
   // Always played out a few frames: blocks that touch as the room is built pop first.
   using namespace solver;
-  uint8_t tiles[kModelCells];
-  for (int y = kModelTop; y < kModelTop + kModelH; ++y)
-    for (int x = kModelLeft; x < kModelLeft + kModelW; ++x)
-      tiles[ModelIndex(x, y)] = static_cast<uint8_t>(app.levelMap[Cell::Index(x, y) + Cell::tile]);
+  const Position now = CurrentPosition(app);
   RoomModel model;
-  model.Load(tiles, static_cast<int>(app.player[PlayerSlot::x]),
-             static_cast<int>(app.player[PlayerSlot::y]),
-             app.player[PlayerSlot::facing] > 0.0f ? 1 : -1, 0);
+  model.Load(now.tiles.data(), now.x, now.y, now.facing, 0);
   if (!model.Settle(60 * 60) || !model.AtRest()) return false;
-  for (int i = 0; i < kModelCells; ++i) out.tiles[i] = static_cast<uint8_t>(model.cells[i].tile);
-  out.x = model.Px();
-  out.y = model.Py();
-  out.facing = model.player.facing > 0.0f ? 1 : -1;
-  out.held = static_cast<int>(model.player.held);
+  out = PositionOf(model);
   return true;
 }
 

@@ -6,17 +6,23 @@
 
 namespace solver {
 
-bool PositionOf(const MyApp& app, Position& out) {
-  if (!app.PlayerReady() || !app.BlocksResting()) return false;
+Position CurrentPosition(const MyApp& app) {
+  Position p;
   for (int y = kModelTop; y < kModelTop + kModelH; ++y)
     for (int x = kModelLeft; x < kModelLeft + kModelW; ++x)
-      out.tiles[ModelIndex(x, y)] =
+      p.tiles[ModelIndex(x, y)] =
           static_cast<uint8_t>(app.levelMap[Cell::Index(x, y) + Cell::tile]);
   const float* pl = app.player;
-  out.x = static_cast<int>(pl[PlayerSlot::x]);
-  out.y = static_cast<int>(pl[PlayerSlot::y]);
-  out.facing = pl[PlayerSlot::facing] > 0.0f ? 1 : -1;
-  out.held = static_cast<int>(pl[PlayerSlot::held]);
+  p.x = static_cast<int>(pl[PlayerSlot::x]);
+  p.y = static_cast<int>(pl[PlayerSlot::y]);
+  p.facing = pl[PlayerSlot::facing] > 0.0f ? 1 : -1;
+  p.held = static_cast<int>(pl[PlayerSlot::held]);
+  return p;
+}
+
+bool PositionOf(const MyApp& app, Position& out) {
+  if (!app.PlayerReady() || !app.BlocksResting()) return false;
+  out = CurrentPosition(app);
   return true;
 }
 

@@ -20,6 +20,8 @@ struct Position {
 // The position on the screen, read from the game's level map and player record; false when the
 // room is not at rest (the player unable to act or a block moving).
 bool PositionOf(const MyApp& app, Position& out);
+// The room and the player as they are now, at rest or not.
+Position CurrentPosition(const MyApp& app);
 
 // The position the model stands at (at rest, as after RoomModel::Play).
 Position PositionOf(const RoomModel& m);
