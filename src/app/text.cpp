@@ -15,11 +15,11 @@ struct SpacingRow {
   const char* letters;
   int adjust;
 };
-constexpr SpacingRow kSpacing[] = {{"wm", 2}, {"WM", 1}, {"ifl", -3}, {"jskrztn", -1}};
+constexpr SpacingRow kPairSpacing[] = {{"wm", 2}, {"WM", 1}, {"ifl", -3}, {"jskrztn", -1}};
 
 constexpr std::array<int, 128> SpacingByCode() {
   std::array<int, 128> table{};
-  for (const SpacingRow& row : kSpacing)
+  for (const SpacingRow& row : kPairSpacing)
     for (const char* c = row.letters; *c != 0; ++c)
       table[static_cast<unsigned char>(*c)] = row.adjust;
   return table;

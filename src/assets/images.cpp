@@ -38,7 +38,7 @@ std::string SheetPath(const std::string& name, int artFactor) {
   return name + suffix + ".png";
 }
 
-bool ValidSlot(int slot) { return slot >= 0 && slot < 100; }
+bool ValidImageSlot(int slot) { return slot >= 0 && slot < 100; }
 
 }  // namespace
 
@@ -66,7 +66,7 @@ void MyApp::PutImage(int slot, PlatformImage* image) {
 
 void MyApp::LoadImg(int slot, const std::string& name, int frameWidth, int frameHeight,
                     int frameCount, int flags) {
-  if (!ValidSlot(slot)) return;
+  if (!ValidImageSlot(slot)) return;
   const int fw = frameWidth * artFactor;
   const int fh = frameHeight * artFactor;
   PutImage(slot, p().LoadImage(SheetPath(name, artFactor), fw, fh, frameCount, flags));
@@ -77,7 +77,7 @@ void MyApp::LoadImg(int slot, const std::string& name, int frameWidth, int frame
 }
 
 void MyApp::LoadFont(int slot, const std::string& name, int advance, int height) {
-  if (!ValidSlot(slot)) return;
+  if (!ValidImageSlot(slot)) return;
   const int cell = kFontCell * artFactor;
   PutImage(slot, p().LoadImage(SheetPath(name, artFactor), cell, cell, kFontFrames, kMidHandle));
   // Advance and height are virtual pixels whatever the density.

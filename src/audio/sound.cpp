@@ -18,12 +18,12 @@ bool MusicOn(const MyApp& app) {
   return mode == SoundMode::All || mode == SoundMode::MusicOnly;
 }
 
-bool ValidSlot(int slot) { return slot >= 0 && slot < 100; }
+bool ValidSoundSlot(int slot) { return slot >= 0 && slot < 100; }
 
 }  // namespace
 
 void MyApp::LoadSFX(int slot) {
-  if (!ValidSlot(slot)) return;
+  if (!ValidSoundSlot(slot)) return;
   char path[16];
   std::snprintf(path, sizeof path, "sfx/%03d.wav", slot);
   sounds[slot] = p().LoadSound(path);
@@ -35,7 +35,7 @@ void MyApp::PlaySFX(int slot, float rate, float volume, float pan) {
   const int channel = sfxChannels[sfxChannel];
   Platform& pf = p();
   pf.StopChannel(channel);
-  if (ValidSlot(slot) && sounds[slot] != nullptr) pf.PlaySound(sounds[slot], channel, 0);
+  if (ValidSoundSlot(slot) && sounds[slot] != nullptr) pf.PlaySound(sounds[slot], channel, 0);
   pf.SetChannelRate(channel, rate);
   pf.SetChannelVolume(channel, volume);
   pf.SetChannelPan(channel, pan);

@@ -309,7 +309,7 @@ int MyApp::OwnPacks() {
   }
   if (count == 0 || !ownPackList[ownPackCursor].problem.empty()) return 0;
   const OwnPackEntry& e = ownPackList[ownPackCursor];
-  if (p().KeyHit(Key::LetterA + ('E' - 'A')) != 0) {
+  if (p().KeyHit(Key::Letter('E')) != 0) {
     room::RoomPack pack;
     std::string error;
     room::ReadPack(p().LoadUserFile(e.file), e.file, pack, error);

@@ -41,15 +41,13 @@ enum ButtonId {
   kLink,  // shown where the platform shares links (a page)
   kNew
 };
-constexpr EditorButton kButtons[] = {
+constexpr EditorButton kEditorButtons[] = {
     {"Test  T", 16, 344},       {"Check  K", 112, 344},  {"Watch  W", 208, 344},
     {"Undo  U", 304, 344},      {"Redo  R", 400, 344},   {"Copy  ^C", 16, 366},
     {"Paste  ^V", 112, 366},    {"Save  ^S", 208, 366},  {"Room  M", 304, 366},
     {"Play pack  P", 400, 366}, {"Back  Esc", 496, 366}, {"Link  ^L", 496, 344},
 };
 constexpr float kButtonW = 90.0f, kButtonH = 18.0f;
-
-constexpr int Letter(char c) { return Key::LetterA + (c - 'A'); }
 
 bool Frame(int cell) {
   const int c = cell % room::kCols, r = cell / room::kCols;
@@ -250,21 +248,21 @@ void MyApp::EditorInput() {
 
   int command = -1;
   if (ctrl) {
-    if (Pressed(pf, Letter('Z'))) command = kUndo;
-    if (Pressed(pf, Letter('Y'))) command = kRedo;
-    if (Pressed(pf, Letter('C'))) command = kCopy;
-    if (Pressed(pf, Letter('V'))) command = kPaste;
-    if (Pressed(pf, Letter('S'))) command = kSave;
-    if (Pressed(pf, Letter('N'))) command = kNew;
-    if (Pressed(pf, Letter('L'))) command = kLink;
+    if (Pressed(pf, Key::Letter('Z'))) command = kUndo;
+    if (Pressed(pf, Key::Letter('Y'))) command = kRedo;
+    if (Pressed(pf, Key::Letter('C'))) command = kCopy;
+    if (Pressed(pf, Key::Letter('V'))) command = kPaste;
+    if (Pressed(pf, Key::Letter('S'))) command = kSave;
+    if (Pressed(pf, Key::Letter('N'))) command = kNew;
+    if (Pressed(pf, Key::Letter('L'))) command = kLink;
   } else {
-    if (Pressed(pf, Letter('T')) || PadPressed(pf, Key::Pad::X)) command = kTest;
-    if (Pressed(pf, Letter('K')) || PadPressed(pf, Key::Pad::Y)) command = kCheck;
-    if (Pressed(pf, Letter('W'))) command = kWatch;
-    if (Pressed(pf, Letter('U'))) command = kUndo;
-    if (Pressed(pf, Letter('R'))) command = kRedo;
-    if (Pressed(pf, Letter('M'))) command = kSlot;
-    if (Pressed(pf, Letter('P'))) command = kPlay;
+    if (Pressed(pf, Key::Letter('T')) || PadPressed(pf, Key::Pad::X)) command = kTest;
+    if (Pressed(pf, Key::Letter('K')) || PadPressed(pf, Key::Pad::Y)) command = kCheck;
+    if (Pressed(pf, Key::Letter('W'))) command = kWatch;
+    if (Pressed(pf, Key::Letter('U'))) command = kUndo;
+    if (Pressed(pf, Key::Letter('R'))) command = kRedo;
+    if (Pressed(pf, Key::Letter('M'))) command = kSlot;
+    if (Pressed(pf, Key::Letter('P'))) command = kPlay;
   }
 
   // The pointer: strokes on the grid, a click on the palette or a button.
@@ -297,9 +295,9 @@ void MyApp::EditorInput() {
         SwatchAt(t, x, y);
         if (Inside(mouseX, mouseY, x - 10.0f, y - 10.0f, 60.0f, 20.0f)) editorTile = t;
       }
-      for (int b = 0; b < static_cast<int>(std::size(kButtons)); ++b)
+      for (int b = 0; b < static_cast<int>(std::size(kEditorButtons)); ++b)
         if ((b != kLink || p().SharesLinks()) &&
-            Inside(mouseX, mouseY, kButtons[b].x, kButtons[b].y, kButtonW, kButtonH))
+            Inside(mouseX, mouseY, kEditorButtons[b].x, kEditorButtons[b].y, kButtonW, kButtonH))
           command = b;
       pointerLatch = 1;
     }
@@ -543,8 +541,8 @@ void MyApp::EditorDraw() {
     Text(x + 16.0f, y, symbol, 0.0f, 1.0f);
   }
 
-  for (const EditorButton& b : kButtons) {
-    if (&b == &kButtons[kLink] && !p().SharesLinks()) continue;
+  for (const EditorButton& b : kEditorButtons) {
+    if (&b == &kEditorButtons[kLink] && !p().SharesLinks()) continue;
     SetSize(1.0f);
     SetCol(0.0f, 90.0f, 160.0f, 0.8f);
     Rect(b.x, b.y, kButtonW, kButtonH);

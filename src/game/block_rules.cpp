@@ -15,7 +15,7 @@ namespace {
 using namespace Cell;
 
 constexpr MyApp::SweepArea kWholeMap{0, kCells - 1, 0, kCells - 1};
-constexpr MyApp::SweepArea kRoom{kLevelLeft, kLevelRight, kLevelTop, kLevelBottom};
+constexpr MyApp::SweepArea kRoomArea{kLevelLeft, kLevelRight, kLevelTop, kLevelBottom};
 
 constexpr float kEaseSnap = 1e-4f;
 
@@ -53,7 +53,7 @@ void MyApp::BlockSweeps() {
   // so after one whole sweep the room alone gives the same result. (The draw alpha too: an outside
   // wall on screen after the room's last cell on screen always follows a frame wall, drawn at 1.)
   const bool roomOnly = roomFramed && !sweepAll;
-  const SweepArea& area = roomOnly ? kRoom : kWholeMap;
+  const SweepArea& area = roomOnly ? kRoomArea : kWholeMap;
   SweepFallAndDraw(area);
   groupCount[kNoGroup] = 0;
   if (popPending == 1) PlaySFX(Sound::Pop, 1.0f, 1.0f, 0.0f);

@@ -56,13 +56,13 @@ inline constexpr Binding kBindings[] = {
 using bindings::kBindings;
 
 // H in a room: the creature plays the room's recorded solution by itself.
-inline constexpr int kWatchKey = Key::LetterA + ('H' - 'A');
+inline constexpr int kWatchKey = Key::Letter('H');
 
 // Practice: P on the main menu opens the list of rooms; in a practice room U undoes (with Shift
 // it redoes; Ctrl+Z and Ctrl+Y too), R restarts, and H (kWatchKey) gives the hint.
-inline constexpr int kPracticeKey = Key::LetterA + ('P' - 'A');
-inline constexpr int kUndoKey = Key::LetterA + ('U' - 'A');
-inline constexpr int kRestartKey = Key::LetterA + ('R' - 'A');
+inline constexpr int kPracticeKey = Key::Letter('P');
+inline constexpr int kUndoKey = Key::Letter('U');
+inline constexpr int kRestartKey = Key::Letter('R');
 
 constexpr const Binding* FindBinding(int code) {
   for (const Binding& b : kBindings)

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr ControlRow kRoom[] = {
+constexpr ControlRow kRoomControls[] = {
     {"Walk left or right (facing the other way, the first press turns round)",
      "left: {Left}; right: {Right}", "D-pad or left stick",
      "press on that half of the screen, level with the creature or below it", ControlAct::Walk},
@@ -74,7 +74,7 @@ constexpr ControlRow kAnywhere[] = {
 };
 
 constexpr ControlTable kTables[] = {
-    {"In a room (the keyboard, the first gamepad, or the mouse)", kRoom},
+    {"In a room (the keyboard, the first gamepad, or the mouse)", kRoomControls},
     {"In the menus (any keyboard, gamepad or the mouse)", kMenus},
     {"Anywhere", kAnywhere, true},
     {"In a practice room, besides the keys of a room (the keyboard, the first gamepad)", kPractice},

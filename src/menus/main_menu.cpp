@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int kButtons = 9;  // eight packs and the options cog
+constexpr int kMenuButtons = 9;  // eight packs and the options cog
 constexpr int kCog = 9;
-constexpr float kSpacing = 88.0f;
+constexpr float kButtonSpacing = 88.0f;
 // However hard and often the row is flung, it stays within this many pixels, from where the edge
 // pull brings it back; unbounded, it would leave the int range the row's positions are cut to.
 constexpr float kScrollReach = 100000.0f;
@@ -48,7 +48,7 @@ void MyApp::OpenOptionsFromMenu() {
 
 void MyApp::MenuCursorTo(int button) {
   menuCursor = button;
-  scrollTarget = float(1 - button) * kSpacing;
+  scrollTarget = float(1 - button) * kButtonSpacing;
   scrollMomentum = 0;
   dragVelocity = 0;
   scrollSettle = button;
@@ -85,8 +85,8 @@ bool MyApp::MenuRow() {
   float nearestDistance = 1024;
   bool startDrawn = false;
   bool highlightedSelectable = false;
-  for (int i = 1; i <= kButtons; ++i) {
-    const float step = float(i - 1) * kSpacing;
+  for (int i = 1; i <= kMenuButtons; ++i) {
+    const float step = float(i - 1) * kButtonSpacing;
     const float x = across ? firstX + step : firstX;
     const float y = across ? firstY : firstY + step;
 
@@ -164,7 +164,7 @@ int MyApp::Menu() {
   SetSize(2);
   DrawImg(Image::Logo, jscrw / 2, 128 + 12.0f * float(menuSlide), 0);
 
-  if (menuCursor < 1 || menuCursor > kButtons) menuCursor = 1;
+  if (menuCursor < 1 || menuCursor > kMenuButtons) menuCursor = 1;
   if (menuCursor <= 8) selectedPack = menuCursor;
   if (menuCursor == kCog) buttonSpin += 0.5f;
 

@@ -38,6 +38,9 @@ constexpr int Touch0 = 384;  // touch i is Touch0 + i
 constexpr int Back = 416;    // the system back key
 constexpr int Close = 432;   // the window's close button
 
+// The key of a capital letter: Letter('H').
+constexpr int Letter(char c) { return LetterA + (c - 'A'); }
+
 // Pad button numbers within a port.
 namespace Pad {
 constexpr int A = 0, B = 1, X = 2, Y = 3, LB = 4, RB = 5, Back = 6, Start = 7;

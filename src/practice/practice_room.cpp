@@ -17,8 +17,6 @@ namespace {
 using practice::Known;
 using practice::Snapshot;
 
-constexpr int Letter(char c) { return Key::LetterA + (c - 'A'); }
-
 practice::Snapshot SnapshotOf(const MyApp& app, const solver::Position& pos) {
   Snapshot s;
   s.position = pos;
@@ -132,7 +130,7 @@ void MyApp::PracticeKeys() {
   const bool letters = iCadeControls == 0;
   const bool shift = pf.KeyDown(Key::Shift) != 0;
   const bool ctrl = pf.KeyDown(Key::Control) != 0;
-  auto hit = [&](char c) { return letters && pf.KeyHit(Letter(c)) != 0; };
+  auto hit = [&](char c) { return letters && pf.KeyHit(Key::Letter(c)) != 0; };
   const bool padUndo = pf.KeyHit(Key::JoyKey(0, Key::Pad::LB)) != 0;
   const bool padRedo = pf.KeyHit(Key::JoyKey(0, Key::Pad::RB)) != 0;
   auto hitKey = [&](int key) { return letters && pf.KeyHit(key) != 0; };

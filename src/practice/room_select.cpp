@@ -257,14 +257,14 @@ void MyApp::RoomSelect() {
     return;
   }
   if (iCadeControls == 0 && EditorAvailable()) {
-    const bool copy = p().KeyHit(Key::LetterA + ('E' - 'A')) != 0;
-    const bool fresh = p().KeyHit(Key::LetterA + ('N' - 'A')) != 0;
+    const bool copy = p().KeyHit(Key::Letter('E')) != 0;
+    const bool fresh = p().KeyHit(Key::Letter('N')) != 0;
     if (copy || fresh) {
       const RoomGrid grid = RoomGrid::OfTable(pack, level);
       OpenEditorFromRoomSelect(fresh ? nullptr : &grid);
       return;
     }
-    if (p().KeyHit(Key::LetterA + ('O' - 'A')) != 0) {
+    if (p().KeyHit(Key::Letter('O')) != 0) {
       OpenOwnPacks();
       return;
     }

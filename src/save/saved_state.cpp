@@ -16,14 +16,14 @@ namespace {
 
 constexpr int kOptionCount = 25;
 constexpr int kBadgeWords = 8;
-constexpr int kPacks = ScoreTable::kPacks;
+constexpr int kScorePacks = ScoreTable::kPacks;
 constexpr int kScoresPerPack = 20;  // ten best and ten recent, interleaved
 constexpr int kRecentBase = ScoreTable::kRecentBase;
 
 constexpr int kSettingsTokens = kOptionCount + 1;
 constexpr int kBadgeTokens = kBadgeWords + 1;
 constexpr int kPackTokens = kScoresPerPack + 1;
-constexpr int kAllTokens = kSettingsTokens + kBadgeTokens + kPacks * kPackTokens;  // 203
+constexpr int kAllTokens = kSettingsTokens + kBadgeTokens + kScorePacks * kPackTokens;  // 203
 
 // Weights of the check values: one per place in a block, never 0, different for each pack so a
 // block copied onto another pack's place does not pass.
@@ -119,7 +119,7 @@ void MyApp::Save() {
   }
   Append(out, badges.Value());
 
-  for (int pack = 0; pack < kPacks; ++pack) {
+  for (int pack = 0; pack < kScorePacks; ++pack) {
     CheckSum scores;
     for (int j = 0; j < kScoresPerPack; ++j) {
       const int v = scoreTable[ScoreIndex(pack, j)];
@@ -172,7 +172,7 @@ void MyApp::Load() {
     p().Print(ok ? "Badges Loaded" : "Badge Checksum Invalid");
   }
 
-  for (int pack = 0; pack < kPacks; ++pack) {
+  for (int pack = 0; pack < kScorePacks; ++pack) {
     if (tokens.Count() - pos < kPackTokens) break;  // cut short: this pack and the rest keep 0
     const bool ok = ReadBlock(
         tokens, pos, kScoresPerPack,
@@ -212,7 +212,7 @@ void ReadStoredBlocks(std::string_view saved, StoredBlocks& out) {
     for (int i = 0; i < 256 && out.badgesRead; ++i)
       out.badgeFlags[i] = ((std::uint32_t(words[i / 32]) >> (i % 32)) & 1u) != 0;
   }
-  for (int pack = 0; pack < kPacks; ++pack) {
+  for (int pack = 0; pack < kScorePacks; ++pack) {
     if (tokens.Count() - pos < kPackTokens) break;
     int* lists[2] = {out.best[pack], out.recent[pack]};
     out.packRead[pack] = ReadBlock(

@@ -7,14 +7,10 @@
 #include <cmath>
 #include <string>
 
+#include "densities.h"
 #include "platform/sdl/video/image_file.h"
 
 namespace {
-
-constexpr struct {
-  const char* suffix;
-  int factor;
-} kDensities[] = {{"", 1}, {"-hd", 2}, {"-hd2", 4}};
 
 bool Visible(const ImagePixels& image, int x, int y) { return (image.At(x, y) & 0xFF) != 0; }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "densities.h"
 #include "platform/sdl/video/image_file.h"
 
 namespace fs = std::filesystem;
@@ -58,11 +59,6 @@ const std::vector<Sheet>& Sheets() {
 
 // The application icon, drawn square at each size desktops ask for.
 constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
-
-constexpr struct {
-  int factor;
-  const char* suffix;
-} kDensities[] = {{1, ""}, {2, "-hd"}, {4, "-hd2"}};
 
 bool Drawn(const Sheet& s, int frame) {
   for (const Range& r : s.drawn)

@@ -12,6 +12,7 @@
 
 #include "headless_run.h"
 #include "levels/level_table.h"
+#include "room_case_name.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, Pack1Room, ::testing::Values(1, 2, 3, 4, 5));
 // colours (6-4), a room with no start cell where the player drops in at the first empty cell
 // (7-3), and a wall of blocks that falls as it pops (8-4).
 struct LaterRoomCase {
-  int pack, room;
+  int pack, level;
 };
 
 class LaterRoom : public ::testing::TestWithParam<LaterRoomCase> {};
@@ -162,7 +163,4 @@ TEST_P(LaterRoom, ItsScriptClearsItAndTheNextRoomIsBuilt) {
 INSTANTIATE_TEST_SUITE_P(Rooms, LaterRoom,
                          ::testing::Values(LaterRoomCase{4, 1}, LaterRoomCase{6, 4},
                                            LaterRoomCase{7, 3}, LaterRoomCase{8, 4}),
-                         [](const auto& info) {
-                           return "Pack" + std::to_string(info.param.pack) + "Room" +
-                                  std::to_string(info.param.room);
-                         });
+                         RoomCaseName<LaterRoomCase>);

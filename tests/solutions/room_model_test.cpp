@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "room_case_name.h"
 #include "room_player.h"
 #include "solver/room_model.h"
 #include "solver/stand_moves.h"
@@ -50,10 +51,6 @@ std::vector<Case> EveryRoom() {
   for (int p = 1; p <= 9; ++p)
     for (int l = 1; l <= 5; ++l) cases.push_back({p, l, static_cast<unsigned>(p * 10 + l)});
   return cases;
-}
-
-std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-  return "Pack" + std::to_string(info.param.pack) + "Room" + std::to_string(info.param.level);
 }
 
 }  // namespace
@@ -112,7 +109,7 @@ TEST_P(ModelAgrees, MoveForMove) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, ModelAgrees, ::testing::ValuesIn(EveryRoom()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Rooms, ModelAgrees, ::testing::ValuesIn(EveryRoom()), RoomCaseName<Case>);
 
 // Every stand the walking moves reach on the tiles is where the model's player stands after the
 // same moves.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "levels/solutions.h"
+#include "room_case_name.h"
 #include "room_player.h"
 #include "solver/plain_act.h"
 #include "solver/search.h"
@@ -36,10 +37,6 @@ std::vector<RoomCase> SolvedRooms() {
   const SolutionTable table = Table();
   for (const SolutionTable::Room& r : table.Rooms()) out.push_back({r.pack, r.level});
   return out;
-}
-
-std::string RoomName(const ::testing::TestParamInfo<RoomCase>& info) {
-  return "Pack" + std::to_string(info.param.pack) + "Room" + std::to_string(info.param.level);
 }
 
 class HintFrom : public ::testing::TestWithParam<RoomCase> {};
@@ -84,7 +81,8 @@ TEST_P(HintFrom, RandomPositionsOffTheSolution) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, HintFrom, ::testing::ValuesIn(SolvedRooms()), RoomName);
+INSTANTIATE_TEST_SUITE_P(Rooms, HintFrom, ::testing::ValuesIn(SolvedRooms()),
+                         RoomCaseName<RoomCase>);
 
 namespace {
 

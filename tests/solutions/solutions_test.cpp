@@ -11,6 +11,7 @@
 
 #include "levels/level_table.h"
 #include "levels/solutions.h"
+#include "room_case_name.h"
 #include "room_player.h"
 
 namespace {
@@ -43,10 +44,6 @@ std::vector<Solution> Solutions(bool open = false) {
     out.push_back(s);
   }
   return out;
-}
-
-std::string RoomName(const ::testing::TestParamInfo<Solution>& info) {
-  return "Pack" + std::to_string(info.param.pack) + "Room" + std::to_string(info.param.level);
 }
 
 class RecordedSolution : public ::testing::TestWithParam<Solution> {};
@@ -105,4 +102,5 @@ TEST_P(RecordedSolution, ClearsTheRoom) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, RecordedSolution, ::testing::ValuesIn(Solutions()), RoomName);
+INSTANTIATE_TEST_SUITE_P(Rooms, RecordedSolution, ::testing::ValuesIn(Solutions()),
+                         RoomCaseName<Solution>);

@@ -9,7 +9,7 @@
 #include "images/sheets.h"
 
 namespace {
-constexpr double kC = 32;
+constexpr double kButtonCentre = 32;
 constexpr Rgb kPack{0.20, 0.55, 0.95};
 constexpr Rgb kSilver{0.80, 0.83, 0.90};
 constexpr Rgb kGold{1.0, 0.78, 0.18};
@@ -18,7 +18,8 @@ constexpr Rgb kPlate{0.16, 0.14, 0.24};  // behind the number on locked buttons
 
 void Disc(cairo_t* cr, double r, Rgb c, Light light = Light::Round, double outline = 1.5) {
   Surface(
-      cr, [=](cairo_t* k) { CirclePath(k, kC, kC, r); }, c, light, outline, 3);
+      cr, [=](cairo_t* k) { CirclePath(k, kButtonCentre, kButtonCentre, r); }, c, light, outline,
+      3);
 }
 
 void PackButton(cairo_t* cr, Rgb rim) {
@@ -33,7 +34,7 @@ void Locked(cairo_t* cr, int frame) {
   FixedRandom rnd(977u * (frame + 1));
   auto next = [&rnd] { return rnd.Next(); };
   cairo_save(cr);
-  CirclePath(cr, kC, kC, 27.5);
+  CirclePath(cr, kButtonCentre, kButtonCentre, 27.5);
   cairo_clip(cr);
   for (int i = 0; i < 90; ++i) {
     const double x = next() * 64, y = next() * 64, w = 1 + next() * 3;
@@ -49,21 +50,22 @@ void Locked(cairo_t* cr, int frame) {
   for (const auto& [width, colour] : {std::pair{5.0, kInk}, std::pair{2.5, kSteel.Light()}}) {
     cairo_set_line_width(cr, width);
     SetColour(cr, colour);
-    cairo_arc(cr, kC, kArcY, kArcR, M_PI, 2 * M_PI);
-    cairo_line_to(cr, kC + kArcR, kLegY);
-    cairo_move_to(cr, kC - kArcR, kLegY);
-    cairo_line_to(cr, kC - kArcR, kArcY);
+    cairo_arc(cr, kButtonCentre, kArcY, kArcR, M_PI, 2 * M_PI);
+    cairo_line_to(cr, kButtonCentre + kArcR, kLegY);
+    cairo_move_to(cr, kButtonCentre - kArcR, kLegY);
+    cairo_line_to(cr, kButtonCentre - kArcR, kArcY);
     cairo_stroke(cr);
   }
   Surface(
-      cr, [](cairo_t* k) { RoundRectPath(k, kC - 13, 24.5, 26, 22, 3); }, kGold, Light::Flat, 1.5,
-      2);
+      cr, [](cairo_t* k) { RoundRectPath(k, kButtonCentre - 13, 24.5, 26, 22, 3); }, kGold,
+      Light::Flat, 1.5, 2);
   Surface(
-      cr, [](cairo_t* k) { RoundRectPath(k, kC - 10, 27, 20, 17, 2); }, kPlate, Light::None, 1);
+      cr, [](cairo_t* k) { RoundRectPath(k, kButtonCentre - 10, 27, 20, 17, 2); }, kPlate,
+      Light::None, 1);
   SetColour(cr, kGold);
-  CirclePath(cr, kC, 39.5, 1.8);
+  CirclePath(cr, kButtonCentre, 39.5, 1.8);
   cairo_fill(cr);
-  cairo_rectangle(cr, kC - 0.8, 39.5, 1.6, 3.2);
+  cairo_rectangle(cr, kButtonCentre - 0.8, 39.5, 1.6, 3.2);
   cairo_fill(cr);
 }
 
@@ -72,11 +74,11 @@ void GearPath(cairo_t* cr, double rOut, double rIn, double hole, int teeth) {
   for (int i = 0; i < teeth * 4; ++i) {
     const double a = (i + 0.5) * 2 * M_PI / (teeth * 4);
     const double r = (i % 4 < 2) ? rOut : rIn;
-    cairo_line_to(cr, kC + std::cos(a) * r, kC + std::sin(a) * r);
+    cairo_line_to(cr, kButtonCentre + std::cos(a) * r, kButtonCentre + std::sin(a) * r);
   }
   cairo_close_path(cr);
   cairo_new_sub_path(cr);
-  cairo_arc_negative(cr, kC, kC, hole, 2 * M_PI, 0);
+  cairo_arc_negative(cr, kButtonCentre, kButtonCentre, hole, 2 * M_PI, 0);
   cairo_close_path(cr);
 }
 
@@ -95,8 +97,8 @@ void CogHub(cairo_t* cr) {
   Disc(cr, 8.5, kSteel.Light());
   cairo_set_line_width(cr, 2);
   SetColour(cr, kInk);
-  cairo_move_to(cr, kC - 4.5, kC);
-  cairo_line_to(cr, kC + 4.5, kC);
+  cairo_move_to(cr, kButtonCentre - 4.5, kButtonCentre);
+  cairo_line_to(cr, kButtonCentre + 4.5, kButtonCentre);
   cairo_stroke(cr);
 }
 
@@ -106,11 +108,11 @@ void Dial(cairo_t* cr) {
   for (int i = 0; i < 12; ++i) {
     const double a = i * M_PI / 6, r0 = i % 3 ? 22 : 19;
     cairo_set_line_width(cr, i % 3 ? 1 : 2);
-    cairo_move_to(cr, kC + std::cos(a) * r0, kC + std::sin(a) * r0);
-    cairo_line_to(cr, kC + std::cos(a) * 25, kC + std::sin(a) * 25);
+    cairo_move_to(cr, kButtonCentre + std::cos(a) * r0, kButtonCentre + std::sin(a) * r0);
+    cairo_line_to(cr, kButtonCentre + std::cos(a) * 25, kButtonCentre + std::sin(a) * 25);
     cairo_stroke(cr);
   }
-  CirclePath(cr, kC, kC, 2.5);
+  CirclePath(cr, kButtonCentre, kButtonCentre, 2.5);
   cairo_fill(cr);
 }
 }  // namespace
@@ -126,11 +128,12 @@ void DrawButtonFrame(cairo_t* cr, int frame) {
     case 2: {
       PackButton(cr, kGold);
       Surface(
-          cr, [](cairo_t* k) { StarPath(k, kC, kC + 1, 21, 10, 5); }, {0.95, 0.55, 0.05},
-          Light::Round, 1.5, 2);
+          cr, [](cairo_t* k) { StarPath(k, kButtonCentre, kButtonCentre + 1, 21, 10, 5); },
+          {0.95, 0.55, 0.05}, Light::Round, 1.5, 2);
       // A deep amber centre under the number, which the game writes just right of the middle.
       Surface(
-          cr, [](cairo_t* k) { CirclePath(k, kC + 1, kC, 8); }, {0.58, 0.26, 0.04}, Light::None, 1);
+          cr, [](cairo_t* k) { CirclePath(k, kButtonCentre + 1, kButtonCentre, 8); },
+          {0.58, 0.26, 0.04}, Light::None, 1);
       break;
     }
     case 4:

@@ -11,7 +11,7 @@ constexpr Rgb kFeet = kGobboFeet;
 constexpr Rgb kMouth = kGobboMouth;
 constexpr Rgb kTongue = kGobboTongue;
 constexpr double kSole = 47;
-constexpr double kCx = 23;  // body centre x: a little back, so the open mouth fits in front
+constexpr double kBodyX = 23;  // body centre x: a little back, so the open mouth fits in front
 
 void Foot(cairo_t* cr, double x, double y) {
   Surface(
@@ -54,14 +54,14 @@ void DrawGobbo(cairo_t* cr, const GobboPose& p) {
   if (p.arms == 3) backArm = 160, frontArm = -40;
   if (p.arms == 4) frontArm = -95, backArm = 45;
   const bool backUp = backArm > 90;
-  const double backX = kCx - rx * 0.82, backY = cy - ry * (backUp ? 0.25 : -0.05);
-  const double frontX = kCx + rx * 0.74, frontY = cy - ry * (frontArm < -120 ? 0.25 : -0.35);
+  const double backX = kBodyX - rx * 0.82, backY = cy - ry * (backUp ? 0.25 : -0.05);
+  const double frontX = kBodyX + rx * 0.74, frontY = cy - ry * (frontArm < -120 ? 0.25 : -0.35);
 
   if (!backUp) Arm(cr, backX, backY, backArm, true);
-  Foot(cr, kCx - spread, footY - backFootLift);
+  Foot(cr, kBodyX - spread, footY - backFootLift);
 
   cairo_save(cr);
-  cairo_translate(cr, kCx, cy);
+  cairo_translate(cr, kBodyX, cy);
   cairo_rotate(cr, p.lean * M_PI / 180);
   // Body with its cream belly.
   Surface(
@@ -111,7 +111,7 @@ void DrawGobbo(cairo_t* cr, const GobboPose& p) {
   Eye(cr, rx * 0.42, -ry * 0.8, 6.0, lookX, lookY);
   cairo_restore(cr);
 
-  Foot(cr, kCx + spread, footY - frontFootLift);
+  Foot(cr, kBodyX + spread, footY - frontFootLift);
   if (backUp) Arm(cr, backX, backY, backArm, false);
   Arm(cr, frontX, frontY, frontArm, false);
 
@@ -119,7 +119,7 @@ void DrawGobbo(cairo_t* cr, const GobboPose& p) {
   if (p.cheeks > 0) {
     const double r = 3.5 + 3.5 * p.cheeks;
     cairo_save(cr);
-    cairo_translate(cr, kCx, cy);
+    cairo_translate(cr, kBodyX, cy);
     cairo_rotate(cr, p.lean * M_PI / 180);
     Surface(
         cr, [=](cairo_t* c) { EllipsePath(c, rx * 0.68, ry * 0.12, r, r * 0.88); }, kSkin,

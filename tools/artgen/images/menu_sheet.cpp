@@ -8,13 +8,13 @@
 #include "images/sheets.h"
 
 namespace {
-constexpr double kCx = 128, kCy = 88;  // behind the title
-constexpr Rgb kEdge{0.0, 0.0, 0.314};  // the menu clears to (0, 0, 80)
+constexpr double kGlowX = 128, kGlowY = 88;  // behind the title
+constexpr Rgb kEdge{0.0, 0.0, 0.314};        // the menu clears to (0, 0, 80)
 }  // namespace
 
 void DrawMenuFrame(cairo_t* cr, int frame) {
   if (frame != 0) return;
-  cairo_pattern_t* glow = cairo_pattern_create_radial(kCx, kCy, 0, kCx, kCy, 150);
+  cairo_pattern_t* glow = cairo_pattern_create_radial(kGlowX, kGlowY, 0, kGlowX, kGlowY, 150);
   cairo_pattern_add_color_stop_rgb(glow, 0, 0.42, 0.20, 0.62);
   cairo_pattern_add_color_stop_rgb(glow, 0.45, 0.18, 0.10, 0.48);
   cairo_pattern_add_color_stop_rgb(glow, 1, kEdge.r, kEdge.g, kEdge.b);
@@ -26,9 +26,9 @@ void DrawMenuFrame(cairo_t* cr, int frame) {
   cairo_push_group(cr);
   for (int i = 0; i < 18; ++i) {
     const double a0 = (i * 20.0) * M_PI / 180, a1 = a0 + 10.0 * M_PI / 180;
-    cairo_move_to(cr, kCx, kCy);
-    cairo_line_to(cr, kCx + std::cos(a0) * 400, kCy + std::sin(a0) * 400);
-    cairo_line_to(cr, kCx + std::cos(a1) * 400, kCy + std::sin(a1) * 400);
+    cairo_move_to(cr, kGlowX, kGlowY);
+    cairo_line_to(cr, kGlowX + std::cos(a0) * 400, kGlowY + std::sin(a0) * 400);
+    cairo_line_to(cr, kGlowX + std::cos(a1) * 400, kGlowY + std::sin(a1) * 400);
     cairo_close_path(cr);
   }
   cairo_set_source_rgba(cr, 0.65, 0.45, 1.0, 0.16);

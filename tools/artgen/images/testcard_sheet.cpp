@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr double kC = 128, kR = 124;                // centre and radius
-constexpr double kBandTop = 72, kBandBottom = 184;  // the dark band behind the text
+constexpr double kCardCentre = 128, kCardRadius = 124;  // centre and radius
+constexpr double kBandTop = 72, kBandBottom = 184;      // the dark band behind the text
 constexpr Rgb kBand{0.07, 0.07, 0.09};
 constexpr Rgb kBandLine{0.22, 0.22, 0.26};  // rings and cross where they cross the band
 
@@ -75,9 +75,9 @@ void Rings(cairo_t* cr) {
       cairo_clip(cr);
       cairo_set_source_rgb(cr, 1, 1, 1);
     }
-    for (const double rr : {kR - 1.5, 80.0}) {
+    for (const double rr : {kCardRadius - 1.5, 80.0}) {
       cairo_set_line_width(cr, rr > 100 ? 3 : 2);
-      CirclePath(cr, kC, kC, rr);
+      CirclePath(cr, kCardCentre, kCardCentre, rr);
       cairo_stroke(cr);
     }
     cairo_restore(cr);
@@ -88,7 +88,7 @@ void Rings(cairo_t* cr) {
 
 void DrawTestcard(cairo_t* cr, int) {
   cairo_save(cr);
-  CirclePath(cr, kC, kC, kR);
+  CirclePath(cr, kCardCentre, kCardCentre, kCardRadius);
   cairo_clip(cr);
   Grid(cr);
   Columns(cr, 40, kBandTop - 40, Bar);
@@ -107,9 +107,9 @@ void DrawTestcard(cairo_t* cr, int) {
   // The centre cross, dim: the text crosses it.
   SetColour(cr, kBandLine);
   cairo_set_line_width(cr, 2);
-  cairo_move_to(cr, kC - 14, kC);
-  cairo_line_to(cr, kC + 14, kC);
-  cairo_move_to(cr, kC, kC - 14);
-  cairo_line_to(cr, kC, kC + 14);
+  cairo_move_to(cr, kCardCentre - 14, kCardCentre);
+  cairo_line_to(cr, kCardCentre + 14, kCardCentre);
+  cairo_move_to(cr, kCardCentre, kCardCentre - 14);
+  cairo_line_to(cr, kCardCentre, kCardCentre + 14);
   cairo_stroke(cr);
 }
