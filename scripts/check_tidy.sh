@@ -110,7 +110,9 @@ while IFS=$'\t' read -r _ file command output; do
   key="$({
     printf '%s\n%s\n' "$common" "$portable"
     cat "$file"
-    { tr ' \\' '\n\n' <"$deps" | grep "^$root/" || true; } | sort -u | while read -r d; do
+    # What the build folder holds (a unity batch's list of includes, the precompiled header) names
+    # the clone's folders and is left out: the sources it lists are in the list themselves.
+    { tr ' \\' '\n\n' <"$deps" | grep "^$root/" | grep -v "^$build/" || true; } | sort -u | while read -r d; do
       if [ -f "$d" ]; then cat "$d"; fi
     done
   } | sha1sum | cut -d' ' -f1)"
