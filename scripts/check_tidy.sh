@@ -156,6 +156,9 @@ if [ "$failed" -gt 0 ]; then
   exit 1
 fi
 echo "$total files of src/ and tools/ pass clang-tidy (${#todo[@]} checked now, the rest unchanged)"
+if [ "$record" -eq 0 ] && [ ${#todo[@]} -gt 0 ]; then
+  echo "scripts/check_tidy.sh --record ${build#"$root"/} keeps their keys for a fresh clone"
+fi
 if [ "$record" -eq 1 ]; then
   {
     echo "# Keys of the files of src/ and tools/ that passed clang-tidy: scripts/check_tidy.sh --record"
