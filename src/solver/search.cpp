@@ -11,21 +11,21 @@
 
 namespace solver {
 
-namespace {
-
-constexpr int kCap = 600;  // frames a move may take to settle (the game's demonstration's cap)
-constexpr const char* kActs[] = {"AL", "AR", "AD"};
-constexpr int kFar = 30000;
-
 // A search order: priority = depth + weight * blocks left + spread * how far blocks are from
 // where they can pop. walks: depth counts the walking moves too; gather: spread as the cost of
 // gathering each colour; anchors: colours with a fixed block first (the others serve as steps
-// meanwhile).
+// meanwhile). (Not file-local: a Lane, which search.h names, holds one.)
 struct Order {
   int weight, spread;
   bool walks, gather, anchors;
   int home = 0;  // + home * how many blocks differ from the nearest room of a recording followed
 };
+
+namespace {
+
+constexpr int kCap = 600;  // frames a move may take to settle (the game's demonstration's cap)
+constexpr const char* kActs[] = {"AL", "AR", "AD"};
+constexpr int kFar = 30000;
 
 // The orders that run side by side: one takes the colours with a fixed block first and weighs
 // how far blocks must be carried round the walls; the other leans hard on blocks left and their
