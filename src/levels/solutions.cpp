@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "levels/level_table.h"
+#include "platform/shared/text_lines.h"
 
 namespace {
 
@@ -62,9 +63,7 @@ void SolutionTable::Read(std::string_view text, const std::string& name, std::st
   int lineNo = 0;
   int provenPack = 0, provenLevel = 0;  // the room the last figures line proved shortest
   while (!text.empty()) {
-    const size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    const std::string_view line = TakeLine(text);
     ++lineNo;
     const std::vector<std::string> w = MoveWords(line);
     if (!w.empty() && w[0] == "#" && w.size() >= 3 && line.find(" moves (shortest)") != line.npos) {

@@ -8,6 +8,7 @@
 
 #include "platform/platform.h"
 #include "platform/shared/number_text.h"
+#include "platform/shared/text_lines.h"
 
 namespace {
 
@@ -146,9 +147,7 @@ bool ParseScript(std::string_view text, const std::string& fileName, Script& out
   int lineNo = 0, previousTick = 0;
   std::vector<ScriptEvent> events;
   while (!text.empty()) {
-    const size_t newline = text.find('\n');
-    std::string_view raw = text.substr(0, newline);
-    text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+    std::string_view raw = TakeLine(text);
     ++lineNo;
     auto fail = [&](const std::string& message) {
       error = fileName + ":" + std::to_string(lineNo) + ": " + message;

@@ -5,6 +5,7 @@
 #include "platform/shared/atomic_file.h"
 #include "platform/shared/bounded_read.h"
 #include "platform/shared/number_text.h"
+#include "platform/shared/text_lines.h"
 
 namespace {
 
@@ -21,9 +22,7 @@ bool ParseWindowState(std::string_view text, WindowState& out) {
   WindowState read;
   int fullscreen = -1, seen = 0;
   while (!text.empty()) {
-    const size_t newline = text.find('\n');
-    const std::string_view line = text.substr(0, newline);
-    text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+    const std::string_view line = TakeLine(text);
     const size_t eq = line.find('=');
     if (eq == std::string_view::npos) return false;
     const std::string_view name = line.substr(0, eq);
