@@ -108,7 +108,7 @@ void MyApp::SweepFallAndDraw(const SweepArea& a) {
       // again below, in this same sweep.
       if (y <= 63 && c[holdTimer] < 1.0f) {
         const int at = At(levelMap, x, y);
-        if (at >= kEdible && at < kFixed && Empty(levelMap, x, y + 1)) {
+        if (IsEdibleTile(static_cast<float>(at)) && Empty(levelMap, x, y + 1)) {
           float* below = levelMap + Index(x, y + 1);
           for (int s = 0; s < kSize; ++s) {
             below[s] = c[s];
@@ -135,7 +135,7 @@ void MyApp::SweepFallAndDraw(const SweepArea& a) {
         drawAlpha = c[popTimer] > 0.0f ? (30.0f - c[popTimer]) / 30.0f : 1.0f;
         const float t = c[tile];
         if (t > 0.0f && !IsEnclosedWall(t)) DrawImg(Image::Gfx, sx, sy, t);
-        if (t > 20.0f && t < 40.0f) {  // an edible block
+        if (IsEdibleTile(t)) {
           const bool near = std::fabs(sx - mx) < 24.0f && std::fabs(sy - my) < 24.0f;
           const bool beside =
               (x == px + 1 && y == py) || (x == px - 1 && y == py) || (x == px && y == py + 1);
