@@ -97,6 +97,32 @@ bool ReadBlock(const SavedTokens& tokens, int pos, int n, Place place, Weight we
   return sound && check.sound && check.value == sum.Value();
 }
 
+// The blocks after the settings (which loading reads by themselves, and a merge never reads).
+void ReadBlocks(const SavedTokens& tokens, StoredBlocks& out) {
+  out = StoredBlocks{};
+  int pos = 0;
+  if (tokens.Count() >= kSettingsTokens) pos += kSettingsTokens;
+  if (tokens.Count() - pos >= kBadgeTokens) {
+    int words[kBadgeWords] = {};
+    out.badgesFound = true;
+    out.badgesRead = ReadBlock(
+        tokens, pos, kBadgeWords, [&words](int g, int v) { words[g] = v; }, BadgeWeight);
+    pos += kBadgeTokens;
+    for (int i = 0; i < 256 && out.badgesRead; ++i)
+      out.badgeFlags[i] = ((std::uint32_t(words[i / 32]) >> (i % 32)) & 1u) != 0;
+  }
+  for (int pack = 0; pack < kScorePacks; ++pack) {
+    if (tokens.Count() - pos < kPackTokens) break;
+    int* lists[2] = {out.best[pack], out.recent[pack]};
+    out.packRead[pack] = ReadBlock(
+        tokens, pos, kScoresPerPack, [&lists](int j, int v) { lists[j % 2][j / 2] = v; },
+        [pack](int j) { return ScoreWeight(pack, j); });
+    out.packsFound = pack + 1;
+    pos += kPackTokens;
+  }
+  out.tokensRead = pos;
+}
+
 }  // namespace
 
 void MyApp::Save() {
@@ -140,12 +166,10 @@ void MyApp::Load() {
   const std::string s = p().LoadState();
   if (DebugMode == 1) p().Print(s);
   const SavedTokens tokens(s);
-  int pos = 0;
 
   if (tokens.Count() >= kSettingsTokens) {
     const bool ok = ReadBlock(
-        tokens, pos, kOptionCount, [this](int i, int v) { options[i] = v; }, SettingsWeight);
-    pos += kSettingsTokens;
+        tokens, 0, kOptionCount, [this](int i, int v) { options[i] = v; }, SettingsWeight);
     if (ok) {
       p().Print("Settings Loaded");
     } else {
@@ -161,33 +185,28 @@ void MyApp::Load() {
   options[Option::Overscan] = 1;
   overscan = 0.0f;
 
-  if (tokens.Count() - pos >= kBadgeTokens) {
-    int words[kBadgeWords] = {};
-    const bool ok = ReadBlock(
-        tokens, pos, kBadgeWords, [&words](int g, int v) { words[g] = v; }, BadgeWeight);
-    pos += kBadgeTokens;
-    for (int g = 0; g < kBadgeWords; ++g)
-      for (int b = 0; b < 32; ++b)
-        badgeFlags[32 * g + b] = ok && ((std::uint32_t(words[g]) >> b) & 1u) != 0;
-    p().Print(ok ? "Badges Loaded" : "Badge Checksum Invalid");
+  StoredBlocks stored;
+  ReadBlocks(tokens, stored);
+  if (stored.badgesFound) {
+    std::copy(stored.badgeFlags, stored.badgeFlags + 256, badgeFlags);
+    p().Print(stored.badgesRead ? "Badges Loaded" : "Badge Checksum Invalid");
   }
-
-  for (int pack = 0; pack < kScorePacks; ++pack) {
-    if (tokens.Count() - pos < kPackTokens) break;  // cut short: this pack and the rest keep 0
-    const bool ok = ReadBlock(
-        tokens, pos, kScoresPerPack,
-        [this, pack](int j, int v) { scoreTable[ScoreIndex(pack, j)] = v; },
-        [pack](int j) { return ScoreWeight(pack, j); });
-    pos += kPackTokens;
+  // A save cut short: the packs after the last block found keep 0.
+  for (int pack = 0; pack < stored.packsFound; ++pack) {
+    int* best = scoreTable + ScoreTable::BestOf(pack + 1);
+    int* recent = scoreTable + ScoreTable::RecentOf(pack + 1);
     const std::string name = "Highscore " + std::to_string(pack);
-    if (ok) {
+    if (stored.packRead[pack]) {
+      std::copy(stored.best[pack], stored.best[pack] + 10, best);
+      std::copy(stored.recent[pack], stored.recent[pack] + 10, recent);
       p().Print(name + " Loaded");
     } else {
+      std::fill(best, best + 10, 0);
+      std::fill(recent, recent + 10, 0);
       p().Print(name + " Checksum Invalid");
-      for (int j = 0; j < kScoresPerPack; ++j) scoreTable[ScoreIndex(pack, j)] = 0;
     }
   }
-  LoadPracticeBlock(s, pos);
+  LoadPracticeBlock(s, stored.tokensRead);
 }
 
 std::string MyApp::rstr(int value, int width, const std::string& pad) {
@@ -200,25 +219,5 @@ std::string MyApp::rstr(int value, int width, const std::string& pad) {
 }
 
 void ReadStoredBlocks(std::string_view saved, StoredBlocks& out) {
-  out = StoredBlocks{};
-  const SavedTokens tokens(saved);
-  int pos = 0;
-  if (tokens.Count() >= kSettingsTokens) pos += kSettingsTokens;  // ours win: never read
-  if (tokens.Count() - pos >= kBadgeTokens) {
-    int words[kBadgeWords] = {};
-    out.badgesRead = ReadBlock(
-        tokens, pos, kBadgeWords, [&words](int g, int v) { words[g] = v; }, BadgeWeight);
-    pos += kBadgeTokens;
-    for (int i = 0; i < 256 && out.badgesRead; ++i)
-      out.badgeFlags[i] = ((std::uint32_t(words[i / 32]) >> (i % 32)) & 1u) != 0;
-  }
-  for (int pack = 0; pack < kScorePacks; ++pack) {
-    if (tokens.Count() - pos < kPackTokens) break;
-    int* lists[2] = {out.best[pack], out.recent[pack]};
-    out.packRead[pack] = ReadBlock(
-        tokens, pos, kScoresPerPack, [&lists](int j, int v) { lists[j % 2][j / 2] = v; },
-        [pack](int j) { return ScoreWeight(pack, j); });
-    pos += kPackTokens;
-  }
-  out.tokensRead = pos;
+  ReadBlocks(SavedTokens(saved), out);
 }

@@ -5,14 +5,16 @@
 #include <string_view>
 
 struct StoredBlocks {
-  bool badgesRead = false;  // the badge block was there and passed its check
+  bool badgesFound = false;  // the badge block was there
+  bool badgesRead = false;   // and passed its check (else no badge is set)
   bool badgeFlags[256] = {};
-  bool packRead[8] = {};  // the same for each pack's results
+  int packsFound = 0;     // the pack blocks there, from the first: a save may be cut short
+  bool packRead[8] = {};  // whether each pack's results passed their check
   int best[8][10] = {};
   int recent[8][10] = {};
   int tokensRead = 0;  // where the blocks above end: the practice bests follow
 };
 
-// The blocks are found the way loading finds them; a block that is missing or fails its check
+// Loading reads its blocks through the same reader; a block that is missing or fails its check
 // is left unread.
 void ReadStoredBlocks(std::string_view saved, StoredBlocks& out);
