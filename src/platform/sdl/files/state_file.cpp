@@ -7,25 +7,21 @@
 #include "platform/shared/printable.h"
 
 std::string StateFile::Load() {
-  std::string out, error;
-  if (path_.empty()) return out;
+  if (path_.empty()) return {};
   RemoveStaleTempFiles(path_);
-  if (ReadBoundedFile(path_, kMaxBytes, out, error) == ReadResult::kUnreadable) {
-    std::fprintf(stderr,
-                 "gobblox: cannot read the saved game %s (%s); it is left as it is and this run "
-                 "starts from the defaults\n",
-                 Printable(path_).c_str(), Printable(error).c_str());
-    keepOld_ = true;
-  }
-  return out;
+  return Read(" and this run starts from the defaults");
 }
 
 std::string StateFile::ReadStored() {
+  if (path_.empty() || keepOld_) return {};
+  return Read("");
+}
+
+std::string StateFile::Read(const char* andThen) {
   std::string out, error;
-  if (path_.empty() || keepOld_) return out;
   if (ReadBoundedFile(path_, kMaxBytes, out, error) == ReadResult::kUnreadable) {
-    std::fprintf(stderr, "gobblox: cannot read the saved game %s (%s); it is left as it is\n",
-                 Printable(path_).c_str(), Printable(error).c_str());
+    std::fprintf(stderr, "gobblox: cannot read the saved game %s (%s); it is left as it is%s\n",
+                 Printable(path_).c_str(), Printable(error).c_str(), andThen);
     keepOld_ = true;
   }
   return out;

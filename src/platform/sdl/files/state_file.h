@@ -26,6 +26,9 @@ class StateFile {
   bool keepsUnreadableFile() const { return keepOld_; }
 
  private:
+  // Reads the file; one that cannot be read is said (the message ending in `andThen`) and kept.
+  std::string Read(const char* andThen);
+
   std::string path_;
   bool keepOld_ = false;
 };
