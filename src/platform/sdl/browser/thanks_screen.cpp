@@ -2,17 +2,12 @@
 // and the page shows its "Thanks for playing" screen (web/page.js) with a way to play again.
 #include <emscripten.h>
 
-#include <cstdio>
-
 #include "platform/sdl/run/game_platform.h"
 
 void SdlPlatform::Exit(int status) {
-  RememberWindow();
+  status = EndRun(status);
   KeepSavedFiles();
-  if (outputFailed_ && status == 0) status = 1;
-  status = FinishAudioOut(status);
   audio_.CloseDevice();
-  std::fflush(nullptr);
   emscripten_cancel_main_loop();
   // Calls the page's onExit with the status (the page's end of a headless run reads it too).
   emscripten_force_exit(status);

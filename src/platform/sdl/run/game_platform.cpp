@@ -226,6 +226,14 @@ bool SdlPlatform::OpenAudioOut(const std::string& path, std::string& error) {
   return false;
 }
 
+int SdlPlatform::EndRun(int status) {
+  RememberWindow();
+  if (outputFailed_ && status == 0) status = 1;
+  status = FinishAudioOut(status);
+  std::fflush(nullptr);
+  return status;
+}
+
 int SdlPlatform::FinishAudioOut(int status) {
   if (audio_.CloseFile()) return status;
   std::fprintf(stderr, "gobblox: --audio-out: %s\n", Printable(audio_.FileError()).c_str());

@@ -149,6 +149,9 @@ class SdlPlatform : public Platform {
   void RememberWindow();
   // Closes the --audio-out file; a failure of any of its writes is said and turns `status` to 1.
   int FinishAudioOut(int status);
+  // What every way out does first (Exit, sdl/desktop/ and sdl/browser/): the window remembered,
+  // the outputs closed, stdio flushed. Returns the status to end with: 1 once an output failed.
+  int EndRun(int status);
   void PumpEvents(App& app);
   // After SIGTERM or SIGINT: saves as a focus loss does and ends with status 0.
   void StopOnSignal(App& app);
