@@ -54,6 +54,7 @@ void GraphicsDevice::Settle() {
   DrawCall other;
   other.x = NAN;
   if (frameCalls_.size() < kMaxCachedCalls) frameCalls_.push_back(other);
+  FlushClear();
 }
 
 void GraphicsDevice::UpdateCache() {

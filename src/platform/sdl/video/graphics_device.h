@@ -24,6 +24,9 @@ struct SheetImage {
   // Frame sizes are in the game's units; a sheet drawn from the next density down (its own file
   // missing) has half as many texels per unit.
   int texelDivisor = 1;
+  // A frame's size in texels of its file.
+  int TexelWidth() const { return frameWidth / texelDivisor; }
+  int TexelHeight() const { return frameHeight / texelDivisor; }
   // Per frame: kSolid when no texel is see-through, kSealed when the texels around it are not
   // either (filtering reaches them).
   static constexpr Uint8 kSeeThrough = 0, kSolid = 1, kSealed = 2;
@@ -117,7 +120,8 @@ class GraphicsDevice {
   void DrawImageNow(const DrawCall& call);
   // Ends holding back: the cache copied when the whole of it came again, else the held calls.
   void EndDeferral();
-  // Before drawing anything else (a rectangle, an oval), reading pixels or presenting.
+  // Before drawing anything else (a rectangle, an oval), reading pixels or presenting: ends
+  // holding back and makes the frame's clear.
   void Settle();
   // At the frame's end: the calls that opened this frame as they opened the last one go into the
   // cache, unless it already served.

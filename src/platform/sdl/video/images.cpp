@@ -101,7 +101,7 @@ std::string GraphicsDevice::SheetFile(const std::string& resolvedPath, int frame
 
 // Cuts the sheet from `file`, whose texels are `divisor` times coarser than the sheet's units.
 bool GraphicsDevice::CutSheet(SheetImage& sheet, const std::string& file, int divisor) {
-  const int texelWidth = sheet.frameWidth / divisor, texelHeight = sheet.frameHeight / divisor;
+  sheet.texelDivisor = divisor;
   SDL_Texture*& texture = textures_[file];
   std::vector<Uint8> opacity;
   if (texture == nullptr) {
@@ -110,7 +110,7 @@ bool GraphicsDevice::CutSheet(SheetImage& sheet, const std::string& file, int di
       textures_.erase(file);
       return false;
     }
-    opacity = FrameOpacity(surface, texelWidth, texelHeight, sheet.frameCount);
+    opacity = FrameOpacity(surface, sheet.TexelWidth(), sheet.TexelHeight(), sheet.frameCount);
     texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (texture == nullptr) {
@@ -120,8 +120,7 @@ bool GraphicsDevice::CutSheet(SheetImage& sheet, const std::string& file, int di
   }
   sheet.texture = texture;
   SDL_QueryTexture(texture, nullptr, nullptr, &sheet.width, &sheet.height);
-  sheet.texelDivisor = divisor;
-  sheet.columns = std::max(1, sheet.width / texelWidth);
+  sheet.columns = std::max(1, sheet.width / sheet.TexelWidth());
   // A second cut of a texture already loaded has no pixels at hand: it blends everywhere.
   sheet.opacity = std::move(opacity);
   sheet.opacity.resize(static_cast<size_t>(sheet.frameCount), SheetImage::kSeeThrough);
@@ -202,7 +201,7 @@ void GraphicsDevice::DrawImage(PlatformImage* image, float x, float y, float rot
   if (!drawing_ || image == nullptr) return;
   const SheetImage& s = *reinterpret_cast<SheetImage*>(image);
   if (frame < 0 || frame >= s.frameCount) return;
-  const int tw = s.frameWidth / s.texelDivisor, th = s.frameHeight / s.texelDivisor;
+  const int tw = s.TexelWidth(), th = s.TexelHeight();
   if ((frame % s.columns) * tw + tw > s.width || (frame / s.columns) * th + th > s.height) return;
   Submit(DrawCall{DrawCall::kImage, image, x, y, rotation, scaleX, scaleY, frame, red_, green_,
                   blue_, alpha_, blend_});
@@ -211,7 +210,7 @@ void GraphicsDevice::DrawImage(PlatformImage* image, float x, float y, float rot
 // Where a copy lands, and whether it needs no blending.
 GraphicsDevice::ImagePlacement GraphicsDevice::Place(const DrawCall& c) const {
   const SheetImage& s = *reinterpret_cast<SheetImage*>(c.image);
-  const int tw = s.frameWidth / s.texelDivisor, th = s.frameHeight / s.texelDivisor;
+  const int tw = s.TexelWidth(), th = s.TexelHeight();
   ImagePlacement p;
   // Local point u of the frame lands at x + (u - handle) * scale before rotation; a negative
   // scale mirrors the frame about its handle.
@@ -236,7 +235,7 @@ GraphicsDevice::ImagePlacement GraphicsDevice::Place(const DrawCall& c) const {
 
 void GraphicsDevice::DrawImageNow(const DrawCall& c) {
   const SheetImage& s = *reinterpret_cast<SheetImage*>(c.image);
-  const int tw = s.frameWidth / s.texelDivisor, th = s.frameHeight / s.texelDivisor;
+  const int tw = s.TexelWidth(), th = s.TexelHeight();
   const SDL_Rect src{(c.frame % s.columns) * tw, (c.frame / s.columns) * th, tw, th};
   const ImagePlacement place = Place(c);
   const SDL_FRect& dst = place.dst;

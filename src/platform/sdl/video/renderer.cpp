@@ -180,7 +180,6 @@ void GraphicsDevice::FlushClear() {
 void GraphicsDevice::EndFrame() {
   if (!drawing_) return;
   Settle();
-  FlushClear();
   UpdateCache();
   if (headless_) {
     SDL_RenderFlush(renderer_);  // nothing presents headless, so draw the queued commands now
@@ -206,7 +205,6 @@ void GraphicsDevice::DrawRect(float x, float y, float w, float h) {
     return;
   }
   Settle();
-  FlushClear();
   // Blending an opaque colour gives the colour: skip the read of what lies below.
   SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : blend_);
   SDL_SetRenderDrawColor(renderer_, red_, green_, blue_, alpha_);
@@ -217,7 +215,6 @@ void GraphicsDevice::DrawRect(float x, float y, float w, float h) {
 void GraphicsDevice::DrawOval(float x, float y, float w, float h) {
   if (!drawing_ || !(w > 0) || !(h > 0)) return;
   Settle();
-  FlushClear();
   const float rx = w * 0.5f, ry = h * 0.5f, cx = x + rx, cy = y + ry;
   // Enough segments that the edge stays smooth at any size, within a fixed bound.
   const int segments = static_cast<int>(std::clamp((rx + ry) * 0.5f, 16.0f, 128.0f));

@@ -9,7 +9,6 @@
 
 bool GraphicsDevice::SaveScreenshot(const std::string& path, std::string& error) {
   Settle();
-  FlushClear();
   int w = Width(), h = Height();
   if (headless_) {  // the picture, which may be smaller than the device
     w = pictureWidth_;
