@@ -22,7 +22,7 @@ int MyApp::LoadGame() {
   levelNumber = 1;
   GetLevel(packNumber, 1);
   player[PlayerSlot::starDrift] = 4.0f;  // the stars rush as a run starts
-  player[PlayerSlot::action] = static_cast<float>(Action::Standing);
+  SetAction(player, Action::Standing);
   return 0;
 }
 

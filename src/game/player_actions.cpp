@@ -22,8 +22,6 @@ bool WalkFrame(float fr, float first) {
   return fr >= first && fr < first + GobboFrame::kWalkFrames;
 }
 
-void SetAction(float* pl, int a) { pl[action] = static_cast<float>(a); }
-
 void Settle(float* pl) {
   SetAction(pl, Action::Settle);
   pl[actionTimer] = 2.0f;

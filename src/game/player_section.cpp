@@ -52,7 +52,7 @@ void MyApp::PlayerSection() {
   }
 
   const float step = pl[held] > 0.0f ? 0.15f : 0.25f;
-  if (pl[action] == static_cast<float>(Action::Standing))
+  if (ActionIs(pl, Action::Standing))
     StandingChecks(keys, sx, sy);
   else
     RunAction(step);

@@ -6,7 +6,7 @@
 
 bool MyApp::PlayerReady() const {
   using namespace PlayerSlot;
-  return player[action] == static_cast<float>(Action::Standing) &&
+  return ActionIs(player, Action::Standing) &&
          !isEmpty(static_cast<int>(player[x]), static_cast<int>(player[y]) + 1);
 }
 

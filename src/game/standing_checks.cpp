@@ -25,35 +25,33 @@ void MyApp::StandingChecks(const PlayerKeys& k, float sx, float sy) {
   const int px = static_cast<int>(pl[x]), py = static_cast<int>(pl[y]);
   const int cmd = pointerCommand;
   using namespace PointerCommand;
-  auto chose = [pl](int a) { return pl[action] == static_cast<float>(a); };
-  auto set = [pl](int a) { pl[action] = static_cast<float>(a); };
 
   if (isEmpty(px, py + 1)) {
-    set(Action::Fall);
+    SetAction(pl, Action::Fall);
     if (isEmpty(px, py + 2)) {
       PlaySFX(Sound::Fall, 1.0f, 1.0f, 0.0f);
       if (isEmpty(px, py + 3) && isEmpty(px, py + 4)) PlaySFX(Sound::LongFall, 1.0f, 1.0f, 0.0f);
     }
   }
 
-  if ((k.left || cmd == WalkLeft || cmd == JumpLeft) && chose(Action::Standing) &&
+  if ((k.left || cmd == WalkLeft || cmd == JumpLeft) && ActionIs(pl, Action::Standing) &&
       pl[facing] == 1.0f) {
-    set(Action::Settle);
+    SetAction(pl, Action::Settle);
     pl[facing] = -1.0f;
     pl[actionTimer] = 1.0f;
   }
-  if ((k.right || cmd == WalkRight || cmd == JumpRight) && chose(Action::Standing) &&
+  if ((k.right || cmd == WalkRight || cmd == JumpRight) && ActionIs(pl, Action::Standing) &&
       pl[facing] == -1.0f) {
-    set(Action::Settle);
+    SetAction(pl, Action::Settle);
     pl[facing] = 1.0f;
     pl[actionTimer] = 1.0f;
   }
-  if (((k.left && !k.a && !k.b) || cmd == WalkLeft) && chose(Action::Standing) &&
+  if (((k.left && !k.a && !k.b) || cmd == WalkLeft) && ActionIs(pl, Action::Standing) &&
       pl[facing] == -1.0f && isEmpty(px - 1, py))
-    set(Action::Walk);
-  if (((k.right && !k.a && !k.b) || cmd == WalkRight) && chose(Action::Standing) &&
+    SetAction(pl, Action::Walk);
+  if (((k.right && !k.a && !k.b) || cmd == WalkRight) && ActionIs(pl, Action::Standing) &&
       pl[facing] == 1.0f && isEmpty(px + 1, py))
-    set(Action::Walk);
+    SetAction(pl, Action::Walk);
 
   auto target = [pl](int tx, int ty, float tile) {
     pl[targetX] = static_cast<float>(tx);
@@ -74,7 +72,7 @@ void MyApp::StandingChecks(const PlayerKeys& k, float sx, float sy) {
       }
       if (eat != Action::Standing) {
         target(tx, ty, static_cast<float>(isAt(tx, ty)));
-        set(eat);
+        SetAction(pl, eat);
         pl[actionTimer] = 0.0f;
         PlaySFX(Sound::Eat, 1.0f, 1.0f, 0.0f);
       }
@@ -86,7 +84,7 @@ void MyApp::StandingChecks(const PlayerKeys& k, float sx, float sy) {
     const float mx = static_cast<float>(mouseX), my = static_cast<float>(mouseY);
     auto spit = [&](int tx, int ty, int act) {
       target(tx, ty, pl[held]);
-      set(act);
+      SetAction(pl, act);
       pl[actionTimer] = 20.0f;
       PlaySFX(Sound::Spit, 1.0f, 1.0f, 0.0f);
     };
@@ -104,7 +102,7 @@ void MyApp::StandingChecks(const PlayerKeys& k, float sx, float sy) {
 
   if ((k.b || (k.up && inputMethod == InputMethod::Keyboard) || cmd == JumpLeft ||
        cmd == JumpRight) &&
-      chose(Action::Standing)) {
+      ActionIs(pl, Action::Standing)) {
     const int f = static_cast<int>(pl[facing]);
     const bool climbOne = isEmpty(px, py - 1) && isEmpty(px + f, py - 1) && !isEmpty(px + f, py);
     int jump = Action::Standing;
@@ -123,12 +121,12 @@ void MyApp::StandingChecks(const PlayerKeys& k, float sx, float sy) {
       jump = Action::Leap;
     }
     if (jump != Action::Standing) {
-      set(jump);
+      SetAction(pl, jump);
       pl[actionTimer] = 0.0f;
       JumpSound(*this);
     }
   }
 
-  if (chose(Action::Standing))
+  if (ActionIs(pl, Action::Standing))
     pl[frame] = pl[held] > 0.0f ? GobboFrame::Holding : GobboFrame::Standing;
 }

@@ -36,6 +36,15 @@ constexpr int Leap = 14;      // two cells, over a one-cell gap
 constexpr int Fall = 15;      // one cell, again while nothing is below
 }  // namespace Action
 
+// The action slot holds the number as a float.
+constexpr float ActionValue(int action) { return static_cast<float>(action); }
+inline void SetAction(float* player, int action) {
+  player[PlayerSlot::action] = ActionValue(action);
+}
+inline bool ActionIs(const float* player, int action) {
+  return player[PlayerSlot::action] == ActionValue(action);
+}
+
 struct NamedSlot {
   const char* name;
   int slot;

@@ -10,9 +10,6 @@ namespace solver {
 
 namespace {
 
-// An action number as the player record holds it.
-constexpr float ActionValue(int action) { return static_cast<float>(action); }
-
 constexpr int kFirstX = 20, kLastX = 44, kFirstY = 20, kLastY = 37;
 constexpr int kNoGroup = kModelCells + 1;
 constexpr float kEaseSnap = 1e-4f;
@@ -262,7 +259,7 @@ void RoomModel::Standing(const Keys& k) {
       if (eat != Action::Standing) {
         p.targetX = tx;
         p.targetY = ty;
-        p.action = static_cast<float>(eat);
+        p.action = ActionValue(eat);
         p.actionTimer = 0.0f;
       }
     }
@@ -270,7 +267,7 @@ void RoomModel::Standing(const Keys& k) {
       auto spit = [&](int tx2, int ty2, int act) {
         p.targetX = tx2;
         p.targetY = ty2;
-        p.action = static_cast<float>(act);
+        p.action = ActionValue(act);
         p.actionTimer = 20.0f;
       };
       if (k.right && Empty(px + 1, py)) {
@@ -303,7 +300,7 @@ void RoomModel::Standing(const Keys& k) {
       jump = Action::Leap;
     }
     if (jump != Action::Standing) {
-      p.action = static_cast<float>(jump);
+      p.action = ActionValue(jump);
       p.actionTimer = 0.0f;
     }
   }
