@@ -49,6 +49,11 @@ constexpr EditorButton kEditorButtons[] = {
 };
 constexpr float kButtonW = 90.0f, kButtonH = 18.0f;
 
+// Link shows only where the platform shares links (a page).
+bool Shown(const Platform& platform, int button) {
+  return button != kLink || platform.SharesLinks();
+}
+
 bool Frame(int cell) {
   const int c = cell % room::kCols, r = cell / room::kCols;
   return c == 0 || r == 0 || c == room::kCols - 1 || r == room::kRows - 1;
@@ -296,7 +301,7 @@ void MyApp::EditorInput() {
         if (Inside(mouseX, mouseY, x - 10.0f, y - 10.0f, 60.0f, 20.0f)) editorTile = t;
       }
       for (int b = 0; b < static_cast<int>(std::size(kEditorButtons)); ++b)
-        if ((b != kLink || p().SharesLinks()) &&
+        if (Shown(p(), b) &&
             Inside(mouseX, mouseY, kEditorButtons[b].x, kEditorButtons[b].y, kButtonW, kButtonH))
           command = b;
       pointerLatch = 1;
@@ -541,8 +546,9 @@ void MyApp::EditorDraw() {
     Text(x + 16.0f, y, symbol, 0.0f, 1.0f);
   }
 
-  for (const EditorButton& b : kEditorButtons) {
-    if (&b == &kEditorButtons[kLink] && !p().SharesLinks()) continue;
+  for (int id = 0; id < static_cast<int>(std::size(kEditorButtons)); ++id) {
+    if (!Shown(p(), id)) continue;
+    const EditorButton& b = kEditorButtons[id];
     SetSize(1.0f);
     SetCol(0.0f, 90.0f, 160.0f, 0.8f);
     Rect(b.x, b.y, kButtonW, kButtonH);
