@@ -22,20 +22,16 @@ if [ "${1:-}" = "--prefix" ]; then
   exit 0
 fi
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
+# shellcheck source=../packages.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../packages.sh"
+mapfile -t missing < <(missing_of "${PACKAGES[@]}")
 # npm comes with nodejs on some machines (its own package is then absent but the command is there).
 if command -v npm >/dev/null 2>&1; then
   mapfile -t missing < <(printf '%s\n' "${missing[@]}" | grep -v -x -e npm -e nodejs || true)
 fi
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing for the browser build: ${missing[*]}"
-  as_root=()
-  [ "$(id -u)" -eq 0 ] || as_root=(sudo -n)
-  if ! { "${as_root[@]}" apt-get update -q &&
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"; }; then
+  if ! apt_install "${missing[@]}"; then
     echo "scripts/web/setup.sh: cannot install ${missing[*]} (as root: apt-get install ${missing[*]})"
     exit 3
   fi
