@@ -26,7 +26,7 @@ fi
 . "$(dirname "${BASH_SOURCE[0]}")/../packages.sh"
 mapfile -t missing < <(missing_of "${PACKAGES[@]}")
 # npm comes with nodejs on some machines (its own package is then absent but the command is there).
-if command -v npm >/dev/null 2>&1; then
+if [ ${#missing[@]} -gt 0 ] && command -v npm >/dev/null 2>&1; then
   mapfile -t missing < <(printf '%s\n' "${missing[@]}" | grep -v -x -e npm -e nodejs || true)
 fi
 if [ ${#missing[@]} -gt 0 ]; then
