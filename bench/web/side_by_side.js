@@ -34,25 +34,22 @@ function tree(pid) {
   }
   return all;
 }
-function cpuTicks(pids) {
-  let t = 0;
+// The sum of read(pid) over the processes still there.
+function sumOver(pids, read) {
+  let sum = 0;
   for (const p of pids) {
     try {
-      const f = fs.readFileSync(`/proc/${p}/stat`, 'utf8').split(')').pop().trim().split(/\s+/);
-      t += +f[11] + +f[12];
+      sum += read(p);
     } catch (e) { /* gone */ }
   }
-  return t;
+  return sum;
 }
-function pssMb(pids) {
-  let kb = 0;
-  for (const p of pids) {
-    try {
-      kb += +/Pss:\s+(\d+)/.exec(fs.readFileSync(`/proc/${p}/smaps_rollup`, 'utf8'))[1];
-    } catch (e) { /* gone */ }
-  }
-  return kb / 1024;
-}
+const cpuTicks = (pids) => sumOver(pids, (p) => {
+  const f = fs.readFileSync(`/proc/${p}/stat`, 'utf8').split(')').pop().trim().split(/\s+/);
+  return +f[11] + +f[12];  // user and system time
+});
+const pssMb = (pids) => sumOver(pids, (p) =>
+  +/Pss:\s+(\d+)/.exec(fs.readFileSync(`/proc/${p}/smaps_rollup`, 'utf8'))[1]) / 1024;
 async function cpuAndMemory(pidsOf) {
   await sleep(WARM);
   const c0 = cpuTicks(pidsOf()), t0 = Date.now();
