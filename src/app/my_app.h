@@ -23,6 +23,8 @@
 #include "practice/practice.h"
 #include "save/option_slots.h"
 
+struct EditorLayout;
+
 // --- Application core: screen flow, draw list, virtual screen ---
 #define MYAPP_CORE_SCALARS(X) \
   X(int, screenMode, 0)       \
@@ -221,6 +223,14 @@ class MyApp : public App {
   int Oval(float x, float y, float rx, float ry);
   // text is UTF-8; "\xC2\xAC" (the sign U+00AC) followed by a letter draws a button glyph.
   int Text(float x, float y, std::string_view text, float alignX = 0.0f, float alignY = 0.0f);
+  float TextWidth(std::string_view text) const;  // as Text measures it at the current size
+  // How wide the drawn text is, from its left x (or centred, its whole width): what must fit.
+  float TextSpan(std::string_view text) const;
+  // Text broken at spaces into lines that span no more than `width`: how many, and drawing at
+  // most maxLines of them from (x, y) down, left-aligned (alignX 0) or centred in the width (1).
+  int WrappedLines(std::string_view text, float width) const;
+  int TextWrapped(float x, float y, std::string_view text, float width, float lineHeight,
+                  int maxLines, float alignX = 0.0f);
 
   void DrawDebugLine();
 
@@ -487,8 +497,8 @@ class MyApp : public App {
   int OwnRank();  // the rank of levelReached among the own pack's best, 0 when none
   int Editor();
   void OpenEditor(const std::string& grid);
-  void EditorInput();
-  void EditorDraw();
+  void EditorInput(const EditorLayout& layout);
+  void EditorDraw(const EditorLayout& layout);
   void EditorPaint(int cell, int tile);
   void EditorChange();  // before a change: the room into the undo history
   void EditorUndo(bool redo);
