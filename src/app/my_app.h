@@ -173,7 +173,8 @@ struct EditorLayout;
   X(int, editorSlot, 1)         \
   X(int, editorFromSelect, 0)   \
   X(int, ownPackCursor, 0)      \
-  X(int, editorChanges, 0)
+  X(int, editorChanges, 0)      \
+  X(int, editorRun, 0)
 
 #define MYAPP_ALL_SCALARS(X) \
   MYAPP_CORE_SCALARS(X)      \
@@ -467,6 +468,8 @@ class MyApp : public App {
   std::string ownGrids[5];
   std::string ownPackName;
   std::string ownPackKey;             // the results' key: the CRC-32 of the pack's rooms
+  std::string ownPackLeftOut;         // which empty rooms the run leaves out, if any
+  std::string ownPacksLine;           // what the list of one's own packs says last
   std::vector<std::string> ownMoves;  // the solver's solution of the own room, for H
   int ownBest[10] = {};               // the pack's ten best results (rooms cleared)
   std::string editorGrid;             // the room being edited, 450 characters
@@ -476,6 +479,7 @@ class MyApp : public App {
   struct OwnPackEntry {
     std::string file, name, problem;  // problem: why it cannot be played, empty when it can
     int best = 0;
+    int rooms = 0;  // the rooms a run of it plays: those with blocks
   };
   std::vector<OwnPackEntry> ownPackList;  // the packs of the user data folder, read on opening
   char editorUndo[kUndoDepth][450] = {};

@@ -68,8 +68,17 @@ bool MyApp::StartWith(Start what, const std::string& text, const std::string& so
   if (what == Start::Pack) {
     room::RoomPack pack;
     if (!room::ReadPack(text, source, pack, error)) return false;
-    for (int i = 0; i < room::kPackRooms; ++i) ownGrids[i] = pack.rooms[i];
-    ownRooms = room::kPackRooms;
+    // An empty room would count as cleared the moment it starts: the run plays the others.
+    std::string leftOut;
+    const std::vector<std::string> played = room::PlayedRooms(pack, leftOut);
+    if (played.empty()) {
+      error = source + ": every room of the pack is empty: paint blocks in one and save it";
+      return false;
+    }
+    std::copy(played.begin(), played.end(), ownGrids);
+    ownRooms = static_cast<int>(played.size());
+    if (!leftOut.empty()) pack.notes.push_back(leftOut + ": the run plays the others");
+    ownPackLeftOut = leftOut;
     ownPackName = pack.name;
     ownPackKey = PackKey(pack);
     notes = pack.notes;
@@ -155,6 +164,17 @@ void MyApp::OwnStep() {
     editorLine = levelReached > 0 ? "Cleared in test play" : "Back from test play";
     return;
   }
+  if (editorRun != 0 && screenMode == MainMenu) {
+    // A run of the pack started in the editor is over (its result filed): back to the editor.
+    editorRun = 0;
+    screenMode = ScreenMode::Editor;
+    keyLatch = pointerLatch = 1;
+    p().SetKeyboardEnabled(true);
+    editorLine = "Pack played: " + std::to_string(levelReached) + " of " +
+                 std::to_string(ownRooms) + " rooms cleared";
+    if (!ownPackLeftOut.empty()) editorLine += " (" + ownPackLeftOut + ")";
+    return;
+  }
   if (editorTesting == 2 && screenMode == Playing) {
     editorTesting = 1;
     DemoStart();  // Watch: the creature plays the check's solution
@@ -224,6 +244,7 @@ void MyApp::FileOwnResult() {
 
 void MyApp::OpenOwnPacks() {
   ownPackList.clear();
+  ownPacksLine.clear();
   std::istringstream results(p().LoadUserFile(kResultsFile));
   std::vector<std::pair<std::string, int>> bests;
   std::string key;
@@ -236,6 +257,8 @@ void MyApp::OpenOwnPacks() {
     room::RoomPack pack;
     if (room::ReadPack(p().LoadUserFile(entry.file), entry.file, pack, entry.problem)) {
       entry.name = pack.name;
+      std::string leftOut;
+      entry.rooms = static_cast<int>(room::PlayedRooms(pack, leftOut).size());
       for (const auto& [k, b] : bests)
         if (k == PackKey(pack)) entry.best = b;
     }
@@ -250,45 +273,59 @@ void MyApp::OpenOwnPacks() {
 
 int MyApp::OwnPacks() {
   CLS2D(20.0f, 24.0f, 40.0f, 1.0f);
-  const float mid = jscrw * 0.5f;
+  const float mid = jscrw * 0.5f, textW = jscrw - 16.0f, line = 14.0f;
   SetSize(2.0f);
   SetCol(255.0f, 255.0f, 255.0f, 1.0f);
   Text(mid, 20.0f, "YOUR PACKS", 1.0f, 1.0f);
   SetSize(1.0f);
   SetCol(200.0f, 220.0f, 255.0f, 0.8f);
-  Text(mid, 40.0f, "the packs in the packs folder beside your saved game", 1.0f, 1.0f);
+  constexpr std::string_view kWhere = "the packs in the packs folder beside your saved game";
+  const int whereLines = TextWrapped(8.0f, 40.0f, kWhere, textW, 12.0f, 3, 1.0f);
+  const float listTop = 72.0f + 12.0f * static_cast<float>(whereLines - 1);
   const int count = static_cast<int>(ownPackList.size());
   if (count == 0)
-    Text(mid, 120.0f, "none yet: save a room in the editor (N, then Ctrl+S)", 1.0f, 1.0f);
-  char line[128];
+    TextWrapped(8.0f, listTop + 48.0f, "none yet: save a room in the editor (N, then Ctrl+S)",
+                textW, 12.0f, 3, 1.0f);
+  // Each pack: its name and file, then its best (or why it cannot be played), in as many lines
+  // as the width needs.
+  const float boxW = jscrw - 16.0f, inner = boxW - 16.0f;
+  char text[160];
   bool clicked = false;
+  float y = listTop;
   for (int i = 0; i < count; ++i) {
     const OwnPackEntry& e = ownPackList[i];
-    const float y = 72.0f + 36.0f * static_cast<float>(i);
     const bool lit = i == ownPackCursor;
+    if (e.problem.empty())
+      std::snprintf(text, sizeof text, "%s  (%s)", e.name.c_str(), e.file.c_str());
+    const std::string_view first = e.problem.empty() ? std::string_view(text) : e.problem;
+    const int lines = std::min(4, WrappedLines(first, inner)) + (e.problem.empty() ? 1 : 0);
+    const float h = line * static_cast<float>(lines) + 8.0f;
     SetCol(0.0f, 90.0f, 160.0f, lit ? 0.9f : 0.4f);
-    Rect(32.0f, y - 4.0f, jscrw - 64.0f, 32.0f);
+    Rect(8.0f, y - 4.0f, boxW, h);
     if (e.problem.empty()) {
       SetCol(255.0f, 255.0f, 255.0f, 1.0f);
-      std::snprintf(line, sizeof line, "%s  (%s)", e.name.c_str(), e.file.c_str());
-      Text(40.0f, y + 4.0f, line, 0.0f, 1.0f);
+      const int nameLines = TextWrapped(16.0f, y + 4.0f, first, inner, line, lines - 1);
       SetCol(255.0f, 240.0f, 140.0f, 1.0f);
-      std::snprintf(line, sizeof line, "best: %d of 5 rooms", e.best);
-      Text(40.0f, y + 18.0f, line, 0.0f, 1.0f);
+      std::snprintf(text, sizeof text, "best: %d of %d rooms", e.best, e.rooms);
+      Text(16.0f, y + 4.0f + line * static_cast<float>(nameLines), text, 0.0f, 1.0f);
     } else {
       SetCol(255.0f, 120.0f, 120.0f, 1.0f);
-      const std::string_view problem = e.problem;
-      Text(40.0f, y + 4.0f, problem.substr(0, 74), 0.0f, 1.0f);
-      if (problem.size() > 74) Text(40.0f, y + 18.0f, problem.substr(74, 74), 0.0f, 1.0f);
+      TextWrapped(16.0f, y + 4.0f, first, inner, line, lines);
     }
-    if (pointerLatch == 0 && pointerDown != 0 && mouseY >= y - 4.0f && mouseY < y + 28.0f) {
+    if (pointerLatch == 0 && pointerDown != 0 && mouseY >= y - 4.0f && mouseY < y - 4.0f + h) {
       pointerLatch = 1;
       clicked = lit;  // a click on the highlighted pack plays it
       ownPackCursor = i;
     }
+    y += h + 4.0f;
   }
+  SetCol(255.0f, 200.0f, 150.0f, 1.0f);
+  TextWrapped(8.0f, y + 8.0f, ownPacksLine, textW, 12.0f, 3, 1.0f);
   SetCol(200.0f, 220.0f, 255.0f, 0.8f);
-  Text(mid, jscrh - 14.0f, "arrows move   A: play as a run   E: edit   Esc back", 1.0f, 1.0f);
+  constexpr std::string_view kKeys = "arrows move   A: play as a run   E: edit   Esc back";
+  const int keyLines = WrappedLines(kKeys, textW);
+  TextWrapped(8.0f, jscrh - 14.0f - 12.0f * static_cast<float>(keyLines - 1), kKeys, textW,
+              12.0f, keyLines, 1.0f);
 
   if (keyLatch != 0 && !clicked) return 0;
   if (PlayKeyAll(Btn::Back, 1) != 0) {
@@ -324,7 +361,10 @@ int MyApp::OwnPacks() {
     std::string error;
     if (StartWith(Start::Pack, p().LoadUserFile(e.file), e.file, error)) {
       ownStart = 0;
-      StartOwnRun(room::kPackRooms);
+      ownPacksLine.clear();
+      StartOwnRun(ownRooms);
+    } else {
+      ownPacksLine = error;
     }
   }
   return 0;

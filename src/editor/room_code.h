@@ -67,4 +67,12 @@ bool ReadPack(std::string_view text, const std::string& source, RoomPack& out, s
 // The text of a pack file: its name line and the five codes.
 std::string PackText(const RoomPack& pack);
 
+// A room with no block to clear (a fresh one, or a slot never filled): it would count as cleared
+// the moment it starts.
+bool Blockless(std::string_view grid);
+
+// The rooms of a pack a run plays: those with blocks, in order. `leftOut` says which are left
+// out ("rooms 2, 3 and 5 are empty"), empty when none is.
+std::vector<std::string> PlayedRooms(const RoomPack& pack, std::string& leftOut);
+
 }  // namespace room

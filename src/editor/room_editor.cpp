@@ -354,9 +354,11 @@ void MyApp::EditorInput(const EditorLayout& layout) {
       } else if (!StartWith(Start::Pack, text, editorPackFile, error)) {
         editorLine = error;
       } else {
+        // The editor stays as it is under the run, and comes back when the run is over.
         ownStart = 0;
-        EditorLeave();
-        StartOwnRun(room::kPackRooms);
+        editorRun = 1;
+        p().SetKeyboardEnabled(false);
+        StartOwnRun(ownRooms);
       }
       break;
     }
