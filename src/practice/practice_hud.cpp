@@ -75,14 +75,18 @@ void MyApp::PracticeHud() {
     if (s.par > 0) std::snprintf(par, sizeof par, "%d", s.par);
     std::snprintf(line, sizeof line, "Practice%s   Moves %d   Par %s   Time %s", room,
                   s.started ? h.Current().moves : 0, par, PracticeTimeText(s.frames, time));
+    // Lines that wrap where the window is narrower than they are (a phone held upright).
+    const float width = jscrw - 8.0f;
     SetCol(100.0f, 255.0f, 100.0f, 0.9f);
-    Text(mid, 12.0f, line, 1.0f, 1.0f);
+    TextWrapped(4.0f, 12.0f, line, width, 12.0f, 3, 1.0f);
     SetCol(200.0f, 220.0f, 255.0f, 0.7f);
-    Text(mid, jscrh - 10.0f,
-         inputMethod == InputMethod::Pad
-             ? "LB undo  RB redo  (keys: R restart  H hint  Shift+H solution)"
-             : "U undo  Shift+U redo  R restart  H hint  Shift+H solution  Esc pause",
-         1.0f, 1.0f);
+    const std::string_view keys =
+        inputMethod == InputMethod::Pad
+            ? "LB undo  RB redo  (keys: R restart  H hint  Shift+H solution)"
+            : "U undo  Shift+U redo  R restart  H hint  Shift+H solution  Esc pause";
+    const int keyLines = WrappedLines(keys, width);
+    TextWrapped(4.0f, jscrh - 10.0f - 12.0f * static_cast<float>(keyLines - 1), keys, width,
+                12.0f, keyLines, 1.0f);
   }
 
   if (s.demo == PracticeState::Demo::Whole) {

@@ -48,23 +48,10 @@ class ScreenFitTest : public AppOnFake {
     fake.deviceWidth = s.w;
     fake.deviceHeight = s.h;
     app = std::make_unique<MyApp>(fake);
-    app->OnCreate();
-    for (int i = 0; i < 3000 && (app->loadStep != 0 || i < 200); ++i) Update();
+    StartUp();
   }
-
-  void Update(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      app->OnUpdate();
-      app->OnRender();
-      fake.ClearHits();
-    }
-  }
-  void Tap(int key) {
-    fake.Press(key);
-    Update();
-    fake.Release(key);
-    Update();
-  }
+  void Update(int n = 1) { RunFrames(n); }
+  void Tap(int key) { TapKey(key); }
 
   // What one record covers in virtual pixels; false for one that shows nothing.
   bool RecordBox(const float* r, Box& b) const {
@@ -200,7 +187,8 @@ TEST_F(ScreenFitTest, EveryScreenIsWholeAtEveryWindowShape) {
       {"options", {2560, 1080}},  // the options box's rows: its last falls below a 640 x 270 picture
       {"options", {390, 844}},    // and the box is wider than a phone held upright
       {"run", {390, 844}},        // the run's heads-up line across the top is wider than the phone
-      {"run pause", {390, 844}},
+      {"run pause", {390, 844}},  // and the pause panel's upright row starts left of the picture
+      {"practice pause", {390, 844}},
       {"game over", {390, 844}},
   };
   for (const Screen& s : screens) {
