@@ -472,6 +472,7 @@ class MyApp : public App {
   int ownBest[10] = {};               // the pack's ten best results (rooms cleared)
   std::string editorGrid;             // the room being edited, 450 characters
   std::string editorLine;             // what the editor says last
+  std::string editorKept;             // the grid as opened or last saved: the rest is unsaved
   std::string editorPackFile = "packs/my-rooms.pack";  // the pack Save writes into
   std::string editorPackName = "My rooms";
   struct OwnPackEntry {
@@ -514,6 +515,11 @@ class MyApp : public App {
   void EditorSave();
   void EditorSlot(int slot);
   void EditorLeave();
+  void EditorBack(const std::string& line);  // back from playing, saying how it went
+  bool EditorUnsaved() const;  // a room in the editor (or away playing) with work not saved
+  void EditorKeepDraft();      // the unsaved room to the draft file, when there is one
+  void EditorDropDraft();      // saved: no draft is needed
+  void EditorTakeDraft();      // on opening: the draft back, in view or one undo away
   void OpenOwnPacks();  // the list of one's own packs, from the room select
   int OwnPacks();
 

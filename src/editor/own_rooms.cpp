@@ -151,33 +151,50 @@ int MyApp::CheckRoom(const std::string& text, std::string& out, std::string& not
   }
 }
 
+namespace {
+
+// editorTesting: what the editor left for.
+enum EditorAway { kNotAway = 0, kTestPlay = 1, kWatchAsked = 2, kWatching = 3 };
+
+}  // namespace
+
+// From a test play, a watch of the solution or a run of the pack: the editor as it was left.
+void MyApp::EditorBack(const std::string& line) {
+  StopTune();
+  if (demoActive != 0) DemoEnd();
+  gameOver = 0;
+  gameOverTimer = 0;
+  editorTesting = kNotAway;
+  editorRun = 0;
+  screenMode = ScreenMode::Editor;
+  keyLatch = pointerLatch = 1;
+  p().SetKeyboardEnabled(true);
+  editorLine = line;
+}
+
 void MyApp::OwnStep() {
   using namespace ScreenMode;
-  if (editorTesting != 0 && screenMode == Playing && gameOver != 0) {
-    // The test play is over (cleared, or left through the pause panel): back to the editor.
-    StopTune();
-    if (demoActive != 0) DemoEnd();
-    gameOver = 0;
-    gameOverTimer = 0;
-    editorTesting = 0;
-    screenMode = ScreenMode::Editor;
-    editorLine = levelReached > 0 ? "Cleared in test play" : "Back from test play";
+  if (editorTesting != kNotAway && screenMode == Playing && gameOver != 0) {
+    // The test play is over (cleared, or left through the pause panel).
+    EditorBack(levelReached > 0 ? "Cleared in test play" : "Back from test play");
+    return;
+  }
+  if (editorTesting == kWatching && screenMode == Playing && demoActive == 0) {
+    // The solution has been played (or stopped with H): nothing is left to watch.
+    EditorBack("Watched the solution: " + std::to_string(ownMoves.size()) + " moves");
     return;
   }
   if (editorRun != 0 && screenMode == MainMenu) {
-    // A run of the pack started in the editor is over (its result filed): back to the editor.
-    editorRun = 0;
-    screenMode = ScreenMode::Editor;
-    keyLatch = pointerLatch = 1;
-    p().SetKeyboardEnabled(true);
-    editorLine = "Pack played: " + std::to_string(levelReached) + " of " +
-                 std::to_string(ownRooms) + " rooms cleared";
-    if (!ownPackLeftOut.empty()) editorLine += " (" + ownPackLeftOut + ")";
+    // A run of the pack begun in the editor is over, its result filed.
+    std::string line = "Pack played: " + std::to_string(levelReached) + " of " +
+                       std::to_string(ownRooms) + " rooms cleared";
+    if (!ownPackLeftOut.empty()) line += " (" + ownPackLeftOut + ")";
+    EditorBack(line);
     return;
   }
-  if (editorTesting == 2 && screenMode == Playing) {
-    editorTesting = 1;
-    DemoStart();  // Watch: the creature plays the check's solution
+  if (editorTesting == kWatchAsked && screenMode == Playing) {
+    editorTesting = kWatching;
+    DemoStart();  // the creature plays the check's solution
   }
   if (ownStart == kNothing || screenMode != MainMenu) return;
   if (ownStart == kRun && ownPackKey.empty()) {

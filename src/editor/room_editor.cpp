@@ -143,6 +143,7 @@ void MyApp::OpenEditor(const std::string& grid) {
   editorPositions = editorMoves = 0;
   EditorForgetCheck();
   editorLine = "Paint the room, then check it";
+  EditorTakeDraft();
   keyLatch = pointerLatch = 1;
   p().SetKeyboardEnabled(true);
 }
@@ -155,6 +156,7 @@ void MyApp::OpenEditorFromRoomSelect(const RoomGrid* copyOf) {
 }
 
 void MyApp::EditorLeave() {
+  EditorKeepDraft();
   editorSearch.reset();
   editorVerdict = kNone;
   p().SetKeyboardEnabled(false);
@@ -490,18 +492,21 @@ void MyApp::EditorSave() {
     editorLine = "Not saved: " + error;
     return;
   }
+  editorKept = editorGrid;
+  EditorDropDraft();
   editorLine = "Saved as room " + std::to_string(editorSlot) + " of " + pack.name + " (" +
                editorPackFile + ")";
 }
 
 void MyApp::EditorSlot(int slot) {
+  EditorKeepDraft();  // the room on view, when not saved, is not lost by showing another
   editorSlot = slot;
   room::RoomPack pack;
   std::string error;
   const std::string text = p().LoadUserFile(editorPackFile);
   if (!text.empty() && room::ReadPack(text, editorPackFile, pack, error)) {
     EditorChange();
-    editorGrid = pack.rooms[slot - 1];
+    editorGrid = editorKept = pack.rooms[slot - 1];
     editorLine = "Room " + std::to_string(slot) + " of " + pack.name;
   } else {
     editorLine = "Room " + std::to_string(slot) + ": Save puts this room there";
