@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "headless_run.h"
 #include "platform/platform.h"
 #include "platform/sdl/input/input_devices.h"
 #include "platform/sdl/input/session_recorder.h"
-#include "headless_run.h"
 #include "platform/shared/script.h"
 
 namespace {
@@ -41,21 +41,41 @@ struct Case {
 
 const Case kCases[] = {
     {"the modifier down an update early, let go with the key's press",
-     {{{kShift, true}}, {{kH, true}, {kShift, false}}}, Key::Letter('H'), Key::Shift, true},
-    {"Control likewise", {{{kCtrl, true}}, {{kZ, true}, {kCtrl, false}, {kZ, false}}},
-     Key::Letter('Z'), Key::Control, true},
-    {"the whole chord between two updates",
-     {{{kShift, true}, {kH, true}, {kH, false}, {kShift, false}}}, Key::Letter('H'), Key::Shift,
+     {{{kShift, true}}, {{kH, true}, {kShift, false}}},
+     Key::Letter('H'),
+     Key::Shift,
      true},
-    {"the modifier held through", {{{kShift, true}}, {}, {{kH, true}}}, Key::Letter('H'),
-     Key::Shift, true},
-    {"the modifier let go before the key", {{{kShift, true}}, {{kShift, false}, {kH, true}}},
-     Key::Letter('H'), Key::Shift, false},
-    {"the modifier an update before, let go then", {{{kShift, true}, {kShift, false}}, {{kH, true}}},
-     Key::Letter('H'), Key::Shift, false},
+    {"Control likewise",
+     {{{kCtrl, true}}, {{kZ, true}, {kCtrl, false}, {kZ, false}}},
+     Key::Letter('Z'),
+     Key::Control,
+     true},
+    {"the whole chord between two updates",
+     {{{kShift, true}, {kH, true}, {kH, false}, {kShift, false}}},
+     Key::Letter('H'),
+     Key::Shift,
+     true},
+    {"the modifier held through",
+     {{{kShift, true}}, {}, {{kH, true}}},
+     Key::Letter('H'),
+     Key::Shift,
+     true},
+    {"the modifier let go before the key",
+     {{{kShift, true}}, {{kShift, false}, {kH, true}}},
+     Key::Letter('H'),
+     Key::Shift,
+     false},
+    {"the modifier an update before, let go then",
+     {{{kShift, true}, {kShift, false}}, {{kH, true}}},
+     Key::Letter('H'),
+     Key::Shift,
+     false},
     {"no modifier", {{{kH, true}}}, Key::Letter('H'), Key::Shift, false},
-    {"the other modifier", {{{kCtrl, true}}, {{kH, true}, {kCtrl, false}}}, Key::Letter('H'),
-     Key::Shift, false},
+    {"the other modifier",
+     {{{kCtrl, true}}, {{kH, true}, {kCtrl, false}}},
+     Key::Letter('H'),
+     Key::Shift,
+     false},
 };
 
 }  // namespace
