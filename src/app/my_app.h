@@ -520,7 +520,7 @@ class MyApp : public App {
   void EditorKeepDraft();      // the unsaved room to the draft file, when there is one
   void EditorDropDraft();      // saved: no draft is needed
   void EditorTakeDraft();      // on opening: the draft back, in view or one undo away
-  void OpenOwnPacks();  // the list of one's own packs, from the room select
+  void OpenOwnPacks();         // the list of one's own packs, from the room select
   int OwnPacks();
 
   Platform& p() const { return platform(); }

@@ -11,8 +11,9 @@ float FlowBoxes(float x, float y, float width, float itemW, float itemH, float g
   if (count <= 0) return 0.0f;
   const int cols = ColumnsThatFit(width, itemW, gap);
   for (int i = 0; i < count; ++i) {
-    const auto col = static_cast<float>(i % cols), row = static_cast<float>(i / cols);
-    out[i] = {x + col * (itemW + gap), y + row * (itemH + gap), itemW, itemH};
+    const int col = i % cols, row = i / cols;
+    out[i] = {x + static_cast<float>(col) * (itemW + gap),
+              y + static_cast<float>(row) * (itemH + gap), itemW, itemH};
   }
   const int rows = (count + cols - 1) / cols;
   return static_cast<float>(rows) * itemH + static_cast<float>(rows - 1) * gap;

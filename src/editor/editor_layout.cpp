@@ -39,8 +39,8 @@ int TextLines(const MyApp& app, float width, const EditorTexts& t, EditorLayout&
   return l.verdictLines + l.saidLines + l.helpLines[0] + l.helpLines[1];
 }
 
-EditorLayout Arrange(const MyApp& app, Arrangement a, float cell, const Sizes& z, float w,
-                     float h, const EditorTexts& t, const int* ids, int count) {
+EditorLayout Arrange(const MyApp& app, Arrangement a, float cell, const Sizes& z, float w, float h,
+                     const EditorTexts& t, const int* ids, int count) {
   EditorLayout l;
   l.cell = cell;
   l.compact = &z == &kCompact;

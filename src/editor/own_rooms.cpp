@@ -341,8 +341,8 @@ int MyApp::OwnPacks() {
   SetCol(200.0f, 220.0f, 255.0f, 0.8f);
   constexpr std::string_view kKeys = "arrows move   A: play as a run   E: edit   Esc back";
   const int keyLines = WrappedLines(kKeys, textW);
-  TextWrapped(8.0f, jscrh - 14.0f - 12.0f * static_cast<float>(keyLines - 1), kKeys, textW,
-              12.0f, keyLines, 1.0f);
+  TextWrapped(8.0f, jscrh - 14.0f - 12.0f * static_cast<float>(keyLines - 1), kKeys, textW, 12.0f,
+              keyLines, 1.0f);
 
   if (keyLatch != 0 && !clicked) return 0;
   if (PlayKeyAll(Btn::Back, 1) != 0) {

@@ -254,9 +254,8 @@ bool ReadRoom(std::string_view text, Room& out, std::string& error) {
 }
 
 bool Blockless(std::string_view grid) {
-  return std::none_of(grid.begin(), grid.end(), [](char c) {
-    return (c >= 'A' && c <= 'J') || (c >= 'a' && c <= 'j');
-  });
+  return std::none_of(grid.begin(), grid.end(),
+                      [](char c) { return (c >= 'A' && c <= 'J') || (c >= 'a' && c <= 'j'); });
 }
 
 std::vector<std::string> PlayedRooms(const RoomPack& pack, std::string& leftOut) {

@@ -41,13 +41,13 @@ struct EditorButton {
   const char* shortLabel;  // for narrow windows
 };
 constexpr EditorButton kEditorButtons[] = {
-    {"Test  T", "Test"},           {"Check  K", "Check"},  {"Watch  W", "Watch"},
-    {"Undo  U", "Undo"},           {"Redo  R", "Redo"},    {"Copy  ^C", "Copy"},
-    {"Paste  ^V", "Paste"},        {"Save  ^S", "Save"},   {"Room  M", "Room"},
-    {"Play pack  P", "Play pack"}, {"Back  Esc", "Back"},  {"Link  ^L", "Link"},
+    {"Test  T", "Test"},           {"Check  K", "Check"}, {"Watch  W", "Watch"},
+    {"Undo  U", "Undo"},           {"Redo  R", "Redo"},   {"Copy  ^C", "Copy"},
+    {"Paste  ^V", "Paste"},        {"Save  ^S", "Save"},  {"Room  M", "Room"},
+    {"Play pack  P", "Play pack"}, {"Back  Esc", "Back"}, {"Link  ^L", "Link"},
 };
 // The order the buttons are laid out in.
-constexpr int kButtonOrder[] = {kTest, kCheck, kWatch, kUndo,  kRedo, kLink,
+constexpr int kButtonOrder[] = {kTest, kCheck, kWatch, kUndo, kRedo, kLink,
                                 kCopy, kPaste, kSave,  kSlot, kPlay, kBack};
 constexpr std::string_view kHelp[2] = {
     "Arrows move, Space paints, Tab or typing 0 1 S A-J a-j picks",
@@ -67,7 +67,8 @@ float CellX(const EditorLayout& l, int cell) {
   return l.gridX + l.cell * static_cast<float>(cell % room::kCols);
 }
 float CellY(const EditorLayout& l, int cell) {
-  return l.gridY + l.cell * static_cast<float>(cell / room::kCols);
+  const int row = cell / room::kCols;
+  return l.gridY + l.cell * static_cast<float>(row);
 }
 
 void Title(const MyApp& app, char (&out)[96]) {
@@ -296,10 +297,12 @@ void MyApp::EditorInput(const EditorLayout& layout) {
   if (pointerDown != 0) {
     const LayoutBox grid{layout.gridX, layout.gridY, layout.GridW(), layout.GridH()};
     if (Inside(mouseX, mouseY, grid) && (editorStroke != 0 || pointerLatch == 0)) {
-      const int col = std::clamp(
-          static_cast<int>((static_cast<float>(mouseX) - grid.x) / layout.cell), 0, room::kCols - 1);
-      const int row = std::clamp(
-          static_cast<int>((static_cast<float>(mouseY) - grid.y) / layout.cell), 0, room::kRows - 1);
+      const int col =
+          std::clamp(static_cast<int>((static_cast<float>(mouseX) - grid.x) / layout.cell), 0,
+                     room::kCols - 1);
+      const int row =
+          std::clamp(static_cast<int>((static_cast<float>(mouseY) - grid.y) / layout.cell), 0,
+                     room::kRows - 1);
       const int cell = row * room::kCols + col;
       if (editorStroke == 0) {
         editorStroke = 1;

@@ -67,7 +67,6 @@ void MyApp::PracticeHud() {
   const practice::History& h = s.history;
   if (hudHidden != 0 && !s.cleared) return;
   ResetDraw();
-  const float mid = jscrw * 0.5f;
 
   if (hudHidden == 0) {
     char line[128], time[24], room[16] = "", par[16] = "-";
@@ -85,8 +84,8 @@ void MyApp::PracticeHud() {
             ? "LB undo  RB redo  (keys: R restart  H hint  Shift+H solution)"
             : "U undo  Shift+U redo  R restart  H hint  Shift+H solution  Esc pause";
     const int keyLines = WrappedLines(keys, width);
-    TextWrapped(4.0f, jscrh - 10.0f - 12.0f * static_cast<float>(keyLines - 1), keys, width,
-                12.0f, keyLines, 1.0f);
+    TextWrapped(4.0f, jscrh - 10.0f - 12.0f * static_cast<float>(keyLines - 1), keys, width, 12.0f,
+                keyLines, 1.0f);
   }
 
   if (s.demo == PracticeState::Demo::Whole) {

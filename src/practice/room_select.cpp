@@ -22,8 +22,8 @@ constexpr float kNarrowColumn = kThumbW + 8.0f;  // when five to a row do not fi
 // Where a pack's rooms go across: five to a row where they fit, else as many as do, the rest on
 // the rows below (a phone held upright).
 struct RoomGridShape {
-  int across = 5;        // rooms on one row
-  int rowsPerPack = 1;   // rows a pack takes
+  int across = 5;       // rooms on one row
+  int rowsPerPack = 1;  // rows a pack takes
   float column = kColumn;
   static RoomGridShape For(float width) {
     RoomGridShape g;
@@ -213,8 +213,9 @@ void MyApp::RoomSelect() {
   const RoomGridShape shape = RoomGridShape::For(jscrw);
   const float packRow = kRow * static_cast<float>(shape.rowsPerPack);
   const float view = jscrh - listTop - footer - 8.0f;
-  const float cursorTop = static_cast<float>(PracticeRowOf(s.cursor)) * packRow +
-                          static_cast<float>(col / shape.across) * kRow;
+  const int lineOfPack = col / shape.across;
+  const float cursorTop =
+      static_cast<float>(PracticeRowOf(s.cursor)) * packRow + static_cast<float>(lineOfPack) * kRow;
   const float maxScroll = std::max(0.0f, static_cast<float>(rows) * packRow - view);
   if (pointerDown > 0 && pointerLatch != 1 && std::abs(mouseY - prevMouseY) > 1) {
     pointerLatch = 2;
@@ -229,8 +230,9 @@ void MyApp::RoomSelect() {
   bool start = false;
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < kLevelsPerPack; ++c) {
-      const float top = listTop + static_cast<float>(r) * packRow +
-                        static_cast<float>(c / shape.across) * kRow - s.scroll;
+      const int line = c / shape.across;
+      const float top =
+          listTop + static_cast<float>(r) * packRow + static_cast<float>(line) * kRow - s.scroll;
       if (top + kRow < listTop - 20.0f || top > jscrh - footer) continue;
       const int room = PracticeState::RoomIndex(packs[r], c + 1);
       const float left = shape.Left(c, mid);
@@ -281,8 +283,8 @@ void MyApp::RoomSelect() {
   const float footTop = jscrh - footer + 8.0f + kLine * 0.5f;
   TextWrapped(8.0f, footTop, about, textW, kLine, proofLines, 1.0f);
   SetCol(200.0f, 220.0f, 255.0f, 0.8f);
-  TextWrapped(8.0f, footTop + kLine * static_cast<float>(proofLines), keys, textW, kLine,
-              keyLines, 1.0f);
+  TextWrapped(8.0f, footTop + kLine * static_cast<float>(proofLines), keys, textW, kLine, keyLines,
+              1.0f);
 
   if (keyLatch == 0 && (PlayKeyAll(Btn::A, 1) || PlayKeyAll(Btn::B, 1) || PlayKeyAll(Btn::X, 1))) {
     start = true;

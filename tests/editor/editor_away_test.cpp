@@ -58,7 +58,8 @@ TEST_F(EditorAwayTest, UnsavedWorkIsKeptAsADraftHoweverTheEditorIsLeft) {
       {"Back", [this] { TapKey(Key::Escape); }},
       {"focus lost", [this] { app->OnSuspend(); }},
       {"close button", [this] { TapKey(Key::Close); }},
-      {"test play", [this] {
+      {"test play",
+       [this] {
          TapKey(Key::Letter('T'));
          RunFrames(30);
          app->OnSuspend();
@@ -93,11 +94,13 @@ TEST_F(EditorAwayTest, NoDraftWithoutUnsavedWork) {
     std::function<void()> work;
   } cases[] = {
       {"nothing done", [] {}},
-      {"saved", [this] {
+      {"saved",
+       [this] {
          PaintOne();
          Ctrl('S');
        }},
-      {"undone back to the start", [this] {
+      {"undone back to the start",
+       [this] {
          PaintOne();
          TapKey(Key::Letter('U'));
        }},
@@ -209,7 +212,8 @@ TEST(OwnPackRooms, TheRoomsARunPlaysAndThoseLeftOut) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.leftOut);
     room::RoomPack pack;
-    for (int i = 0; i < 5; ++i) pack.rooms[i] = c.filled[i] ? (i == 3 ? fixedOnly : full) : room::EmptyRoom();
+    for (int i = 0; i < 5; ++i)
+      pack.rooms[i] = c.filled[i] ? (i == 3 ? fixedOnly : full) : room::EmptyRoom();
     std::string leftOut;
     const std::vector<std::string> played = room::PlayedRooms(pack, leftOut);
     EXPECT_EQ(static_cast<int>(played.size()), c.played);

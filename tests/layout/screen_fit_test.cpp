@@ -35,7 +35,7 @@ struct Box {
 struct Screen {
   const char* name;
   std::function<void(class ScreenFitTest&, MyApp&)> open;
-  bool roomScrolls = false;  // a room larger than the picture, under the camera
+  bool roomScrolls = false;     // a room larger than the picture, under the camera
   bool packRowScrolls = false;  // the main menu's row of packs runs on past the edges
   bool cardPattern = false;     // the credits' test card fills the picture, edges and all
 };
@@ -115,8 +115,8 @@ class ScreenFitTest : public AppOnFake {
       // The label of a picture that is not laid out goes with it.
       bool onExempt = false;
       if (r[0] == static_cast<float>(app->fontSlot))
-      for (const Box& e : exempt)
-        onExempt |= r[1] >= e.left && r[1] <= e.right && r[2] >= e.top && r[2] <= e.bottom;
+        for (const Box& e : exempt)
+          onExempt |= r[1] >= e.left && r[1] <= e.right && r[2] >= e.top && r[2] <= e.bottom;
       if (onExempt) continue;
       char line[200];
       std::snprintf(line, sizeof line, "kind %g frame %g at (%g, %g) covers (%g, %g)-(%g, %g)",
@@ -134,13 +134,37 @@ void Settle(ScreenFitTest& t, int updates) { t.Update(updates); }
 TEST_F(ScreenFitTest, EveryScreenIsWholeAtEveryWindowShape) {
   const Screen screens[] = {
       {"main menu", [](ScreenFitTest& t, MyApp&) { Settle(t, 120); }, false, true},
-      {"options", [](ScreenFitTest& t, MyApp& a) { a.OpenOptionsFromMenu(); Settle(t, 60); }},
-      {"credits", [](ScreenFitTest& t, MyApp& a) { a.creditsOpen = 1; Settle(t, 60); },
+      {"options",
+       [](ScreenFitTest& t, MyApp& a) {
+         a.OpenOptionsFromMenu();
+         Settle(t, 60);
+       }},
+      {"credits",
+       [](ScreenFitTest& t, MyApp& a) {
+         a.creditsOpen = 1;
+         Settle(t, 60);
+       },
        false, false, true},
-      {"badges", [](ScreenFitTest& t, MyApp& a) { a.badgesOpen = 1; Settle(t, 60); }},
-      {"practice select", [](ScreenFitTest& t, MyApp& a) { a.OpenRoomSelect(); Settle(t, 30); }},
-      {"own packs", [](ScreenFitTest& t, MyApp& a) { a.OpenOwnPacks(); Settle(t, 30); }},
-      {"practice room", [](ScreenFitTest& t, MyApp& a) { a.StartPractice(1, 1); Settle(t, 120); },
+      {"badges",
+       [](ScreenFitTest& t, MyApp& a) {
+         a.badgesOpen = 1;
+         Settle(t, 60);
+       }},
+      {"practice select",
+       [](ScreenFitTest& t, MyApp& a) {
+         a.OpenRoomSelect();
+         Settle(t, 30);
+       }},
+      {"own packs",
+       [](ScreenFitTest& t, MyApp& a) {
+         a.OpenOwnPacks();
+         Settle(t, 30);
+       }},
+      {"practice room",
+       [](ScreenFitTest& t, MyApp& a) {
+         a.StartPractice(1, 1);
+         Settle(t, 120);
+       },
        true},
       {"practice pause",
        [](ScreenFitTest& t, MyApp& a) {
@@ -150,7 +174,12 @@ TEST_F(ScreenFitTest, EveryScreenIsWholeAtEveryWindowShape) {
          Settle(t, 60);
        },
        true},
-      {"run", [](ScreenFitTest& t, MyApp& a) { a.StartPack(1, false); Settle(t, 120); }, true},
+      {"run",
+       [](ScreenFitTest& t, MyApp& a) {
+         a.StartPack(1, false);
+         Settle(t, 120);
+       },
+       true},
       {"run pause",
        [](ScreenFitTest& t, MyApp& a) {
          a.StartPack(1, false);
@@ -184,9 +213,10 @@ TEST_F(ScreenFitTest, EveryScreenIsWholeAtEveryWindowShape) {
   };
   // Screens whose designed layout is kept at every shape although it cuts there.
   const std::pair<std::string, Shape> keptCuts[] = {
-      {"options", {2560, 1080}},  // the options box's rows: its last falls below a 640 x 270 picture
-      {"options", {390, 844}},    // and the box is wider than a phone held upright
-      {"run", {390, 844}},        // the run's heads-up line across the top is wider than the phone
+      {"options",
+       {2560, 1080}},           // the options box's rows: its last falls below a 640 x 270 picture
+      {"options", {390, 844}},  // and the box is wider than a phone held upright
+      {"run", {390, 844}},      // the run's heads-up line across the top is wider than the phone
       {"run pause", {390, 844}},  // and the pause panel's upright row starts left of the picture
       {"practice pause", {390, 844}},
       {"game over", {390, 844}},
@@ -202,8 +232,8 @@ TEST_F(ScreenFitTest, EveryScreenIsWholeAtEveryWindowShape) {
       StartAt(shape);
       s.open(*this, *app);
       const std::vector<std::string> out = Outside(s);
-      EXPECT_TRUE(out.empty()) << out.size() << " records outside the " << jscrw << " x "
-                               << jscrh << " picture, the first " << out.front();
+      EXPECT_TRUE(out.empty()) << out.size() << " records outside the " << jscrw << " x " << jscrh
+                               << " picture, the first " << out.front();
     }
   }
 }
