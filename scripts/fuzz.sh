@@ -7,7 +7,7 @@
 #   KEEP=1 scripts/fuzz.sh ...             also merges new coverage into the seed corpus
 #   FUZZ_BUILD=DIR                         builds into DIR instead of build-fuzz/
 #   FUZZ_FRESH=1                           starts each target from its seeds alone (no work corpus
-#                                          of earlier runs), as the suite does
+#                                          of earlier runs) with a fixed seed, as the suite does
 #   scripts/fuzz.sh --build-only           builds every target and runs none
 #
 # Each target starts from its seeds in tests/fuzz/corpus/<reader>/, with the boundary values and
@@ -48,7 +48,9 @@ for t in "${targets[@]}"; do
   seeds="$root/tests/fuzz/corpus/$t"
   work="$build/corpus/$t"
   crashes="$build/crashes/$t"
-  [ "${FUZZ_FRESH:-0}" = 1 ] && rm -rf "$work"
+  seed=()
+  # The suite's runs are the same on every machine: a fixed seed from the seeds alone.
+  [ "${FUZZ_FRESH:-0}" = 1 ] && { rm -rf "$work"; seed=(-seed=1); }
   mkdir -p "$work" "$crashes"
   log="$build/fuzz_$t.log"
   dict=()
@@ -56,7 +58,7 @@ for t in "${targets[@]}"; do
   before=$(find "$crashes" -type f | wc -l)
   # A reader must stay within 2 GB and answer each input within 10 s.
   "$build/tests/fuzz/fuzz_$t" -runs="$runs" -rss_limit_mb=2048 -timeout=10 -max_len=65536 \
-    -print_final_stats=1 -artifact_prefix="$crashes/" "${dict[@]}" "$work" "$seeds" >"$log" 2>&1
+    -print_final_stats=1 -artifact_prefix="$crashes/" "${seed[@]}" "${dict[@]}" "$work" "$seeds" >"$log" 2>&1
   status=$?
   done_runs=$(grep -oE 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -oE '[0-9]+$')
   found=$(($(find "$crashes" -type f | wc -l) - before))
