@@ -1,5 +1,6 @@
 #include "levels/solutions.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "levels/level_table.h"
@@ -48,6 +49,12 @@ bool IsSolutionMove(std::string_view move) {
     if (plus == std::string_view::npos) return true;
     move.remove_prefix(plus + 1);
   }
+}
+
+int MoveCount(const std::vector<std::string>& moves) {
+  int n = 0;
+  for (const std::string& m : moves) n += 1 + static_cast<int>(std::count(m.begin(), m.end(), '+'));
+  return n;
 }
 
 std::vector<std::string> MoveWords(std::string_view line) {
@@ -128,5 +135,5 @@ const SolutionTable::Room* SolutionTable::Find(int pack, int level) const {
 
 int SolutionTable::Par(int pack, int level) const {
   const Room* r = Find(pack, level);
-  return r == nullptr ? 0 : static_cast<int>(r->moves.size());
+  return r == nullptr ? 0 : MoveCount(r->moves);
 }
