@@ -7,9 +7,7 @@
 #include <string_view>
 #include <vector>
 
-// The moves a solution is written in: walk or turn, jump, eat or spit with a direction. A move
-// "X+Y" presses Y on the first frame the player can act after X.
-bool IsSolutionMove(std::string_view move);
+// A solution's moves are written in the move words of rules/move_words.h (rules::IsMove).
 
 // How many moves the words make, as a player counts them: a move is one action the creature
 // begins (a step or a turn, a jump, an eat or a spit; what the blocks then do is part of it), so

@@ -9,6 +9,8 @@
 
 #include "levels/solutions.h"
 #include "practice_fixture.h"
+#include "rules/move_words.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -18,17 +20,17 @@ class ParTest : public PracticeTest {
   // for the room to settle), or until the player can act when `ready` alone is asked.
   void Await(bool ready) {
     int still = 0;
-    for (int f = 0; f < 2000 && still < MoveSteps::kRestFrames; ++f) {
+    for (int f = 0; f < 2000 && still < rules::kRestUpdates; ++f) {
       const bool resting = app->PlayerReady() && (ready || app->BlocksResting());
       if (ready && resting) return;
       still = resting ? still + 1 : 0;
-      if (still < MoveSteps::kRestFrames) Update();
+      if (still < rules::kRestUpdates) Update();
     }
   }
 
   // The keys of one part of a move ("AL"), down for `hold` updates.
   void Press(std::string_view part, int hold) {
-    const MyApp::PlayerKeys k = MyApp::PartKeys(part);
+    const rules::Keys k = rules::KeysOfPart(part);
     std::vector<int> keys;
     if (k.left) keys.push_back(Key::Left);
     if (k.right) keys.push_back(Key::Right);

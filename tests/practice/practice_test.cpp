@@ -230,7 +230,8 @@ TEST_F(PracticeTest, TheHeadsUpLinesAreWrittenOnDarkBandsOverTheRoom) {
     if (r[0] == DrawRecord::kRect && r[10] == 0.0f && r[11] == 0.0f && r[12] == 0.0f &&
         r[7] >= 0.5f && r[4] >= jscrw)
       bands.push_back({n, r[1], r[2], r[4], r[5], r[10], r[11], r[12], r[7]});
-    if (r[0] == Image::Gfx || r[0] == Image::Gobbo) lastOfRoom = n;
+    if (r[0] == static_cast<float>(Image::Gfx) || r[0] == static_cast<float>(Image::Gobbo))
+      lastOfRoom = n;
   }
   ASSERT_GE(bands.size(), 3u);  // the top line, the keys' line and the hint's
   for (int i = 0, n = 0; i < app->drawCount; i += MyApp::kDrawRecord, ++n) {
@@ -292,9 +293,11 @@ TEST_F(PracticeTest, TheHintsArrowPointsTheWayOfATurn) {
     const float left = top.x, right = top.x + top.w, upper = top.y;
     const std::vector<DrawnRect> arrow(yellow.begin() + 7, yellow.end());
     for (const DrawnRect& bar : arrow) {
-      if (c.side < 0) EXPECT_LT(bar.x + bar.w, left);
-      if (c.side > 0) EXPECT_GT(bar.x, right);
-      if (c.side == 0) {  // its point may touch the frame as it bobs
+      if (c.side < 0) {
+        EXPECT_LT(bar.x + bar.w, left);
+      } else if (c.side > 0) {
+        EXPECT_GT(bar.x, right);
+      } else {  // its point may touch the frame as it bobs
         EXPECT_LT(bar.y, upper);
         EXPECT_TRUE(bar.x > left && bar.x + bar.w < right);
       }
