@@ -131,15 +131,13 @@ void MyApp::PracticeKeys() {
   const bool shift = pf.KeyDown(Key::Shift) != 0;
   const bool ctrl = pf.KeyDown(Key::Control) != 0;
   auto hit = [&](char c) { return letters && pf.KeyHit(Key::Letter(c)) != 0; };
-  const bool padUndo = pf.KeyHit(Key::JoyKey(0, Key::Pad::LB)) != 0;
-  const bool padRedo = pf.KeyHit(Key::JoyKey(0, Key::Pad::RB)) != 0;
-  auto hitKey = [&](int key) { return letters && pf.KeyHit(key) != 0; };
-  const bool u = hitKey(kUndoKey), z = hit('Z'), y = hit('Y'), r = hitKey(kRestartKey),
-             h = hitKey(kWatchKey);
+  const bool padUndo = ActionPadHit(Bind::Undo, 1), padRedo = ActionPadHit(Bind::Redo, 1);
+  const bool u = ActionHit(Bind::Undo, 0, letters), z = hit('Z'), y = hit('Y'),
+             r = ActionHit(Bind::Restart, 1, letters), h = ActionHit(Bind::Hint, 1, letters);
 
   if (pauseOpen != 0) return;
   const bool undo = padUndo || (u && !shift) || (z && ctrl);
-  const bool redo = padRedo || (u && shift) || (y && ctrl);
+  const bool redo = padRedo || ActionHit(Bind::Redo, 0, letters) || (u && shift) || (y && ctrl);
   if (undo || redo || r) {
     s.keysOff = true;  // Control is also a jump: the keys that asked for this do nothing else
     if (s.demo != PracticeState::Demo::None) DemoEnd();
