@@ -433,6 +433,8 @@ class MyApp : public App {
   void OpenEditorFromRoomSelect(const RoomGrid* copyOf);
   std::string PracticeSaveBlock() const;  // empty while no best is kept
   void LoadPracticeBlock(std::string_view saved, int tokensRead);
+  std::string ControlsSaveBlock() const;  // empty while every action has its default keys
+  void LoadControlsBlock(std::string_view saved, int tokensRead);
   void DumpPractice(std::string& out) const;
 
   // ===== Saved data and badges (src/save) =====
