@@ -22,6 +22,7 @@
 #include "platform/app.h"
 #include "platform/platform.h"
 #include "practice/practice.h"
+#include "rules/move_words.h"
 #include "save/option_slots.h"
 
 // --- Application core: screen flow, draw list, virtual screen ---
@@ -239,6 +240,8 @@ class MyApp : public App {
   // since the previous update. With letters false, letter keys (the iCade's) are not read.
   bool ActionHit(int action, int padPorts, bool letters = true);
   bool ActionPadHit(int action, int padPorts);
+  // A key of the action pressed with the modifier held as it went down (Shift+U).
+  bool ActionHitWith(int action, int modifier, bool letters = true);
   bool ActionKeyDown(int action);  // one of the action's keys is held
   std::string Keys(std::string_view hint) const { return HintText(bindings, hint); }
   void ReadBackKey();          // per-update step: the system back key into slot 19
@@ -281,9 +284,7 @@ class MyApp : public App {
   bool sweepAll = true;
   bool roomFramed = false;
 
-  struct PlayerKeys {
-    bool up, left, right, down, a, b;
-  };
+  using PlayerKeys = rules::Keys;
   struct SweepArea {
     int x0, x1, y0, y1;
   };
@@ -317,7 +318,6 @@ class MyApp : public App {
   void DemoLine();
   bool PlayerReady() const;    // the player stands on something and can act
   bool BlocksResting() const;  // no block of the room slides, falls, pops or is held
-  static PlayerKeys PartKeys(std::string_view part);  // "AL": A and Left
   int GameOver();
   // Ordinal text ("1st!" ... "10th", or "") of the rank of levelReached among the selected pack's
   // best results; the rank itself (1 to 10, or 0) goes to `rank`.

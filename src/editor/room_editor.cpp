@@ -254,21 +254,26 @@ void MyApp::EditorInput() {
     EditorPaint(editorCursor, editorTile);
   }
   if (ActionHit(Bind::EditNextTile, 4))
-    editorTile = (editorTile + (pf.KeyDown(Key::Shift) ? kTiles - 1 : 1)) % kTiles;
+    editorTile =
+        (editorTile + (ActionHitWith(Bind::EditNextTile, Key::Shift) ? kTiles - 1 : 1)) % kTiles;
   if (ActionHit(Bind::EditPrevTile, 4)) editorTile = (editorTile + kTiles - 1) % kTiles;
 
   int command = -1;
-  if (ctrl) {
-    if (Pressed(pf, Key::Letter('Z'))) command = kUndo;
-    if (Pressed(pf, Key::Letter('Y'))) command = kRedo;
-    if (Pressed(pf, Key::Letter('C'))) command = kCopy;
-    if (Pressed(pf, Key::Letter('V'))) command = kPaste;
-    if (Pressed(pf, Key::Letter('S'))) command = kSave;
-    if (Pressed(pf, Key::Letter('N'))) command = kNew;
-    if (Pressed(pf, Key::Letter('L'))) command = kLink;
+  // Each letter read with the Control it was pressed with, however fast the chord was typed.
+  auto chord = [&](char c) { return pf.KeyHitWith(Key::Letter(c), Key::Control); };
+  if (ctrl || chord('Z') || chord('Y') || chord('C') || chord('V') || chord('S') || chord('N') ||
+      chord('L')) {
+    if (chord('Z')) command = kUndo;
+    if (chord('Y')) command = kRedo;
+    if (chord('C')) command = kCopy;
+    if (chord('V')) command = kPaste;
+    if (chord('S')) command = kSave;
+    if (chord('N')) command = kNew;
+    if (chord('L')) command = kLink;
   } else {
     for (const EditorButton& b : kEditorButtons)
-      if (OwnKey(b) && ActionHit(b.action, 4)) command = int(&b - kEditorButtons);
+      if (OwnKey(b) && ActionHit(b.action, 4) && !ActionHitWith(b.action, Key::Control))
+        command = int(&b - kEditorButtons);
   }
 
   // The pointer: strokes on the grid, a click on the palette or a button.

@@ -78,6 +78,14 @@ bool MyApp::ActionHit(int action, int padPorts, bool letters) {
   return ActionPadHit(action, padPorts);
 }
 
+bool MyApp::ActionHitWith(int action, int modifier, bool letters) {
+  for (const int key : bindings.Of(action).keys) {
+    if (key == 0) break;
+    if ((letters || ReadWithICade(key)) && p().KeyHitWith(key, modifier)) return true;
+  }
+  return false;
+}
+
 bool MyApp::ActionPadHit(int action, int padPorts) {
   for (const int button : bindings.Of(action).pads) {
     if (button < 0) break;

@@ -128,16 +128,19 @@ void MyApp::PracticeKeys() {
   PracticeState& s = practice;
   Platform& pf = p();
   const bool letters = iCadeControls == 0;
-  const bool shift = pf.KeyDown(Key::Shift) != 0;
-  const bool ctrl = pf.KeyDown(Key::Control) != 0;
+  // A chord is read with the modifier held when its key went down, so Shift+H typed fast is
+  // still Shift+H when Shift is let go before the update comes.
+  auto with = [&](int key, int modifier) { return letters && pf.KeyHitWith(key, modifier); };
   auto hit = [&](char c) { return letters && pf.KeyHit(Key::Letter(c)) != 0; };
   const bool padUndo = ActionPadHit(Bind::Undo, 1), padRedo = ActionPadHit(Bind::Redo, 1);
   const bool u = ActionHit(Bind::Undo, 0, letters), z = hit('Z'), y = hit('Y'),
              r = ActionHit(Bind::Restart, 1, letters), h = ActionHit(Bind::Hint, 1, letters);
 
   if (pauseOpen != 0) return;
-  const bool undo = padUndo || (u && !shift) || (z && ctrl);
-  const bool redo = padRedo || ActionHit(Bind::Redo, 0, letters) || (u && shift) || (y && ctrl);
+  const bool shiftU = ActionHitWith(Bind::Undo, Key::Shift, letters);
+  const bool undo = padUndo || (u && !shiftU) || (z && with(Key::Letter('Z'), Key::Control));
+  const bool redo = padRedo || ActionHit(Bind::Redo, 0, letters) || (u && shiftU) ||
+                    (y && with(Key::Letter('Y'), Key::Control));
   if (undo || redo || r) {
     s.keysOff = true;  // Control is also a jump: the keys that asked for this do nothing else
     if (s.demo != PracticeState::Demo::None) DemoEnd();
@@ -151,7 +154,7 @@ void MyApp::PracticeKeys() {
     DemoEnd();
     return;
   }
-  if (shift) {
+  if (ActionHitWith(Bind::Hint, Key::Shift, letters)) {
     s.wholeAsked = true;
   } else if (s.hintShown && s.solutionFor == s.history.Index() && s.started) {
     PlayPracticeMoves(PracticeState::Demo::HintMove);
