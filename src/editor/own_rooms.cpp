@@ -290,8 +290,9 @@ int MyApp::OwnPacks() {
   const float listTop = 72.0f + 12.0f * static_cast<float>(whereLines - 1);
   const int count = static_cast<int>(ownPackList.size());
   if (count == 0)
-    TextWrapped(8.0f, listTop + 48.0f, "none yet: save a room in the editor (N, then Ctrl+S)",
-                textW, 12.0f, 3, 1.0f);
+    TextWrapped(8.0f, listTop + 48.0f,
+                Keys("none yet: save a room in the editor ({RoomNew}, then Ctrl+S)"), textW, 12.0f,
+                3, 1.0f);
   // Each pack: its name and file, then its best (or why it cannot be played), in as many lines
   // as the width needs.
   const float boxW = jscrw - 16.0f, inner = boxW - 16.0f;
@@ -328,9 +329,10 @@ int MyApp::OwnPacks() {
   SetCol(255.0f, 200.0f, 150.0f, 1.0f);
   TextWrapped(8.0f, y + 8.0f, ownPacksLine, textW, 12.0f, 3, 1.0f);
   SetCol(200.0f, 220.0f, 255.0f, 0.8f);
-  constexpr std::string_view kKeys = "arrows move   A: play as a run   E: edit   Esc back";
-  const int keyLines = WrappedLines(kKeys, textW);
-  TextWrapped(8.0f, jscrh - 14.0f - 12.0f * static_cast<float>(keyLines - 1), kKeys, textW, 12.0f,
+  const std::string keys =
+      Keys("{arrows} move   {A}: play as a run   {RoomEdit}: edit   {Back} back");
+  const int keyLines = WrappedLines(keys, textW);
+  TextWrapped(8.0f, jscrh - 14.0f - 12.0f * static_cast<float>(keyLines - 1), keys, textW, 12.0f,
               keyLines, 1.0f);
 
   if (keyLatch != 0 && !clicked) return 0;
@@ -352,7 +354,7 @@ int MyApp::OwnPacks() {
   }
   if (count == 0 || !ownPackList[ownPackCursor].problem.empty()) return 0;
   const OwnPackEntry& e = ownPackList[ownPackCursor];
-  if (p().KeyHit(Key::Letter('E')) != 0) {
+  if (ActionHit(Bind::RoomEdit, 0)) {
     room::RoomPack pack;
     std::string error;
     room::ReadPack(p().LoadUserFile(e.file), e.file, pack, error);

@@ -39,20 +39,29 @@ enum ButtonId {
 };
 struct EditorButton {
   const char* label;
-  const char* shortLabel;  // for narrow windows
+  int action;         // Bind::Action of its key, or -1 for a Ctrl chord
+  const char* chord;  // the chord's own text ("^C") when action is -1
 };
 constexpr EditorButton kEditorButtons[] = {
-    {"Test  T", "Test"},           {"Check  K", "Check"}, {"Watch  W", "Watch"},
-    {"Undo  U", "Undo"},           {"Redo  R", "Redo"},   {"Copy  ^C", "Copy"},
-    {"Paste  ^V", "Paste"},        {"Save  ^S", "Save"},  {"Room  M", "Room"},
-    {"Play pack  P", "Play pack"}, {"Back  Esc", "Back"}, {"Link  ^L", "Link"},
+    {"Test", Bind::EditTest, ""},
+    {"Check", Bind::EditCheck, ""},
+    {"Watch", Bind::EditWatch, ""},
+    {"Undo", Bind::EditUndo, ""},
+    {"Redo", Bind::EditRedo, ""},
+    {"Copy", -1, "^C"},
+    {"Paste", -1, "^V"},
+    {"Save", -1, "^S"},
+    {"Room", Bind::EditSlot, ""},
+    {"Play pack", Bind::EditPlay, ""},
+    {"Back", Bind::Back, ""},
+    {"Link", -1, "^L"},
 };
+// Back is read as the virtual button, not among the editor's own keys.
+bool OwnKey(const EditorButton& b) { return b.action >= 0 && b.action != Bind::Back; }
 // The order the buttons are laid out in.
 constexpr int kButtonOrder[] = {kTest, kCheck, kWatch, kUndo, kRedo, kLink,
                                 kCopy, kPaste, kSave,  kSlot, kPlay, kBack};
-constexpr std::string_view kHelp[2] = {
-    "Arrows move, Space paints, Tab or typing 0 1 S A-J a-j picks",
-    "Click and drag to paint with the pointer"};
+constexpr std::string_view kPointerHelp = "Click and drag to paint with the pointer";
 
 // Link shows only where the platform shares links (a page).
 bool Shown(const Platform& platform, int button) {
@@ -77,6 +86,12 @@ void Title(const MyApp& app, char (&out)[96]) {
                 app.editorPackName.c_str());
 }
 
+// The keys' line, with the keys as bound.
+std::string HelpLine(const MyApp& app) {
+  return app.Keys(
+      "Keys: {EditArrows} move, {EditPaint} paints, {EditNextTile} or typing 0 1 S A-J a-j picks");
+}
+
 // The editor's layout for the picture's present shape, texts measured at size 1.
 EditorLayout LayOut(MyApp& app) {
   char title[96];
@@ -86,7 +101,8 @@ EditorLayout LayOut(MyApp& app) {
   for (int id : kButtonOrder)
     if (Shown(app.p(), id)) ids[count++] = id;
   app.SetSize(1.0f);
-  return LayOutEditor(app, jscrw, jscrh, EditorTexts{title, {kHelp[0], kHelp[1]}}, ids, count);
+  const std::string help = HelpLine(app);
+  return LayOutEditor(app, jscrw, jscrh, EditorTexts{title, {help, kPointerHelp}}, ids, count);
 }
 
 bool Inside(int px, int py, const LayoutBox& box) {
@@ -121,12 +137,6 @@ void DrawTile(MyApp& app, char c, float x, float y, float size, int wallFrame = 
 }
 
 bool Pressed(Platform& p, int key) { return p.KeyHit(key) > 0; }
-
-bool PadPressed(Platform& p, int button) {
-  for (int port = 0; port < 4; ++port)
-    if (p.KeyHit(Key::JoyKey(port, button)) > 0) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -254,26 +264,26 @@ void MyApp::EditorInput(const EditorLayout& layout) {
   // The cursor: arrows or a pad's d-pad; Space, Enter or pad A paints.
   const int col = editorCursor % room::kCols, row = editorCursor / room::kCols;
   int dc = 0, dr = 0;
-  if (Pressed(pf, Key::Left) || PadPressed(pf, Key::Pad::Left)) dc = -1;
-  if (Pressed(pf, Key::Right) || PadPressed(pf, Key::Pad::Right)) dc = 1;
-  if (Pressed(pf, Key::Up) || PadPressed(pf, Key::Pad::Up)) dr = -1;
-  if (Pressed(pf, Key::Down) || PadPressed(pf, Key::Pad::Down)) dr = 1;
+  if (ActionHit(Bind::EditLeft, 4)) dc = -1;
+  if (ActionHit(Bind::EditRight, 4)) dc = 1;
+  if (ActionHit(Bind::EditUp, 4)) dr = -1;
+  if (ActionHit(Bind::EditDown, 4)) dr = 1;
   if (dc != 0 || dr != 0) {
     editorCursor = std::clamp(row + dr, 1, room::kRows - 2) * room::kCols +
                    std::clamp(col + dc, 1, room::kCols - 2);
   }
-  if (Pressed(pf, Key::Space) || Pressed(pf, Key::Enter) || PadPressed(pf, Key::Pad::A)) {
+  if (ActionHit(Bind::EditPaint, 4)) {
     editorStroke = 0;
     EditorPaint(editorCursor, editorTile);
   }
-  if (Pressed(pf, Key::Tab) || PadPressed(pf, Key::Pad::RB))
-    editorTile = (editorTile + (pf.KeyHitWith(Key::Tab, Key::Shift) ? kTiles - 1 : 1)) % kTiles;
-  if (PadPressed(pf, Key::Pad::LB)) editorTile = (editorTile + kTiles - 1) % kTiles;
+  if (ActionHit(Bind::EditNextTile, 4))
+    editorTile =
+        (editorTile + (ActionHitWith(Bind::EditNextTile, Key::Shift) ? kTiles - 1 : 1)) % kTiles;
+  if (ActionHit(Bind::EditPrevTile, 4)) editorTile = (editorTile + kTiles - 1) % kTiles;
 
   int command = -1;
   // Each letter read with the Control it was pressed with, however fast the chord was typed.
   auto chord = [&](char c) { return pf.KeyHitWith(Key::Letter(c), Key::Control); };
-  auto plain = [&](char c) { return Pressed(pf, Key::Letter(c)) && !chord(c); };
   if (ctrl || chord('Z') || chord('Y') || chord('C') || chord('V') || chord('S') || chord('N') ||
       chord('L')) {
     if (chord('Z')) command = kUndo;
@@ -284,13 +294,9 @@ void MyApp::EditorInput(const EditorLayout& layout) {
     if (chord('N')) command = kNew;
     if (chord('L')) command = kLink;
   } else {
-    if (plain('T') || PadPressed(pf, Key::Pad::X)) command = kTest;
-    if (plain('K') || PadPressed(pf, Key::Pad::Y)) command = kCheck;
-    if (plain('W')) command = kWatch;
-    if (plain('U')) command = kUndo;
-    if (plain('R')) command = kRedo;
-    if (plain('M')) command = kSlot;
-    if (plain('P')) command = kPlay;
+    for (const EditorButton& b : kEditorButtons)
+      if (OwnKey(b) && ActionHit(b.action, 4) && !ActionHitWith(b.action, Key::Control))
+        command = int(&b - kEditorButtons);
   }
 
   // The pointer: strokes on the grid, a click on the palette or a button.
@@ -591,8 +597,13 @@ void MyApp::EditorDraw(const EditorLayout& layout) {
     SetCol(0.0f, 90.0f, 160.0f, 0.8f);
     Rect(box.x, box.y, box.w, box.h);
     SetCol(255.0f, 255.0f, 255.0f, 1.0f);
-    Text(box.x + box.w * 0.5f, box.y + box.h * 0.5f,
-         layout.compact ? button.shortLabel : button.label, 1.0f, 1.0f);
+    // The key beside the name where it fits (narrow windows, long key names: the name alone).
+    const std::string full =
+        std::string(button.label) + "  " +
+        (button.action >= 0 ? bindings.KeyName(button.action) : std::string(button.chord));
+    const bool fits = !layout.compact && TextSpan(full) <= box.w - 4.0f;
+    Text(box.x + box.w * 0.5f, box.y + box.h * 0.5f, fits ? std::string_view(full) : button.label,
+         1.0f, 1.0f);
   }
 
   // The verdict and the last word.
@@ -630,5 +641,7 @@ void MyApp::EditorDraw(const EditorLayout& layout) {
   SetCol(200.0f, 220.0f, 255.0f, 1.0f);
   lines(editorLine, layout.saidLines);
   SetCol(150.0f, 150.0f, 180.0f, 1.0f);
-  for (int i = 0; i < 2; ++i) lines(kHelp[i], layout.helpLines[i]);
+  const std::string help = HelpLine(*this);
+  lines(help, layout.helpLines[0]);
+  lines(kPointerHelp, layout.helpLines[1]);
 }

@@ -200,8 +200,9 @@ void MyApp::RoomSelect() {
   std::string about;
   for (const SolutionTable::Note& n : solutions.Notes())
     if (n.word == "proof" && n.pack == pack && n.level == level) about = "Proof: " + n.text;
-  std::string keys = "arrows move   A or click: play   Esc back";
-  if (EditorAvailable()) keys += "   E edit a copy   N new room   O your packs";
+  std::string keys = Keys("{arrows} move   {A} or click: play   {Back} back");
+  if (EditorAvailable())
+    keys += Keys("   {RoomEdit} edit a copy   {RoomNew} new room   {OwnPacks} your packs");
   SetSize(1.0f);
   const float textW = jscrw - 16.0f;
   const int aboutLines = WrappedLines(kAbout, textW);
@@ -298,14 +299,14 @@ void MyApp::RoomSelect() {
     return;
   }
   if (iCadeControls == 0 && EditorAvailable()) {
-    const bool copy = p().KeyHit(Key::Letter('E')) != 0;
-    const bool fresh = p().KeyHit(Key::Letter('N')) != 0;
+    const bool copy = ActionHit(Bind::RoomEdit, 0);
+    const bool fresh = ActionHit(Bind::RoomNew, 0);
     if (copy || fresh) {
       const RoomGrid grid = RoomGrid::OfTable(pack, level);
       OpenEditorFromRoomSelect(fresh ? nullptr : &grid);
       return;
     }
-    if (p().KeyHit(Key::Letter('O')) != 0) {
+    if (ActionHit(Bind::OwnPacks, 0)) {
       OpenOwnPacks();
       return;
     }
