@@ -601,7 +601,7 @@ void MyApp::EditorDraw(const EditorLayout& layout) {
     const std::string full =
         std::string(button.label) + "  " +
         (button.action >= 0 ? bindings.KeyName(button.action) : std::string(button.chord));
-    const bool fits = !layout.compact && TextSpan(full) <= box.w - 4.0f;
+    const bool fits = !layout.compact && TextSpan(full) <= box.w;
     Text(box.x + box.w * 0.5f, box.y + box.h * 0.5f, fits ? std::string_view(full) : button.label,
          1.0f, 1.0f);
   }
