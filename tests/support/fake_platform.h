@@ -119,7 +119,6 @@ class FakePlatform : public Platform {
                      bool fullscreen) override;
   void SaveState(const std::string& state) override;
   std::string LoadState() override { return savedState; }
-  std::string LockState() override { return stateLockFree ? savedState : std::string(); }
   bool StateLocked() const override { return stateLockFree; }
   std::vector<std::string> KeptStates() override { return keptStates; }
   bool KeepState(const std::string& text) override {
