@@ -159,6 +159,7 @@ void MyApp::Save() {
   }
 
   out += PracticeSaveBlock();
+  out += ControlsSaveBlock();
 
   if (locked) {
     p().SaveState(out);
@@ -216,6 +217,7 @@ void MyApp::Load() {
     }
   }
   LoadPracticeBlock(s, stored.tokensRead);
+  LoadControlsBlock(s, PracticeBlockEnd(s, stored.tokensRead));
   // What copies could not save yet shows at once (the next save files it into the save).
   StoredBlocks none;
   for (const std::string& kept : p().KeptStates()) FileKeptState(kept, none);
