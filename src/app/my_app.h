@@ -431,6 +431,8 @@ class MyApp : public App {
   std::string PracticeHintText(std::string_view move, PracticeHintCell* cell) const;
   void PracticeHud();
   void PracticeHint();
+  void PracticeHintLine(std::string_view text, float r, float g, float b);
+  float practiceHintY = 36.0f;  // where the hint's line goes: under the heads-up line's lines
   void PracticeDeadWarning();
   // How the player gets back from a position that can no longer be cleared, as words.
   void PracticeWayBack(char* out, size_t size) const;

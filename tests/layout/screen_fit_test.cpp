@@ -166,6 +166,14 @@ TEST_F(ScreenFitTest, EveryScreenIsWholeAtEveryWindowShape) {
          Settle(t, 120);
        },
        true},
+      {"practice hint",
+       [](ScreenFitTest& t, MyApp& a) {
+         a.StartPractice(1, 1);
+         Settle(t, 120);
+         t.Tap(Key::Letter('H'));
+         Settle(t, 120);
+       },
+       true},
       {"practice pause",
        [](ScreenFitTest& t, MyApp& a) {
          a.StartPractice(1, 1);

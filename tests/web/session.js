@@ -360,8 +360,10 @@ async function linksCase({ serve, launch, openPage, check, opts, tempDir }) {
     // The editor: a grid pasted into the page, then its code (Ctrl+C) and its link (Ctrl+L).
     await browser.defaultBrowserContext().overridePermissions(site.url.replace(/\/$/, ''),
       ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    // A 4:3 page, where the editor lays itself out as on a 640 x 480 screen (its buttons in two
+    // rows under the grid).
     page = await openPage(browser, site.url, '--editor=' + encodeURIComponent(code) +
-      '&--script=/run/probe.txt', probe);
+      '&--script=/run/probe.txt', probe, (p) => p.setViewport({ width: 800, height: 600 }));
     const opened = await waitForDump(page, '/run/now.txt',
       (d) => d.loadStep === '0' && d.screenMode === '30', 'the editor');
     const at = opened.editorGrid.indexOf('0');  // a wall more, on the first empty cell
