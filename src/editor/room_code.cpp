@@ -350,6 +350,24 @@ bool ReadPack(std::string_view text, const std::string& source, RoomPack& out, s
   return true;
 }
 
+std::string ReplaceRoom(std::string_view text, int index, const std::string& grid) {
+  // The lines as ReadPack counts them: blank ones and comments skipped, the name, then the rooms.
+  int rooms = -1;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = Trim(WithoutBom(text.substr(at, end - at)));
+    if (!line.empty() && line.front() != '#' && rooms++ == index) {
+      const bool crlf = end > at && text[end - 1] == '\r';
+      return std::string(text.substr(0, at)) + ShareCode(grid) + (crlf ? "\r" : "") +
+             std::string(text.substr(end));
+    }
+    at = end + 1;
+  }
+  return std::string(text);
+}
+
 std::string PackText(const RoomPack& pack) {
   std::string text = "# A Gobblox pack: its name, then its five rooms as share codes.\n";
   text += pack.name + "\n";
