@@ -52,6 +52,7 @@ MyApp::PlayerKeys MyApp::HoldFreeKeys(PlayerKeys held) {
 // Above the creature while it is ready: the three ways it can eat or spit.
 void MyApp::ReadySign(float sx, float sy) {
   SetCol(255.0f, 240.0f, 120.0f, 1.0f);
-  Text(sx, sy - 30.0f, "<  v  >", 1.0f, 1.0f);
+  SetSize(1.5f);
+  Text(sx, sy - 30.0f, "< v >", 1.0f, 1.0f);
   ResetDraw();
 }
