@@ -326,7 +326,7 @@ class MyApp : public App {
   void StandingChecks(const PlayerKeys& keys, float sx, float sy);
   PlayerKeys HoldFreeKeys(PlayerKeys held);  // the keys of a frame with eating made hold-free
   void ReadySign(float sx, float sy);
-  void RunAction(float step);
+  void RunAction();
   void RoomFrame();  // background, camera, stars, block sweeps and player: a run's and practice's
   void LevelCleared();
   void TutorialHints();
