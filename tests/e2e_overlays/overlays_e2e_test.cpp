@@ -160,7 +160,7 @@ TEST(OverlaysEndToEnd, OverThePausedGameTheOptionsHaveNoCreditsAndCloseBackToThe
   HeadlessRun run;
   Script s(kMenuReady);
   s.Tap("Escape", 30).Tap("Right").Tap("Enter", 40);  // pause, then the panel's cog
-  for (int i = 0; i < 5; ++i) s.Tap("Down");  // one past the last: the controls line
+  for (int i = 0; i < 5; ++i) s.Tap("Down");          // one past the last: the controls line
   s.Dump("options.txt").Tap("Escape", 40).Dump("closed.txt");
   ASSERT_EQ(run.Run(s.Text(), {"--warp", "1"}), 0) << run.stderrText;
   DumpMap options = run.Dump("options.txt");
