@@ -136,8 +136,6 @@ void DrawTile(MyApp& app, char c, float x, float y, float size, int wallFrame = 
   if (c >= 'a' && c <= 'j') app.DrawImg(Image::Gfx, x, y, static_cast<float>(40 + (c - 'a')));
 }
 
-bool Pressed(Platform& p, int key) { return p.KeyHit(key) > 0; }
-
 }  // namespace
 
 void MyApp::OpenEditor(const std::string& grid) {

@@ -14,13 +14,13 @@ enum HeadLine { kBackLine, kHoldFreeLine, kMotionLine, kDefaultsLine, kHeadLines
 constexpr int kWaitUpdates = 300;  // five seconds to press the new key, then nothing changes
 constexpr int kPadButtons = 15;    // the pad buttons a port reports (Key::Pad::Menu is the last)
 constexpr float kTop = 52.0f, kRowH = 13.0f;
-constexpr int kWatchedButtons[] = {Btn::Up, Btn::Left, Btn::Right, Btn::Down, Btn::A,   Btn::B,
-                                   Btn::X,  Btn::Y,    Btn::L1,    Btn::R1,   Btn::Back};
+constexpr int kControlsWatched[] = {Btn::Up, Btn::Left, Btn::Right, Btn::Down, Btn::A,   Btn::B,
+                                    Btn::X,  Btn::Y,    Btn::L1,    Btn::R1,   Btn::Back};
 
 int LineCount() { return kHeadLines + static_cast<int>(ActionList().size()); }
 
 bool AnyWatchedHeld(MyApp& app) {
-  for (const int code : kWatchedButtons)
+  for (const int code : kControlsWatched)
     if (app.PlayKeyAll(code, 1) != 0) return true;
   return false;
 }

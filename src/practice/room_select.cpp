@@ -16,8 +16,8 @@ namespace {
 
 constexpr float kThumbW = 100.0f, kThumbH = 72.0f;  // a room's drawing
 constexpr float kColumn = 122.0f, kRow = 118.0f;
-constexpr float kTop = 58.0f;  // first row's top, before scrolling, under a one-line header
-constexpr float kLine = 12.0f;
+constexpr float kFirstRowTop = 58.0f;  // first row's top, before scrolling, under a one-line header
+constexpr float kSelectLine = 12.0f;
 constexpr float kNarrowColumn = kThumbW + 8.0f;  // when five to a row do not fit
 
 // Where a pack's rooms go across: five to a row where they fit, else as many as do, the rest on
@@ -208,8 +208,8 @@ void MyApp::RoomSelect() {
   const int aboutLines = WrappedLines(kAbout, textW);
   const int proofLines = std::max(2, WrappedLines(about, textW));
   const int keyLines = WrappedLines(keys, textW);
-  const float listTop = kTop + kLine * static_cast<float>(aboutLines - 1);
-  const float footer = 8.0f + kLine * static_cast<float>(proofLines + keyLines) + 12.0f;
+  const float listTop = kFirstRowTop + kSelectLine * static_cast<float>(aboutLines - 1);
+  const float footer = 8.0f + kSelectLine * static_cast<float>(proofLines + keyLines) + 12.0f;
 
   // The highlighted row stays in view; a drag moves the list.
   const RoomGridShape shape = RoomGridShape::For(jscrw);
@@ -279,13 +279,13 @@ void MyApp::RoomSelect() {
   Text(mid, 20.0f, "PRACTICE", 1.0f, 1.0f);
   SetSize(1.0f);
   SetCol(200.0f, 220.0f, 255.0f, 0.8f);
-  TextWrapped(8.0f, 40.0f, kAbout, textW, kLine, aboutLines, 1.0f);
+  TextWrapped(8.0f, 40.0f, kAbout, textW, kSelectLine, aboutLines, 1.0f);
   SetCol(255.0f, 200.0f, 150.0f, 1.0f);
-  const float footTop = jscrh - footer + 8.0f + kLine * 0.5f;
-  TextWrapped(8.0f, footTop, about, textW, kLine, proofLines, 1.0f);
+  const float footTop = jscrh - footer + 8.0f + kSelectLine * 0.5f;
+  TextWrapped(8.0f, footTop, about, textW, kSelectLine, proofLines, 1.0f);
   SetCol(200.0f, 220.0f, 255.0f, 0.8f);
-  TextWrapped(8.0f, footTop + kLine * static_cast<float>(proofLines), keys, textW, kLine, keyLines,
-              1.0f);
+  TextWrapped(8.0f, footTop + kSelectLine * static_cast<float>(proofLines), keys, textW,
+              kSelectLine, keyLines, 1.0f);
 
   if (keyLatch == 0 && (PlayKeyAll(Btn::A, 1) || PlayKeyAll(Btn::B, 1) || PlayKeyAll(Btn::X, 1))) {
     start = true;
