@@ -203,7 +203,36 @@
     }).catch(function (e) {
       console.warn('gobblox: the finer sheets could not be loaded (' + e.message + '): ' +
                    'the game goes on with the base ones');
-    });
+    }).then(keepForOffline);
+  }
+
+  // Once the game runs on its finer sheets, the service worker keeps the page's files for the
+  // next start without a network (service-worker.js), and the browser is asked to keep the saved
+  // game when it clears storage. A test or benchmark may keep the page to itself
+  // (window.gobbloxNoServiceWorker).
+  function keepForOffline() {
+    if (navigator.serviceWorker && !window.gobbloxNoServiceWorker) {
+      navigator.serviceWorker.register('service-worker.js').then(function (registration) {
+        window.gobbloxOffline = 'registered';
+        return navigator.serviceWorker.ready;
+      }).then(function () {
+        window.gobbloxOffline = 'ready';
+      }).catch(function (e) {
+        window.gobbloxOffline = 'refused';
+        console.warn('gobblox: this page cannot be kept for offline play (' + e.message + ')');
+      });
+    }
+    var said = function (kept) {
+      window.gobbloxPersisted = kept;
+      $('storage-note').textContent = kept
+        ? 'This browser keeps your saved game until you remove it yourself.'
+        : 'This browser may clear your saved game when it runs short of space: Export save ' +
+          'keeps a copy as a file.';
+    };
+    if (!navigator.storage || !navigator.storage.persist) return said(false);
+    navigator.storage.persisted().then(function (kept) {
+      return kept || navigator.storage.persist();
+    }).then(said, function () { said(false); });
   }
   function preloaded(name, size) {
     if (!/gobblox-hd\.data$/.test(name) || !finerBytes || finerBytes.byteLength !== size) return null;
@@ -233,6 +262,94 @@
     ['fullscreen', 'screenshot', 'quit'].forEach(function (id) { $(id).classList.add('hidden'); });
     $('tool-list').classList.remove('hidden');
     $('thanks').classList.remove('hidden');
+  }
+
+  // Export save and Import save: every file of the saved game's folder in one JSON file, and back.
+  var SAVES = '/libsdl/Gobblox/Gobblox';
+  var KEEP_OUT = /(^|\/)(window\.txt|[^/]*\.lock)$/;  // this browser's window, the tabs' locks
+  function savedFiles() {
+    var FS = Module.FS, out = {};
+    var walk = function (dir, prefix) {
+      var names;
+      try { names = FS.readdir(dir); } catch (e) { return; }
+      names.forEach(function (name) {
+        if (name === '.' || name === '..') return;
+        var path = dir + '/' + name, rel = prefix + name;
+        if (FS.isDir(FS.stat(path).mode)) walk(path, rel + '/');
+        else if (!KEEP_OUT.test(rel)) out[rel] = FS.readFile(path, { encoding: 'utf8' });
+      });
+    };
+    walk(SAVES, '');
+    return out;
+  }
+  function exportSave() {
+    var files = savedFiles();
+    if (!files['state.txt']) return say('There is no saved game to export yet.');
+    var text = JSON.stringify({ gobbloxSave: 1, files: files }, null, 1);
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text], { type: 'application/json' }));
+    link.download = 'gobblox-save.json';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+    window.gobbloxExported = text;
+  }
+  // The reason a chosen file cannot replace the save, or '' with its files in `into`.
+  function importProblem(text, into) {
+    var save;
+    try { save = JSON.parse(text); } catch (e) { return 'it is not a saved game exported from here'; }
+    if (!save || save.gobbloxSave !== 1 || typeof save.files !== 'object' ||
+        typeof save.files['state.txt'] !== 'string')
+      return 'it is not a saved game exported from here';
+    var names = Object.keys(save.files);
+    for (var i = 0; i < names.length; ++i) {
+      var name = names[i];
+      if (!/^[A-Za-z0-9_-][A-Za-z0-9._-]*(\/[A-Za-z0-9_-][A-Za-z0-9._-]*)*$/.test(name) ||
+          KEEP_OUT.test(name) || typeof save.files[name] !== 'string')
+        return 'it holds a file the game does not keep (' + name + ')';
+    }
+    Module.FS.mkdirTree('/tmp');
+    Module.FS.writeFile('/tmp/gobblox-import.txt', save.files['state.txt']);
+    Module._gobblox_check_save();
+    if (window.gobbloxSaveProblem) return window.gobbloxSaveProblem;
+    names.forEach(function (name) { into[name] = save.files[name]; });
+    return '';
+  }
+  var offered = null;
+  function importChosen(file) {
+    file.text().then(function (text) {
+      var files = {};
+      var why = importProblem(text, files);
+      if (why) return say('This file cannot replace your saved game: ' + why + '.');
+      offered = files;
+      $('import-text').textContent = 'Replace the saved game in this browser with the one in ' +
+          file.name + '? What this browser has saved now is lost, unless you export it first.';
+      $('import-box').classList.remove('hidden');
+    });
+  }
+  // The chosen save in place of this one; the game starts again on it. The running game saves
+  // nothing over it meanwhile (the page counts as hidden no more).
+  function replaceSave() {
+    var FS = Module.FS, files = offered;
+    offered = null;
+    $('import-box').classList.add('hidden');
+    running = false;
+    Object.keys(savedFiles()).forEach(function (name) { FS.unlink(SAVES + '/' + name); });
+    Object.keys(files).forEach(function (name) {
+      var path = SAVES + '/' + name;
+      FS.mkdirTree(path.replace(/\/[^/]*$/, ''));
+      FS.writeFile(path, files[name]);
+    });
+    Module.FS.syncfs(false, function (err) {
+      if (err) return say('The saved game could not be replaced: this browser refused to store it.');
+      window.gobbloxImported = true;
+      location.reload();
+    });
+  }
+  function say(text) {
+    $('say-text').textContent = text;
+    $('say-box').classList.remove('hidden');
   }
 
   function hidden() {
@@ -298,6 +415,16 @@
     var text = e.clipboardData && e.clipboardData.getData('text/plain');
     if (text) window.gobbloxClipboard = text;
   });
+  $('export').onclick = exportSave;
+  $('import').onclick = function () { $('import-file').click(); };
+  $('import-file').onchange = function () {
+    var file = this.files && this.files[0];
+    this.value = '';
+    if (file) importChosen(file);
+  };
+  $('import-replace').onclick = replaceSave;
+  $('import-cancel').onclick = function () { offered = null; $('import-box').classList.add('hidden'); };
+  $('say-close').onclick = function () { $('say-box').classList.add('hidden'); canvas.focus(); };
   $('help').onclick = function () { $('help-box').classList.toggle('hidden'); };
   $('tools-button').onclick = function () {
     $('tool-list').classList.toggle('hidden');

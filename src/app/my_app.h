@@ -479,6 +479,7 @@ class MyApp : public App {
   bool StartWith(Start what, const std::string& text, const std::string& source,
                  std::string& error) override;
   int CheckRoom(const std::string& text, std::string& out, std::string& notes) override;
+  std::string SaveProblem(const std::string& saved) const override;
   std::string RoomText(int pack, int level);  // the table's room, or one's own
   int LastLevel() const { return packNumber == kOwnPack ? ownRooms : 5; }
   void OwnStep();  // before the screens: what the command line asked, the end of a test play

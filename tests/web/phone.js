@@ -2,6 +2,7 @@
 // and what the page shows when an address asks for something the game cannot do.
 'use strict';
 const path = require('path');
+const { parseDump, probeScript } = require('./session.js');
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -19,15 +20,6 @@ async function quietly(page, expression) {
   return result.value;
 }
 
-function parseDump(text) {
-  const out = {};
-  for (const line of (text || '').split('\n')) {
-    const at = line.indexOf('=');
-    if (at > 0) out[line.slice(0, at)] = line.slice(at + 1);
-  }
-  return out;
-}
-
 // The page's latest dump (probeScript's file) once `test` holds for it, read quietly.
 async function waitQuietly(page, file, test, what, seconds = 60) {
   const end = Date.now() + seconds * 1000;
@@ -41,12 +33,6 @@ async function waitQuietly(page, file, test, what, seconds = 60) {
   }
 }
 
-function probeScript(file) {
-  let text = '';
-  for (let t = 10; t <= 3600; t += 10) text += `${t} dump ${file}\n`;
-  return text;
-}
-
 // A phone page: the device set before the page loads, the probe's files put in.
 async function openPhone(browser, site, query, device, files = {}) {
   const page = await browser.newPage();
@@ -56,7 +42,10 @@ async function openPhone(browser, site, query, device, files = {}) {
     if (m.type() === 'error') page.problems.push(`console error: ${m.text()}`);
   });
   await page.emulate({ viewport: device, userAgent: await browser.userAgent() });
-  await page.evaluateOnNewDocument((f) => { window.gobbloxFiles = f; }, files);
+  await page.evaluateOnNewDocument((f) => {
+    window.gobbloxFiles = f;
+    window.gobbloxNoServiceWorker = true;
+  }, files);
   await page.goto(site + 'index.html' + (query ? '?' + query : ''), { waitUntil: 'load' });
   return page;
 }

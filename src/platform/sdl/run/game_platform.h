@@ -128,6 +128,7 @@ class SdlPlatform : public Platform {
   // A page that is hidden or closed: saved as a focus loss does (browser only).
   void PageHidden();
   void BrowserFrame();  // one display frame of a page (browser only)
+  std::string SaveProblem(const std::string& saved) const;  // a page's import (browser only)
 
   // For benchmarks and tests: the drawing side without a loop.
   GraphicsDevice& graphics() { return graphics_; }
