@@ -30,7 +30,10 @@ list(APPEND WEB_TESTS Web.FirstTapStartsTheSound Web.RefusedAddressesAreSaidOnTh
   Web.WebGlOnTheCpuDrawsWithTheSoftwareRenderer)
 add_test(NAME Web.LoadedOncePlaysOffline COMMAND ${WEB_TEST} offline)
 add_test(NAME Web.ExportedSaveImportsIntoAClearedBrowser COMMAND ${WEB_TEST} export)
-list(APPEND WEB_TESTS Web.LoadedOncePlaysOffline Web.ExportedSaveImportsIntoAClearedBrowser)
+add_test(NAME Web.TwoTabsKeepBothTabsSaves COMMAND ${WEB_TEST} tabs)
+add_test(NAME Web.StorageTakenAwayIsSaidAndTheGamePlays COMMAND ${WEB_TEST} storage)
+list(APPEND WEB_TESTS Web.LoadedOncePlaysOffline Web.ExportedSaveImportsIntoAClearedBrowser
+  Web.TwoTabsKeepBothTabsSaves Web.StorageTakenAwayIsSaidAndTheGamePlays)
 list(APPEND WEB_TESTS Web.RealClockSession Web.RecordedSessionReplaysNatively
   Web.MissingWebGlOrWebAssemblyIsSaid Web.GamepadMovesTheCreature Web.FinerSheetsArriveAfterTheStart
   Web.ShareLinksOpenRoomsAndTheEditorCopiesThem)

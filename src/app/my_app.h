@@ -478,6 +478,7 @@ class MyApp : public App {
                  std::string& error) override;
   int CheckRoom(const std::string& text, std::string& out, std::string& notes) override;
   std::string SaveProblem(const std::string& saved) const override;
+  void SaveNow() override { Save(); }
   std::string RoomText(int pack, int level);  // the table's room, or one's own
   int LastLevel() const { return packNumber == kOwnPack ? ownRooms : 5; }
   void OwnStep();  // before the screens: what the command line asked, the end of a test play

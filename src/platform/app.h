@@ -57,6 +57,9 @@ class App {
     return {};
   }
 
+  // Saves now, merging what another copy left in the save first (a page whose other tab saved).
+  virtual void SaveNow() {}
+
   // The application's state as "name=value" lines, for test dumps. The platform adds its own lines.
   virtual std::string DumpState() const { return {}; }
 

@@ -4,25 +4,21 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const { readFile } = require('./game_page.js');
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const STATE = '/libsdl/Gobblox/Gobblox/state.txt';
 
-// Pack 1 from the main menu (Enter, which starts it at update 61), then the play script that
-// clears room 1 (written for a run warped to start at update 29), then the pause panel's quit
-// (Escape, Left twice, A), which files the result and saves.
-function clearRoomOneScript(source) {
+// Pack 1 from the main menu (Enter at update 60 or `later` updates after, which starts it at the
+// next), then the play script that clears room 1 (written for a run warped to start at update 29),
+// then the pause panel's quit (Escape, Left twice, A), which files the result and saves.
+function clearRoomOneScript(source, later = 0) {
+  const at = (t) => String(+t + later);
   const moves = fs.readFileSync(path.join(source, 'tests/e2e_play/scripts/pack1_room1.txt'), 'utf8')
     .split('\n').filter((line) => /^\d+ (tap|down|up) /.test(line))
-    .map((line) => line.replace(/^\d+/, (t) => String(+t + 32)));
-  return ['60 tap Enter', ...moves, '800 tap Escape', '840 tap Left', '850 tap Left', '860 tap Z',
-    '960 dump /run/end.txt'].join('\n') + '\n';
-}
-
-async function readFile(page, file) {
-  return page.evaluate((f) => {
-    try { return Module.FS.readFile(f, { encoding: 'utf8' }); } catch (e) { return null; }
-  }, file);
+    .map((line) => line.replace(/^\d+/, (t) => at(+t + 32)));
+  return [`${at(60)} tap Enter`, ...moves, `${at(800)} tap Escape`, `${at(840)} tap Left`,
+    `${at(850)} tap Left`, `${at(860)} tap Z`, `${at(960)} dump /run/end.txt`].join('\n') + '\n';
 }
 
 async function offlineCase({ serve, launch, check, opts }) {
@@ -88,4 +84,4 @@ async function offlineCase({ serve, launch, check, opts }) {
   }
 }
 
-module.exports = { offlineCase, clearRoomOneScript, readFile };
+module.exports = { offlineCase, clearRoomOneScript };

@@ -16,6 +16,8 @@
 //   node run.js ... renderer  WebGL on the CPU (SwiftShader) draws with the software renderer
 //   node run.js ... offline   loaded once, the page plays pack 1 and keeps its save offline
 //   node run.js ... export    Export save, IndexedDB cleared, Import save: the same bests
+//   node run.js ... tabs      two tabs keep both results; the editor's room through a killed browser
+//   node run.js ... storage   no IndexedDB, or one that fails: the game plays and the page says so
 // Exits 77 (skipped) with the reason when the browser build or chromium is not there.
 'use strict';
 const fs = require('fs');
@@ -167,6 +169,8 @@ async function main() {
   else if (kind === 'renderer') await require('./renderer.js').rendererCase({ serve, launch, check, opts });
   else if (kind === 'offline') await require('./offline.js').offlineCase({ serve, launch, check, opts });
   else if (kind === 'export') await require('./saves.js').exportImportCase({ serve, launch, check, opts });
+  else if (kind === 'tabs') await require('./tabs.js').twoTabsCase({ serve, launch, check, opts });
+  else if (kind === 'storage') await require('./tabs.js').storageCase({ serve, launch, check, opts });
   else throw new Error(`unknown case ${kind}`);
   if (failures.length) {
     failures.forEach((f) => console.log(`FAILED: ${f}`));

@@ -5,38 +5,17 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { clearRoomOneScript, readFile } = require('./offline.js');
+const { clearRoomOneScript } = require('./offline.js');
+const { sleep, readFile, waitForFile, openGame } = require('./game_page.js');
 const { probeScript } = require('./session.js');
 
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const STATE = '/libsdl/Gobblox/Gobblox/state.txt';
 
-async function waitForFile(page, file, test, what, seconds = 90) {
-  const end = Date.now() + seconds * 1000;
-  for (;;) {
-    const text = await readFile(page, file);
-    if (text !== null && test(text)) return text;
-    if (Date.now() > end) throw new Error(`no ${what} within ${seconds} s`);
-    await sleep(200);
-  }
-}
 
 const probe = () => probeScript('/run/now.txt');
 const best = (dump) => (/^scoreTable=(.*)$/m.exec(dump) || [])[1];
 const visible = (id) => `!document.getElementById(${JSON.stringify(id)}).classList.contains('hidden')`;
 
-async function openGame(browser, site, query, files) {
-  const page = await browser.newPage();
-  page.problems = [];
-  page.on('pageerror', (e) => page.problems.push(`page error: ${e.message}`));
-  await page.evaluateOnNewDocument((f) => {
-    window.gobbloxFiles = f;
-    window.gobbloxNoServiceWorker = true;
-  }, files);
-  await page.goto(site.url + 'index.html' + (query ? '?' + query : ''), { waitUntil: 'load' });
-  await page.waitForFunction(() => window.gobbloxStarted !== undefined, { timeout: 60000 });
-  return page;
-}
 
 async function tool(page, id) {
   if (!await page.evaluate(visible('tool-list'))) await page.click('#tools-button');

@@ -38,6 +38,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void gobblox_check_save() {
   EM_ASM({ window.gobbloxSaveProblem = UTF8ToString($0); }, problem.c_str());
 }
 
+// Called by the page when another tab saved while this one did (web/page.js): the other's save
+// is in state.txt by now, and the game files its own results into it again.
+extern "C" EMSCRIPTEN_KEEPALIVE void gobblox_save_again() {
+  if (running != nullptr) running->SaveAgain();
+}
+
+void SdlPlatform::SaveAgain() {
+  if (app_ != nullptr) app_->SaveNow();
+}
+
 std::string SdlPlatform::SaveProblem(const std::string& saved) const {
   return app_ != nullptr ? app_->SaveProblem(saved) : "the game is not running";
 }

@@ -105,7 +105,10 @@ class SdlPlatform : public Platform {
   std::string LoadUserFile(const std::string& name) override { return userFiles_.Load(name); }
   bool SaveUserFile(const std::string& name, const std::string& bytes,
                     std::string& error) override {
-    return userFiles_.Save(name, bytes, error);
+    // A page's own packs and their results reach IndexedDB as soon as they are written.
+    const bool saved = userFiles_.Save(name, bytes, error);
+    if (saved) KeepSavedFiles();
+    return saved;
   }
   std::vector<std::string> UserFiles(const std::string& folder,
                                      const std::string& suffix) override {
@@ -130,6 +133,7 @@ class SdlPlatform : public Platform {
   void PageHidden();
   void BrowserFrame();  // one display frame of a page (browser only)
   std::string SaveProblem(const std::string& saved) const;  // a page's import (browser only)
+  void SaveAgain();  // another tab's save in place: merged into and saved (browser only)
 
   // For benchmarks and tests: the drawing side without a loop.
   GraphicsDevice& graphics() { return graphics_; }
