@@ -227,14 +227,17 @@ void ReadStoredBlocks(std::string_view saved, StoredBlocks& out) {
 
 std::string SavedStateProblem(std::string_view saved) {
   const SavedTokens tokens(saved);
-  if (tokens.Count() < kAllTokens) return "it is not a whole Gobblox save (cut short or another file)";
-  if (!ReadBlock(tokens, 0, kOptionCount, [](int, int) {}, SettingsWeight))
+  if (tokens.Count() < kAllTokens)
+    return "it is not a whole Gobblox save (cut short or another file)";
+  if (!ReadBlock(
+          tokens, 0, kOptionCount, [](int, int) {}, SettingsWeight))
     return "its settings are damaged";
   StoredBlocks stored;
   ReadBlocks(tokens, stored);
   if (!stored.badgesRead) return "its badges are damaged";
   for (int pack = 0; pack < kScorePacks; ++pack)
-    if (!stored.packRead[pack]) return "the results of pack " + std::to_string(pack + 1) + " are damaged";
+    if (!stored.packRead[pack])
+      return "the results of pack " + std::to_string(pack + 1) + " are damaged";
   PracticeBests bests{};
   if (ReadPracticeBlock(saved, stored.tokensRead, bests) == PracticeBlockRead::kDamaged)
     return "its practice bests are damaged";

@@ -179,7 +179,7 @@ TEST_F(SavedStateTest, SavedStateProblemNamesTheFirstBlockThatWouldNotLoad) {
     const char* what;
     int token;  // changed to `value`; -1 for none
     const char* value;
-    int keep;   // tokens kept from the start; 0 for all
+    int keep;  // tokens kept from the start; 0 for all
     const char* problem;
   };
   const Case cases[] = {
