@@ -259,8 +259,9 @@ class MyApp : public App {
   int MouseIn_Centered(float x, float y, float w, float h);
   int iCade(int on);
   int FullscreenFlip();
-  void iCadeTranslation();  // per-update step: typed letters into held buttons
-  void OnScreenPad();       // per-update step: the touch build's pad
+  void iCadeTranslation();             // per-update step: typed letters into held buttons
+  void OnScreenPad();                  // per-update step: the touch build's pad
+  bool OnPad(float x, float y) const;  // whether a touch there is on the shown pad's controls
 
   // ===== Levels (src/levels) =====
   float levelMap[100000] = {};
