@@ -114,6 +114,9 @@ class SdlPlatform : public Platform {
     if (saved) KeepSavedFiles();
     return saved;
   }
+  bool UpdateUserFile(const std::string& name,
+                      const std::function<std::string(const std::string&)>& change,
+                      std::string& error) override;
   std::vector<std::string> UserFiles(const std::string& folder,
                                      const std::string& suffix) override {
     return userFiles_.List(folder, suffix);
