@@ -297,16 +297,23 @@ void MyApp::EditorInput(const EditorLayout& layout) {
         command = int(&b - kEditorButtons);
   }
 
-  // The pointer: strokes on the grid, a click on the palette or a button.
-  if (pointerDown == 0) editorStroke = 0;
-  if (pointerDown != 0) {
+  // The pointer: strokes on the grid, a click on the palette or a button. Where no mouse button
+  // is down, a finger is the pointer, unless it is on the on-screen pad.
+  int touch = 0;  // the first finger down (slot 0 is the mouse's)
+  for (int i = 1; i < static_cast<int>(std::size(touchDown)) && touch == 0; ++i)
+    if (touchDown[i] != 0) touch = i;
+  const bool finger = !p().KeyDown(Key::Mouse) && touch > 0;
+  const int pointerX = finger ? touchX[touch] : mouseX, pointerY = finger ? touchY[touch] : mouseY;
+  const bool onPad = finger && OnPad(float(pointerX), float(pointerY));
+  if (pointerDown == 0 || onPad) editorStroke = 0;
+  if (pointerDown != 0 && !onPad) {
     const LayoutBox grid{layout.gridX, layout.gridY, layout.GridW(), layout.GridH()};
-    if (Inside(mouseX, mouseY, grid) && (editorStroke != 0 || pointerLatch == 0)) {
+    if (Inside(pointerX, pointerY, grid) && (editorStroke != 0 || pointerLatch == 0)) {
       const int col =
-          std::clamp(static_cast<int>((static_cast<float>(mouseX) - grid.x) / layout.cell), 0,
+          std::clamp(static_cast<int>((static_cast<float>(pointerX) - grid.x) / layout.cell), 0,
                      room::kCols - 1);
       const int row =
-          std::clamp(static_cast<int>((static_cast<float>(mouseY) - grid.y) / layout.cell), 0,
+          std::clamp(static_cast<int>((static_cast<float>(pointerY) - grid.y) / layout.cell), 0,
                      room::kRows - 1);
       const int cell = row * room::kCols + col;
       if (editorStroke == 0) {
@@ -326,9 +333,9 @@ void MyApp::EditorInput(const EditorLayout& layout) {
       editorCursor = Frame(cell) ? editorCursor : cell;
     } else if (pointerLatch == 0) {
       for (int t = 0; t < kTiles; ++t)
-        if (Inside(mouseX, mouseY, layout.swatches[t])) editorTile = t;
+        if (Inside(pointerX, pointerY, layout.swatches[t])) editorTile = t;
       for (int b = 0; b < layout.buttons; ++b)
-        if (Inside(mouseX, mouseY, layout.buttonBoxes[b])) command = layout.buttonIds[b];
+        if (Inside(pointerX, pointerY, layout.buttonBoxes[b])) command = layout.buttonIds[b];
       pointerLatch = 1;
     }
   }

@@ -443,4 +443,5 @@ async function linksCase({ serve, launch, openPage, check, opts, tempDir }) {
   }
 }
 
-module.exports = { sessionCase, recordCase, noticesCase, gamepadCase, finerArtCase, linksCase };
+module.exports = { sessionCase, recordCase, noticesCase, gamepadCase, finerArtCase, linksCase,
+  parseDump, probeScript };
