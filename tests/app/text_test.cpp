@@ -191,7 +191,9 @@ TEST(ShownText, WhatTheFontCannotDrawIsEscaped) {
       {"my pack.pack", "my pack.pack"},
       {"caf\xC3\xA9", "caf\\u{e9}"},
       {"\xE6\x97\xA5", "\\u{65e5}"},
-      {"a\x01" "b\x7f", "a\\x01b\\x7f"},
+      {"a\x01"
+       "b\x7f",
+       "a\\x01b\\x7f"},
       {"back\\nslash", "back\\x5cnslash"},  // never a line break
       {"\xFF", "\\xff"},
       {"cut \xC3", "cut \\xc3"},
