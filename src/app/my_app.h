@@ -176,6 +176,7 @@ struct EditorLayout;
   X(int, editorSlot, 1)         \
   X(int, editorFromSelect, 0)   \
   X(int, ownPackCursor, 0)      \
+  X(int, ownPackTop, 0)         \
   X(int, editorChanges, 0)      \
   X(int, editorRun, 0)
 

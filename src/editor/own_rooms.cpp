@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/my_app.h"
+#include "app/shown_text.h"
 #include "editor/own_results.h"
 #include "editor/room_code.h"
 #include "editor/solver_link.h"
@@ -267,20 +268,23 @@ std::string MyApp::FileOwnPending() {
 void MyApp::OpenOwnPacks() {
   ownPackList.clear();
   ownPacksLine.clear();
-  const std::string results = p().LoadUserFile(kResultsFile);
+  // One pass over the results and one read of each pack: any number of packs opens at once.
+  const auto bests = room::BestOfEachPack(p().LoadUserFile(kResultsFile));
   for (const std::string& name : p().UserFiles("packs", ".pack")) {
     OwnPackEntry entry;
     entry.file = "packs/" + name;
     room::RoomPack pack;
-    if (room::ReadPack(p().LoadUserFile(entry.file), entry.file, pack, entry.problem)) {
+    std::string unreadable;
+    const std::string text = p().ReadUserFile(entry.file, unreadable);
+    if (!unreadable.empty()) {
+      entry.problem = unreadable;
+    } else if (room::ReadPack(text, entry.file, pack, entry.problem)) {
       entry.name = pack.name;
       std::string leftOut;
       entry.rooms = static_cast<int>(room::PlayedRooms(pack, leftOut).size());
-      int best[room::kOwnResults];
-      room::ResultsOf(results, PackKey(pack), best);
-      entry.best = best[0];
+      if (const auto b = bests.find(PackKey(pack)); b != bests.end()) entry.best = b->second;
     }
-    ownPackList.push_back(entry);
+    ownPackList.push_back(std::move(entry));
   }
   ownPackCursor =
       std::clamp(ownPackCursor, 0, std::max(0, static_cast<int>(ownPackList.size()) - 1));
@@ -305,31 +309,53 @@ int MyApp::OwnPacks() {
     TextWrapped(8.0f, listTop + 48.0f,
                 Keys("none yet: save a room in the editor ({RoomNew}, then Ctrl+S)"), textW, 12.0f,
                 3, 1.0f);
+  const std::string keys =
+      Keys("{arrows} move   {A}: play as a run   {RoomEdit}: edit   {Back} back");
+  const int keyLines = WrappedLines(keys, textW);
+  const float keysY = jscrh - 14.0f - 12.0f * static_cast<float>(keyLines - 1);
+  const float listBottom = keysY - 12.0f - 12.0f * 3.0f;  // room for the list's last word
+
   // Each pack: its name and file, then its best (or why it cannot be played), in as many lines
   // as the width needs.
   const float boxW = jscrw - 16.0f, inner = boxW - 16.0f;
-  char text[160];
+  auto titleOf = [](const OwnPackEntry& e) {
+    return e.problem.empty() ? Shown(e.name) + "  (" + Shown(e.file) + ")" : Shown(e.problem);
+  };
+  auto heightOf = [&](const OwnPackEntry& e) {
+    const int lines = std::min(4, WrappedLines(titleOf(e), inner)) + (e.problem.empty() ? 1 : 0);
+    return line * static_cast<float>(lines) + 8.0f;
+  };
+  // As many as the screen holds, scrolled so that the highlight is always among them.
+  ownPackTop = std::clamp(ownPackTop, 0, std::max(0, ownPackCursor));
+  auto fitsFrom = [&](int top) {
+    float y = listTop;
+    for (int i = top; i <= ownPackCursor && i < count; ++i) y += heightOf(ownPackList[i]) + 4.0f;
+    return y <= listBottom;
+  };
+  while (ownPackTop < ownPackCursor && !fitsFrom(ownPackTop)) ownPackTop += 1;
   bool clicked = false;
   float y = listTop;
-  for (int i = 0; i < count; ++i) {
+  int shown = 0;
+  for (int i = ownPackTop; i < count; ++i) {
     const OwnPackEntry& e = ownPackList[i];
+    const float h = heightOf(e);
+    if (i > ownPackTop && y + h > listBottom) break;
+    shown += 1;
     const bool lit = i == ownPackCursor;
-    if (e.problem.empty())
-      std::snprintf(text, sizeof text, "%s  (%s)", e.name.c_str(), e.file.c_str());
-    const std::string_view first = e.problem.empty() ? std::string_view(text) : e.problem;
-    const int lines = std::min(4, WrappedLines(first, inner)) + (e.problem.empty() ? 1 : 0);
-    const float h = line * static_cast<float>(lines) + 8.0f;
+    const std::string title = titleOf(e);
+    const int lines = static_cast<int>((h - 8.0f) / line);
     SetCol(0.0f, 90.0f, 160.0f, lit ? 0.9f : 0.4f);
     Rect(8.0f, y - 4.0f, boxW, h);
     if (e.problem.empty()) {
       SetCol(255.0f, 255.0f, 255.0f, 1.0f);
-      const int nameLines = TextWrapped(16.0f, y + 4.0f, first, inner, line, lines - 1);
+      const int nameLines = TextWrapped(16.0f, y + 4.0f, title, inner, line, lines - 1);
       SetCol(255.0f, 240.0f, 140.0f, 1.0f);
-      std::snprintf(text, sizeof text, "best: %d of %d rooms", e.best, e.rooms);
-      Text(16.0f, y + 4.0f + line * static_cast<float>(nameLines), text, 0.0f, 1.0f);
+      Text(16.0f, y + 4.0f + line * static_cast<float>(nameLines),
+           "best: " + std::to_string(e.best) + " of " + std::to_string(e.rooms) + " rooms", 0.0f,
+           1.0f);
     } else {
       SetCol(255.0f, 120.0f, 120.0f, 1.0f);
-      TextWrapped(16.0f, y + 4.0f, first, inner, line, lines);
+      TextWrapped(16.0f, y + 4.0f, title, inner, line, lines);
     }
     if (pointerLatch == 0 && pointerDown != 0 && mouseY >= y - 4.0f && mouseY < y - 4.0f + h) {
       pointerLatch = 1;
@@ -338,14 +364,15 @@ int MyApp::OwnPacks() {
     }
     y += h + 4.0f;
   }
+  if (shown < count) {
+    SetCol(200.0f, 220.0f, 255.0f, 0.8f);
+    Text(jscrw - 12.0f, 56.0f + 12.0f * static_cast<float>(whereLines - 1),
+         std::to_string(ownPackCursor + 1) + " of " + std::to_string(count), 2.0f, 1.0f);
+  }
   SetCol(255.0f, 200.0f, 150.0f, 1.0f);
   TextWrapped(8.0f, y + 8.0f, ownPacksLine, textW, 12.0f, 3, 1.0f);
   SetCol(200.0f, 220.0f, 255.0f, 0.8f);
-  const std::string keys =
-      Keys("{arrows} move   {A}: play as a run   {RoomEdit}: edit   {Back} back");
-  const int keyLines = WrappedLines(keys, textW);
-  TextWrapped(8.0f, jscrh - 14.0f - 12.0f * static_cast<float>(keyLines - 1), keys, textW, 12.0f,
-              keyLines, 1.0f);
+  TextWrapped(8.0f, keysY, keys, textW, 12.0f, keyLines, 1.0f);
 
   if (keyLatch != 0 && !clicked) return 0;
   if (PlayKeyAll(Btn::Back, 1) != 0) {
