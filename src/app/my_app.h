@@ -20,6 +20,7 @@
 #include "levels/solutions.h"
 #include "platform/app.h"
 #include "platform/platform.h"
+#include "practice/generated_rooms.h"
 #include "practice/practice.h"
 #include "save/option_slots.h"
 
@@ -425,6 +426,14 @@ class MyApp : public App {
   std::string PracticeSaveBlock() const;  // empty while no best is kept
   void LoadPracticeBlock(std::string_view saved, int tokensRead);
   void DumpPractice(std::string& out) const;
+
+  // ===== Generated rooms (src/practice/generated_rooms.cpp, over src/generator) =====
+  GeneratedRooms generated;
+  int Generate(const std::string& band, const std::string& seed, std::string& out) override;
+  bool AskDailyRoom(const std::string& dateText, std::string& error);  // --daily
+  void MakeRoom(const GeneratedRooms::Ask& ask);
+  void GeneratedStep();  // a slice of the room being made, between frames
+  void PlayMadeRoom(const GeneratedRooms::Ask& ask, const gen::MadeRoom& made);
 
   // ===== Saved data and badges (src/save) =====
   int options[Option::kCount] = {};

@@ -32,4 +32,13 @@ void MyApp::DumpPractice(std::string& out) const {
     best[2 * i + 1] = s.best[i].frames;
   }
   DumpList(out, "practice.best", best, 2 * PracticeState::kTableRooms);
+  const GeneratedRooms& g = generated;
+  DumpValue(out, "generated.playing", g.playing);
+  out.append("generated.code=").append(g.playing ? g.room.code : std::string()).append("\n");
+  DumpValue(out, "generated.band", static_cast<int>(g.played.band));
+  out.append("generated.seed=").append(std::to_string(g.played.seed)).append("\n");
+  DumpValue(out, "generated.daily", g.played.daily);
+  out.append("generated.date=")
+      .append(g.played.daily ? gen::DateText(g.played.date) : std::string())
+      .append("\n");
 }

@@ -38,6 +38,7 @@ void MyApp::OpenPractice(int pack, int level) {
 }
 
 void MyApp::PracticeStep() {
+  GeneratedStep();
   if (practiceAsked == 0 || loadStep != 0 || screenMode != ScreenMode::MainMenu) return;
   const int room = practiceAsked - 1;
   practiceAsked = 0;
@@ -68,6 +69,7 @@ void MyApp::BeginPractice(const RoomGrid& room, int par, int pack, int level) {
   s.startSolution.clear();
   s.startKnown = Known::Unknown;
   s.started = false;
+  generated.playing = false;  // PlayMadeRoom says so again for a generated room
   ResetPracticeRoom();
 
   screenMode = ScreenMode::PracticeRoom;
