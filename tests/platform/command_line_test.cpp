@@ -139,9 +139,10 @@ TEST(CommandLine, GeneratedRooms) {
   EXPECT_EQ(c.dailyDate, "");  // today's
   ASSERT_TRUE(Parse({"--daily", "2027-01-03"}, c, error)) << error;
   EXPECT_EQ(c.dailyDate, "2027-01-03");
-  for (const std::vector<const char*>& bad :
-       {std::vector<const char*>{"--generate", "easy"}, {"--generate", "easy", "--headless"},
-        {"--generate"}, {"--daily", "--room", "GBX1:x"}}) {
+  for (const std::vector<const char*>& bad : {std::vector<const char*>{"--generate", "easy"},
+                                              {"--generate", "easy", "--headless"},
+                                              {"--generate"},
+                                              {"--daily", "--room", "GBX1:x"}}) {
     EXPECT_FALSE(Parse(bad, c, error)) << bad[0];
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
   }

@@ -48,7 +48,7 @@ class FakePlatform : public Platform {
   std::map<std::string, std::string> texts;  // what LoadText serves, by path
   bool allFilesMissing = false;
   int seed = 0;
-  int localDate = 20270103;  // LocalDate's answer, YYYYMMDD
+  int localDate = 20270103;    // LocalDate's answer, YYYYMMDD
   std::deque<float> rnds;      // served by Rnd, in order, before the generator takes over
   int exitRequests = 0;        // Error("") calls
   bool recordQueries = false;  // also record KeyHit and Millisecs calls, to follow an order
