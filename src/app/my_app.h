@@ -22,6 +22,7 @@
 #include "platform/platform.h"
 #include "practice/generated_rooms.h"
 #include "practice/practice.h"
+#include "rules/move_words.h"
 #include "save/option_slots.h"
 
 // --- Application core: screen flow, draw list, virtual screen ---
@@ -273,9 +274,7 @@ class MyApp : public App {
   bool sweepAll = true;
   bool roomFramed = false;
 
-  struct PlayerKeys {
-    bool up, left, right, down, a, b;
-  };
+  using PlayerKeys = rules::Keys;
   struct SweepArea {
     int x0, x1, y0, y1;
   };
@@ -309,7 +308,6 @@ class MyApp : public App {
   void DemoLine();
   bool PlayerReady() const;    // the player stands on something and can act
   bool BlocksResting() const;  // no block of the room slides, falls, pops or is held
-  static PlayerKeys PartKeys(std::string_view part);  // "AL": A and Left
   int GameOver();
   // Ordinal text ("1st!" ... "10th", or "") of the rank of levelReached among the selected pack's
   // best results; the rank itself (1 to 10, or 0) goes to `rank`.

@@ -117,11 +117,11 @@ int MyApp::CheckRoom(const std::string& text, std::string& out, std::string& not
     return 4;
   }
   if (solver::BlocksLeft(from.tiles.data(), from.held) == 0) {
-    out = "clearable in 0 moves:";
+    out = "already clear: no block is left once the room comes to rest";
     return 0;
   }
-  if (solver::LonelyColour(from)) {
-    out = "cannot be cleared: 0 positions searched";
+  if (const std::string why = solver::LonelyColourReason(from); !why.empty()) {
+    out = "cannot be cleared: " + why;
     return 3;
   }
   solver::Search search;

@@ -1,6 +1,9 @@
 #include "generator/measures.h"
 
 #include "editor/room_code.h"
+#include "rules/move_words.h"
+#include "rules/room_geometry.h"
+#include "rules/rule_numbers.h"
 #include "solver/stand_moves.h"
 
 namespace gen {
@@ -28,7 +31,7 @@ bool HasTrap(const solver::Position& p) {
       if (!ActsFrom(p.tiles.data(), p.held, s, a)) continue;
       RoomModel m;
       m.Load(p.tiles.data(), StandX(s), StandY(s), StandFacing(s), p.held);
-      if (!m.Play(kActMoves[a], kMoveCap) || m.cleared) continue;
+      if (!m.Play(rules::kActParts[a], kMoveCap) || m.cleared) continue;
       if (LonelyColour(PositionOf(m))) return true;
     }
   return false;

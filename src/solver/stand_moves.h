@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "rules/move_words.h"
 #include "solver/room_model.h"
 
 namespace solver {
@@ -16,7 +17,7 @@ inline int StandY(int id) { return id / 2 / kModelW + kModelTop; }
 inline int StandFacing(int id) { return id % 2 ? 1 : -1; }
 constexpr int kStands = kModelCells * 2;
 
-constexpr const char* kWalkMoves[] = {"L", "R", "J"};
+constexpr const char* const* kWalkMoves = rules::kWalkParts;
 
 // The stand a walking move leads to (the same stand when it does nothing). tiles by model index.
 int WalkStep(const uint8_t* tiles, bool holding, int from, int move);
@@ -30,7 +31,6 @@ inline bool ActsFrom(const uint8_t* tiles, int held, int s, int a) {
   const bool roomAbove = tiles[ModelIndex(StandX(s), StandY(s) - 1)] == 0;
   return held == 0 ? (t >= 30 && t < 40) : a < 2 ? t == 0 : roomAbove;
 }
-constexpr const char* kActMoves[] = {"AL", "AR", "AD"};
 
 // Every stand the player reaches from `from` by walking moves, in the order found; with `via`,
 // for each stand reached the stand it was reached from and the move (via[id] = from * 4 + move).
