@@ -404,11 +404,15 @@ class MyApp : public App {
   bool PlayerKeysHeld();
   struct PracticeHintCell {
     int x = 0, y = 0;
+    int turn = 0;  // -1 or 1: the move turns the creature to that side, where it stands
   };
   std::string PracticeHintText(std::string_view move, PracticeHintCell* cell) const;
   void PracticeHud();
   void PracticeHint();
   void PracticeDeadWarning();
+  // How the player gets back from a position that can no longer be cleared, as words.
+  void PracticeWayBack(char* out, size_t size) const;
+  void PracticeHudBand(float y);  // the dark band the heads-up lines are written on
   void PracticeClearPanel();
   void OpenRoomSelect();
   void RoomSelect();  // the practice room select screen
@@ -503,6 +507,10 @@ class MyApp : public App {
   void EditorTestPlay(bool watch);
   void EditorCheck();
   void EditorCheckStep();
+  void EditorClearable(const std::vector<std::string>& moves);  // the check's verdict
+  // The recorded clear of a grid that is a room of the game's table, or null: such a room has
+  // its par and its clear wherever it is played or checked.
+  const SolutionTable::Room* TableClear(const std::string& grid) const;
   void EditorCopy();
   void EditorPaste();
   void EditorLink();  // the page's address that opens this room, to the clipboard

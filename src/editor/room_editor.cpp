@@ -9,6 +9,7 @@
 #include "app/my_app.h"
 #include "editor/room_code.h"
 #include "editor/solver_link.h"
+#include "levels/solutions.h"
 
 namespace {
 
@@ -414,6 +415,11 @@ void MyApp::EditorCheck() {
     editorLine = notes.empty() ? "A colour has fewer than three blocks" : notes.back();
     return;
   }
+  // A room of the game's table has its par: its recorded clear is the verdict.
+  if (const SolutionTable::Room* known = TableClear(editorGrid)) {
+    EditorClearable(known->moves);
+    return;
+  }
   editorSearch.reset(new solver::Search());
   editorSearch->Start(from, room::kCheckBudget);
   editorVerdict = kSearching;
@@ -426,15 +432,19 @@ void MyApp::EditorCheckStep() {
   editorPositions = static_cast<int>(editorSearch->positions());
   if (v == solver::Search::Verdict::Searching) return;
   if (v == solver::Search::Verdict::Clearable) {
-    editorVerdict = kClearable;
-    ownMoves = editorSearch->moves();
-    editorMoves = static_cast<int>(ownMoves.size());
-    editorLine = "W (or Watch) shows the solution";
+    EditorClearable(editorSearch->moves());
   } else {
     editorVerdict = v == solver::Search::Verdict::Dead ? kDead : kUndecided;
     editorLine = "";
   }
   editorSearch.reset();
+}
+
+void MyApp::EditorClearable(const std::vector<std::string>& moves) {
+  editorVerdict = kClearable;
+  ownMoves = moves;
+  editorMoves = MoveCount(ownMoves);
+  editorLine = "W (or Watch) shows the solution";
 }
 
 void MyApp::EditorCopy() {

@@ -1,6 +1,7 @@
 #include "generator/measures.h"
 
 #include "editor/room_code.h"
+#include "levels/solutions.h"
 #include "rules/move_words.h"
 #include "rules/room_geometry.h"
 #include "rules/rule_numbers.h"
@@ -63,7 +64,7 @@ bool Settle(const solver::Position& built, solver::Position& out) {
 
 Measures Measure(const solver::Position& from, const std::vector<std::string>& moves) {
   Measures out;
-  out.par = static_cast<long>(moves.size());
+  out.par = MoveCount(moves);
   solver::RoomModel m;
   m.Load(from.tiles.data(), from.x, from.y, from.facing, from.held);
   int lastPut = -1;  // model index where the block last spat came to rest

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/my_app.h"
+#include "app/screen_mode.h"
 #include "assets/image_frames.h"
 #include "levels/player_record.h"
 
@@ -145,7 +146,9 @@ int MyApp::PauseMenu() {
     if (PausePressed(Btn::Right, Btn::Down)) PauseCursorTo(kResume, 0.8f);
     if (PausePressed(Btn::Left, Btn::Up)) PauseCursorTo(kQuit, 0.8f);
   }
-  Text(retryX, rowY + 48, std::to_string(retries), 1, 1);  // in the button's or the ring's state
+  // In the button's or the ring's state; practice's restarts are free, and no count shows.
+  if (screenMode != ScreenMode::PracticeRoom)
+    Text(retryX, rowY + 48, std::to_string(retries), 1, 1);
 
   SetSize(1);
   SetCol(255, 255, 255, 1);

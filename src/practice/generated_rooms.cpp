@@ -7,6 +7,7 @@
 #include "app/my_app.h"
 #include "generator/daily.h"
 #include "generator/generator.h"
+#include "levels/solutions.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ int MyApp::Generate(const std::string& band, const std::string& seed, std::strin
   const gen::MadeRoom made = gen::Generate(*b, n);
   const gen::Measures& m = made.measures;
   out = "code " + made.code + "\n";
-  out += "par " + std::to_string(made.moves.size()) +
+  out += "par " + std::to_string(MoveCount(made.moves)) +
          (made.shortest ? " (the shortest clear)" : " (the shortest clear found within ") +
          (made.shortest ? std::string() : std::to_string(gen::kParBudget) + " positions)") + "\n";
   out += "clear " + Join(made.moves) + "\n";
@@ -85,7 +86,7 @@ void MyApp::GeneratedStep() {
 
 void MyApp::PlayMadeRoom(const GeneratedRooms::Ask& ask, const gen::MadeRoom& made) {
   inputMethod = InputMethod::Keyboard;
-  StartPractice(RoomGrid::FromText(made.grid), static_cast<int>(made.moves.size()));
+  StartPractice(RoomGrid::FromText(made.grid), MoveCount(made.moves));
   practice.startSolution = made.moves;
   practice.startKnown = practice::Known::Clearable;
   GeneratedRooms& g = generated;

@@ -8,6 +8,7 @@
 
 #include "app/my_app.h"
 #include "levels/level_table.h"
+#include "levels/solutions.h"
 #include "practice/time_text.h"
 
 namespace {
@@ -200,8 +201,7 @@ void MyApp::RoomSelect() {
       std::snprintf(text, sizeof text, "%d-%d", packs[r], c + 1);
       Text(left, top + kThumbH + 10.0f, text, 0.0f, 1.0f);
       SetCol(150.0f, 220.0f, 255.0f, lit ? 1.0f : 0.7f);
-      if (sol != nullptr)
-        std::snprintf(text, sizeof text, "par %d", static_cast<int>(sol->moves.size()));
+      if (sol != nullptr) std::snprintf(text, sizeof text, "par %d", MoveCount(sol->moves));
       Text(left + kThumbW, top + kThumbH + 10.0f, sol != nullptr ? text : "no clear", 2.0f, 1.0f);
       SetCol(255.0f, 240.0f, 140.0f, lit ? 1.0f : 0.7f);
       if (b.moves > 0)

@@ -10,6 +10,7 @@
 #include "generator/daily.h"
 #include "generator/generator.h"
 #include "headless_run.h"
+#include "levels/solutions.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ TEST(GenerateE2e, PrintsTheRoomWhoseClearClearsItInTheGame) {
       auto lines = Lines(run.stdoutText);
       const gen::MadeRoom made = gen::Generate(band.band, std::stoull(seed));
       EXPECT_EQ(lines["code"], made.code);
-      EXPECT_EQ(lines["par"].substr(0, lines["par"].find(' ')), std::to_string(made.moves.size()));
+      EXPECT_EQ(lines["par"].substr(0, lines["par"].find(' ')),
+                std::to_string(MoveCount(made.moves)));
       EXPECT_NE(lines["measures"].find("switches=" + std::to_string(made.measures.switches)),
                 std::string::npos)
           << lines["measures"];

@@ -15,6 +15,7 @@
 #include "generator/daily.h"
 #include "generator/generator.h"
 #include "generator/random.h"
+#include "levels/solutions.h"
 #include "room_player.h"
 
 namespace {
@@ -121,7 +122,7 @@ TEST_P(MadeRooms, ArePlayableRoomsOfTheirBand) {
     const bool fixedBlock = std::any_of(made.grid.begin(), made.grid.end(),
                                         [](char c) { return c >= 'a' && c <= 'j'; });
     EXPECT_EQ(fixedBlock, info.shape.fixedBlocks > 0);
-    EXPECT_EQ(made.measures.par, static_cast<long>(made.moves.size()));
+    EXPECT_EQ(made.measures.par, MoveCount(made.moves));
     if (made.inBand) {
       EXPECT_TRUE(info.keep.par.Holds(made.measures.par));
       EXPECT_TRUE(info.keep.switches.Holds(made.measures.switches));
