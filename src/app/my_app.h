@@ -17,6 +17,7 @@
 #include "audio/sound_slots.h"
 #include "game/solution_steps.h"
 #include "input/button_codes.h"
+#include "input/key_bindings.h"
 #include "levels/solutions.h"
 #include "platform/app.h"
 #include "platform/platform.h"
@@ -232,8 +233,18 @@ class MyApp : public App {
   int touchX[10] = {};
   int touchY[10] = {};
 
+  KeyBindings bindings;  // the player's own keys and pad buttons for every action
+
   int PlayKey(int code, int useStick, int port);
   int PlayKeyAll(int code, int useStick);
+  // Whether a key of the action, or one of its pad buttons on ports 0 to padPorts - 1, was pressed
+  // since the previous update. With letters false, letter keys (the iCade's) are not read.
+  bool ActionHit(int action, int padPorts, bool letters = true);
+  bool ActionPadHit(int action, int padPorts);
+  // A key of the action pressed with the modifier held as it went down (Shift+U).
+  bool ActionHitWith(int action, int modifier, bool letters = true);
+  bool ActionKeyDown(int action);  // one of the action's keys is held
+  std::string Keys(std::string_view hint) const { return HintText(bindings, hint); }
   void ReadBackKey();          // per-update step: the system back key into slot 19
   void CapturePointer();       // per-update step: mouse and touches in virtual pixels
   void UpdateLatches();        // per-update step: release the key lock, Back closes menu boxes
@@ -427,6 +438,8 @@ class MyApp : public App {
   void OpenEditorFromRoomSelect(const RoomGrid* copyOf);
   std::string PracticeSaveBlock() const;  // empty while no best is kept
   void LoadPracticeBlock(std::string_view saved, int tokensRead);
+  std::string ControlsSaveBlock() const;  // empty while every action has its default keys
+  void LoadControlsBlock(std::string_view saved, int tokensRead);
   void DumpPractice(std::string& out) const;
 
   // ===== Generated rooms (src/practice/generated_rooms.cpp, over src/generator) =====

@@ -249,7 +249,8 @@ int MyApp::OwnPacks() {
   Text(mid, 40.0f, "the packs in the packs folder beside your saved game", 1.0f, 1.0f);
   const int count = static_cast<int>(ownPackList.size());
   if (count == 0)
-    Text(mid, 120.0f, "none yet: save a room in the editor (N, then Ctrl+S)", 1.0f, 1.0f);
+    Text(mid, 120.0f, Keys("none yet: save a room in the editor ({RoomNew}, then Ctrl+S)"), 1.0f,
+         1.0f);
   char line[128];
   bool clicked = false;
   for (int i = 0; i < count; ++i) {
@@ -278,7 +279,8 @@ int MyApp::OwnPacks() {
     }
   }
   SetCol(200.0f, 220.0f, 255.0f, 0.8f);
-  Text(mid, jscrh - 14.0f, "arrows move   A: play as a run   E: edit   Esc back", 1.0f, 1.0f);
+  Text(mid, jscrh - 14.0f,
+       Keys("{arrows} move   {A}: play as a run   {RoomEdit}: edit   {Back} back"), 1.0f, 1.0f);
 
   if (keyLatch != 0 && !clicked) return 0;
   if (PlayKeyAll(Btn::Back, 1) != 0) {
@@ -299,7 +301,7 @@ int MyApp::OwnPacks() {
   }
   if (count == 0 || !ownPackList[ownPackCursor].problem.empty()) return 0;
   const OwnPackEntry& e = ownPackList[ownPackCursor];
-  if (p().KeyHit(Key::Letter('E')) != 0) {
+  if (ActionHit(Bind::RoomEdit, 0)) {
     room::RoomPack pack;
     std::string error;
     room::ReadPack(p().LoadUserFile(e.file), e.file, pack, error);

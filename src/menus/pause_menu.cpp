@@ -185,12 +185,10 @@ void MyApp::PauseSolutionHint(float x, float y, bool oneLine) {
   SetSize(1);
   SetCol(255, 240, 150, 1);
   const bool practice = screenMode == ScreenMode::PracticeRoom;  // there H gives the next move
-  const char* then = practice ? "press H for a hint" : "press H to see it solved";
+  const std::string then =
+      Keys(practice ? "press {Hint} for a hint" : "press {Watch} to see it solved");
   if (oneLine) {
-    Text(x, y,
-         practice ? "Stuck? Resume and press H for a hint"
-                  : "Stuck? Resume and press H to see it solved",
-         1, 1);
+    Text(x, y, std::string("Stuck? Resume and ").append(then), 1, 1);
   } else {  // a portrait screen may be narrower than the line
     Text(x, y, "Stuck? Resume and", 1, 1);
     Text(x, y + 16, then, 1, 1);

@@ -90,5 +90,8 @@ using PracticeBests = std::array<PracticeBest, PracticeState::kTableRooms>;
 enum class PracticeBlockRead { kAbsent, kDamaged, kRead };
 // The practice bests of a saved-state string, after the tokensRead tokens of the other blocks.
 PracticeBlockRead ReadPracticeBlock(std::string_view saved, int tokensRead, PracticeBests& out);
+// Where the practice block that may follow the first tokensRead tokens ends (tokensRead when
+// there is none): the blocks added after it start there.
+int PracticeBlockEnd(std::string_view saved, int tokensRead);
 // Keeps in `ours` the better of the two for each room (fewest moves, shortest time).
 void MergePracticeBests(const PracticeBests& other, PracticeBests& ours);

@@ -121,7 +121,7 @@ void MyApp::PracticeHint() {
     if (s.hintCellFor != h.Index()) {
       const std::string& move = s.solution.front();
       PracticeHintCell cell;
-      s.hintLine = "Hint: " + PracticeHintText(move, &cell) + " - H again plays it";
+      s.hintLine = "Hint: " + PracticeHintText(move, &cell) + Keys(" - {Hint} again plays it");
       if (move[0] != 'A') {
         const solver::Position& at = h.Current().snap.position;
         s.hintModel.Load(at.tiles.data(), at.x, at.y, at.facing, at.held);
@@ -251,7 +251,8 @@ void MyApp::PracticeClearPanel() {
     Text(mid, y + 10.0f, line, 1.0f, 1.0f);
   }
   SetCol(200.0f, 220.0f, 255.0f, 1.0f);
-  Text(mid, y + 34.0f, "R again   U undo   A or click: the room list", 1.0f, 1.0f);
+  Text(mid, y + 34.0f, Keys("{Restart} again   {Undo} undo   {A} or click: the room list"), 1.0f,
+       1.0f);
   const bool go = (keyLatch == 0 && PlayKeyAll(Btn::A, 1) != 0) ||
                   (pointerLatch == 0 && pointerDown > 0 && mouseHit > 0);
   if (go) {

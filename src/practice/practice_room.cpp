@@ -144,16 +144,15 @@ void MyApp::PracticeKeys() {
   // still Shift+H when Shift is let go before the update comes.
   auto with = [&](int key, int modifier) { return letters && pf.KeyHitWith(key, modifier); };
   auto hit = [&](char c) { return letters && pf.KeyHit(Key::Letter(c)) != 0; };
-  const bool padUndo = pf.KeyHit(Key::JoyKey(0, Key::Pad::LB)) != 0;
-  const bool padRedo = pf.KeyHit(Key::JoyKey(0, Key::Pad::RB)) != 0;
-  auto hitKey = [&](int key) { return letters && pf.KeyHit(key) != 0; };
-  const bool u = hitKey(kUndoKey), z = hit('Z'), y = hit('Y'), r = hitKey(kRestartKey),
-             h = hitKey(kWatchKey);
+  const bool padUndo = ActionPadHit(Bind::Undo, 1), padRedo = ActionPadHit(Bind::Redo, 1);
+  const bool u = ActionHit(Bind::Undo, 0, letters), z = hit('Z'), y = hit('Y'),
+             r = ActionHit(Bind::Restart, 1, letters), h = ActionHit(Bind::Hint, 1, letters);
 
   if (pauseOpen != 0) return;
-  const bool shiftU = with(kUndoKey, Key::Shift);
+  const bool shiftU = ActionHitWith(Bind::Undo, Key::Shift, letters);
   const bool undo = padUndo || (u && !shiftU) || (z && with(Key::Letter('Z'), Key::Control));
-  const bool redo = padRedo || (u && shiftU) || (y && with(Key::Letter('Y'), Key::Control));
+  const bool redo = padRedo || ActionHit(Bind::Redo, 0, letters) || (u && shiftU) ||
+                    (y && with(Key::Letter('Y'), Key::Control));
   if (undo || redo || r) {
     s.keysOff = true;  // Control is also a jump: the keys that asked for this do nothing else
     if (s.demo != PracticeState::Demo::None) DemoEnd();
@@ -167,7 +166,7 @@ void MyApp::PracticeKeys() {
     DemoEnd();
     return;
   }
-  if (with(kWatchKey, Key::Shift)) {
+  if (ActionHitWith(Bind::Hint, Key::Shift, letters)) {
     s.wholeAsked = true;
   } else if (s.hintShown && s.solutionFor == s.history.Index() && s.started) {
     PlayPracticeMoves(PracticeState::Demo::HintMove);
