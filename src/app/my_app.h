@@ -299,7 +299,7 @@ class MyApp : public App {
   void SweepLabelsSettle(const SweepArea& area);
   void PlayerSection();
   void StandingChecks(const PlayerKeys& keys, float sx, float sy);
-  void RunAction(float step);
+  void RunAction();
   void RoomFrame();  // background, camera, stars, block sweeps and player: a run's and practice's
   void LevelCleared();
   void TutorialHints();
