@@ -77,17 +77,18 @@ Measures Measure(const solver::Position& from, const std::vector<std::string>& m
     const bool holding = m.player.held > 0.0f;
     if (!m.Play(move, kMoveCap)) break;
     if (!acts) continue;
-    const int target = solver::ModelIndex(m.player.targetX, m.player.targetY);
+    const int tx = static_cast<int>(m.player.targetX), ty = static_cast<int>(m.player.targetY);
+    const int target = solver::ModelIndex(tx, ty);
     if (!holding) {
       if (!firstEat && target != lastPut) ++out.switches;
       firstEat = false;
     } else {
       // The spat block falls down its column to the last open cell.
-      int y = m.player.targetY;
-      while (before.tiles[solver::ModelIndex(m.player.targetX, y + 1)] == 0 &&
-             solver::ModelIndex(m.player.targetX, y + 1) != solver::ModelIndex(before.x, before.y))
+      int y = ty;
+      while (before.tiles[solver::ModelIndex(tx, y + 1)] == 0 &&
+             solver::ModelIndex(tx, y + 1) != solver::ModelIndex(before.x, before.y))
         ++y;
-      lastPut = move == "AD" ? target : solver::ModelIndex(m.player.targetX, y);
+      lastPut = move == "AD" ? target : solver::ModelIndex(tx, y);
     }
     if (m.cleared) break;
   }
