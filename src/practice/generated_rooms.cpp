@@ -2,12 +2,14 @@
 // slices between frames and then played in practice.
 #include "practice/generated_rooms.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/my_app.h"
 #include "generator/daily.h"
 #include "generator/generator.h"
 #include "levels/solutions.h"
+#include "rules/room_geometry.h"
 
 namespace {
 
@@ -81,7 +83,10 @@ void MyApp::GeneratedStep() {
   if (!g.making) return;
   if (!g.maker.Step(GeneratedRooms::kSlice)) return;
   g.making = false;
-  if (g.asked.use == GeneratedRooms::For::Play) PlayMadeRoom(g.asked, g.maker.Made());
+  if (g.asked.use == GeneratedRooms::For::Play)
+    PlayMadeRoom(g.asked, g.maker.Made());
+  else
+    RowRoomMade(g.asked, g.maker.Made());
 }
 
 void MyApp::PlayMadeRoom(const GeneratedRooms::Ask& ask, const gen::MadeRoom& made) {
@@ -93,4 +98,16 @@ void MyApp::PlayMadeRoom(const GeneratedRooms::Ask& ask, const gen::MadeRoom& ma
   g.playing = true;
   g.played = ask;
   g.room = made;
+  // The camera on the room's middle from the first frame (RoomFrame keeps it there).
+  int c0 = rules::kRoomCols, c1 = 0, r0 = rules::kRoomRows, r1 = 0;
+  for (int i = 0; i < rules::kRoomCells; ++i) {
+    const char c = made.grid[static_cast<size_t>(i)];
+    if (c >= '1' && c <= '9') continue;  // a wall
+    c0 = std::min(c0, i % rules::kRoomCols), c1 = std::max(c1, i % rules::kRoomCols);
+    r0 = std::min(r0, i / rules::kRoomCols), r1 = std::max(r1, i / rules::kRoomCols);
+  }
+  g.middleX = static_cast<float>(rules::kRoomLeft) + static_cast<float>(c0 + c1) * 0.5f;
+  g.middleY = static_cast<float>(rules::kRoomTop) + static_cast<float>(r0 + r1) * 0.5f;
+  cameraX = cameraTargetX = g.middleX * rules::kCellSize - jscrw * 0.5f;
+  cameraY = cameraTargetY = g.middleY * rules::kCellSize - jscrh * 0.5f;
 }

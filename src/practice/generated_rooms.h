@@ -8,6 +8,8 @@
 
 #include "generator/daily.h"
 #include "generator/generator.h"
+#include "practice/daily_record.h"
+#include "practice/practice.h"
 
 struct GeneratedRooms {
   // Positions of search one update gives the generator: a few milliseconds, so no frame waits.
@@ -31,4 +33,21 @@ struct GeneratedRooms {
   bool playing = false;
   Ask played;
   gen::MadeRoom room;
+  float middleX = 0.0f, middleY = 0.0f;  // the middle of its open part and frame, in map cells
+
+  // The room select's row: the room of the day, then a fresh room of each band, each with its
+  // drawing once made.
+  static constexpr int kRowSlots = 4;
+  struct Slot {
+    bool ready = false;
+    Ask ask;
+    gen::MadeRoom room;
+    std::vector<PracticeState::ThumbRun> thumbs;
+    PracticeState::ThumbBox box{};
+  };
+  Slot row[kRowSlots];
+  uint64_t nextSeed[kRowSlots - 1] = {};  // each band's next fresh room; 0: not drawn yet
+  int cursor = -1;                        // the row's entry highlighted; -1: the packs' rooms
+
+  DailyRecord record;  // saved: the day's best and the days in a row
 };

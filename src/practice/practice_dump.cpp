@@ -39,6 +39,14 @@ void MyApp::DumpPractice(std::string& out) const {
   DumpValue(out, "generated.band", static_cast<int>(g.played.band));
   out.append("generated.seed=").append(std::to_string(g.played.seed)).append("\n");
   DumpValue(out, "generated.daily", g.played.daily);
+  DumpValue(out, "generated.cursor", g.cursor);
+  DumpValue(out, "generated.making", g.making);
+  int ready[GeneratedRooms::kRowSlots];
+  for (int i = 0; i < GeneratedRooms::kRowSlots; ++i) ready[i] = g.row[i].ready ? 1 : 0;
+  DumpList(out, "generated.ready", ready, GeneratedRooms::kRowSlots);
+  const DailyRecord& r = g.record;
+  const int record[] = {r.bestDay, r.bestMoves, r.bestFrames, r.lastDay, r.streak};
+  DumpList(out, "generated.record", record, 5);
   out.append("generated.date=")
       .append(g.played.daily ? gen::DateText(g.played.date) : std::string())
       .append("\n");

@@ -298,6 +298,7 @@ void MyApp::PracticeCleared() {
   s.clearMoves = s.history.Current().moves;
   s.clearFrames = s.frames;
   s.newBestMoves = s.newBestTime = false;
+  MadeRoomCleared();
   if (s.pack < 1) return;  // a room from outside the table keeps no best
   PracticeBest& b = s.best[PracticeState::RoomIndex(s.pack, s.level)];
   if (b.moves == 0 || s.clearMoves < b.moves) {

@@ -157,6 +157,7 @@ void MyApp::Save() {
 
   out += PracticeSaveBlock();
   out += ControlsSaveBlock();
+  out += DailySaveBlock(generated.record);
 
   if (DebugMode == 1) p().Print(out);
   p().SaveState(out);
@@ -208,7 +209,9 @@ void MyApp::Load() {
     }
   }
   LoadPracticeBlock(s, stored.tokensRead);
-  LoadControlsBlock(s, PracticeBlockEnd(s, stored.tokensRead));
+  const int practiceEnd = PracticeBlockEnd(s, stored.tokensRead);
+  LoadControlsBlock(s, practiceEnd);
+  LoadDailyBlock(s, ControlsBlockEnd(s, practiceEnd));
 }
 
 std::string MyApp::rstr(int value, int width, const std::string& pad) {

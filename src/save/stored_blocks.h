@@ -18,3 +18,7 @@ struct StoredBlocks {
 // Loading reads its blocks through the same reader; a block that is missing or fails its check
 // is left unread.
 void ReadStoredBlocks(std::string_view saved, StoredBlocks& out);
+
+// Where the controls block that may follow the first tokensRead tokens ends (tokensRead when there
+// is none): the blocks added after it start there.
+int ControlsBlockEnd(std::string_view saved, int tokensRead);
