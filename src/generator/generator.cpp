@@ -79,6 +79,9 @@ bool RoomMaker::Step(int maxPositions) {
       Judge();
       break;
     }
+    case Phase::Measure:
+      if (measure_.Step(kMeasureMoves)) Keep();
+      break;
   }
   if (phase_ == Phase::Draw && candidates_ >= kMaxCandidates && nearestMiss_ >= 0) {
     made_ = nearest_;
@@ -91,16 +94,23 @@ void RoomMaker::Judge() {
   const bool shortest = search_.verdict() == Verdict::Clearable;
   const std::vector<std::string>& found = search_.moves();
   const bool better = !found.empty() && Plain(found) && found.size() <= clear_.size();
-  MadeRoom room;
+  MadeRoom& room = judged_;
+  room = MadeRoom{};
   room.band = band_;
   room.seed = seed_;
   room.grid = grid_;
   room.code = room::ShareCode(grid_);
   room.moves = better ? found : clear_;
   room.shortest = better && shortest;
-  room.measures = Measure(from_, room.moves);
-  room.measures.effort = effort_;
   room.candidates = candidates_;
+  measure_.Begin(from_, room.moves);
+  phase_ = Phase::Measure;
+}
+
+void RoomMaker::Keep() {
+  MadeRoom& room = judged_;
+  room.measures = measure_.Result();
+  room.measures.effort = effort_;
   const long miss = MissOf(InfoOf(band_).keep, room.measures);
   room.inBand = miss == 0;
   if (miss == 0) {

@@ -21,6 +21,8 @@ namespace gen {
 constexpr long kCheckBudget = 20000;
 // Positions the search for the shortest clear may try: the par is the shortest found within it.
 constexpr long kParBudget = 20000;
+// Moves of a clear measured in one slice.
+constexpr int kMeasureMoves = 4;
 // Candidates drawn before the one nearest the band's ranges is taken.
 constexpr int kMaxCandidates = 60;
 
@@ -45,9 +47,10 @@ class RoomMaker {
   const MadeRoom& Made() const { return made_; }
 
  private:
-  enum class Phase { Draw, Check, Par, Done };
+  enum class Phase { Draw, Check, Par, Measure, Done };
   void Draw();
   void Judge();
+  void Keep();
 
   Phase phase_ = Phase::Done;
   Band band_ = Band::Easy;
@@ -59,7 +62,8 @@ class RoomMaker {
   std::vector<std::string> clear_;
   long effort_ = 0;
   int candidates_ = 0;
-  MadeRoom made_, nearest_;
+  MeasureRun measure_;
+  MadeRoom made_, nearest_, judged_;
   long nearestMiss_ = -1;
 };
 

@@ -62,37 +62,58 @@ bool Settle(const solver::Position& built, solver::Position& out) {
   return true;
 }
 
-Measures Measure(const solver::Position& from, const std::vector<std::string>& moves) {
-  Measures out;
-  out.par = MoveCount(moves);
-  solver::RoomModel m;
-  m.Load(from.tiles.data(), from.x, from.y, from.facing, from.held);
-  int lastPut = -1;  // model index where the block last spat came to rest
-  bool firstEat = true;
-  for (size_t i = 0; i < moves.size(); ++i) {
-    const std::string& move = moves[i];
-    const bool acts = move[0] == 'A';
-    solver::Position before = solver::PositionOf(m);
-    if (acts && HasTrap(before)) ++out.traps;
-    const bool holding = m.player.held > 0.0f;
-    if (!m.Play(move, kMoveCap)) break;
-    if (!acts) continue;
-    const int tx = static_cast<int>(m.player.targetX), ty = static_cast<int>(m.player.targetY);
-    const int target = solver::ModelIndex(tx, ty);
-    if (!holding) {
-      if (!firstEat && target != lastPut) ++out.switches;
-      firstEat = false;
-    } else {
-      // The spat block falls down its column to the last open cell.
-      int y = ty;
-      while (before.tiles[solver::ModelIndex(tx, y + 1)] == 0 &&
-             solver::ModelIndex(tx, y + 1) != solver::ModelIndex(before.x, before.y))
-        ++y;
-      lastPut = move == "AD" ? target : solver::ModelIndex(tx, y);
+void MeasureRun::Begin(const solver::Position& from, const std::vector<std::string>& moves) {
+  out_ = Measures{};
+  out_.par = MoveCount(moves);
+  m_.Load(from.tiles.data(), from.x, from.y, from.facing, from.held);
+  moves_ = moves;
+  next_ = 0;
+  lastPut_ = -1;
+  firstEat_ = true;
+  done_ = false;
+}
+
+bool MeasureRun::Step(int maxMoves) {
+  for (int n = 0; n < maxMoves && !done_; ++n) {
+    if (next_ >= moves_.size()) {
+      done_ = true;
+      break;
     }
-    if (m.cleared) break;
+    const std::string& move = moves_[next_++];
+    const bool acts = move[0] == 'A';
+    const solver::Position before = solver::PositionOf(m_);
+    if (acts && HasTrap(before)) ++out_.traps;
+    const bool holding = m_.player.held > 0.0f;
+    if (!m_.Play(move, kMoveCap)) {
+      done_ = true;
+      break;
+    }
+    if (acts) {
+      const int tx = static_cast<int>(m_.player.targetX), ty = static_cast<int>(m_.player.targetY);
+      const int target = solver::ModelIndex(tx, ty);
+      if (!holding) {
+        if (!firstEat_ && target != lastPut_) ++out_.switches;
+        firstEat_ = false;
+      } else {
+        // The spat block falls down its column to the last open cell.
+        int y = ty;
+        while (before.tiles[solver::ModelIndex(tx, y + 1)] == 0 &&
+               solver::ModelIndex(tx, y + 1) != solver::ModelIndex(before.x, before.y))
+          ++y;
+        lastPut_ = move == "AD" ? target : solver::ModelIndex(tx, y);
+      }
+    }
+    if (m_.cleared) done_ = true;
   }
-  return out;
+  return done_;
+}
+
+Measures Measure(const solver::Position& from, const std::vector<std::string>& moves) {
+  MeasureRun run;
+  run.Begin(from, moves);
+  while (!run.Step(1 << 20)) {
+  }
+  return run.Result();
 }
 
 }  // namespace gen

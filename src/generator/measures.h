@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "solver/position.h"
+#include "solver/room_model.h"
 
 namespace gen {
 
@@ -23,7 +24,26 @@ solver::Position GridPosition(const std::string& grid);
 // The room at rest once the player has landed and any group has popped; false when it never rests.
 bool Settle(const solver::Position& built, solver::Position& out);
 
-// par, switches and traps of the clear `moves` from `from` (effort is the search's).
+// par, switches and traps of the clear `moves` from `from` (effort is the search's), worked out in
+// pieces: Begin, then Step until it says it is done, each step playing a few moves of the clear
+// (the traps of a move cost a few milliseconds at most), so a frame can take one.
+class MeasureRun {
+ public:
+  void Begin(const solver::Position& from, const std::vector<std::string>& moves);
+  bool Step(int maxMoves);  // true once the whole clear is measured
+  const Measures& Result() const { return out_; }
+
+ private:
+  solver::RoomModel m_;
+  std::vector<std::string> moves_;
+  size_t next_ = 0;
+  int lastPut_ = -1;  // model index where the block last spat came to rest
+  bool firstEat_ = true;
+  bool done_ = true;
+  Measures out_;
+};
+
+// The whole of MeasureRun's work at once.
 Measures Measure(const solver::Position& from, const std::vector<std::string>& moves);
 
 }  // namespace gen
