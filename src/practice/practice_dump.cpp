@@ -44,6 +44,12 @@ void MyApp::DumpPractice(std::string& out) const {
   int ready[GeneratedRooms::kRowSlots];
   for (int i = 0; i < GeneratedRooms::kRowSlots; ++i) ready[i] = g.row[i].ready ? 1 : 0;
   DumpList(out, "generated.ready", ready, GeneratedRooms::kRowSlots);
+  for (int i = 0; i < GeneratedRooms::kRowSlots; ++i)
+    out.append("generated.row.")
+        .append(std::to_string(i))
+        .append("=")
+        .append(g.row[i].ready ? g.row[i].room.code : std::string())
+        .append("\n");
   const DailyRecord& r = g.record;
   const int record[] = {r.bestDay, r.bestMoves, r.bestFrames, r.lastDay, r.streak};
   DumpList(out, "generated.record", record, 5);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "editor/room_code.h"
 #include "headless_run.h"
 
 TEST(GeneratedRowE2e, TheRowsRoomsAreMadeAndPlayedInPractice) {
@@ -44,4 +45,22 @@ TEST(GeneratedRowE2e, TheRowsRoomsAreMadeAndPlayedInPractice) {
   EXPECT_EQ(day.at("generated.daily"), "1");
   EXPECT_EQ(day.at("generated.band"), "1");
   EXPECT_FALSE(day.at("generated.date").empty());
+}
+
+// E on an entry of the row opens its room in the editor, as on a room of the packs.
+TEST(GeneratedRowE2e, EOpensTheHighlightedRoomInTheEditor) {
+  HeadlessRun run;
+  ASSERT_EQ(run.Run("41 tap P\n"
+                    "45 tap Up\n"
+                    "50 tap Right\n"
+                    "400 dump row.txt\n"
+                    "401 tap E\n"
+                    "410 dump editor.txt\n"),
+            0)
+      << run.stderrText;
+  const DumpMap row = run.Dump("row.txt");
+  ASSERT_EQ(row.at("generated.ready").substr(0, 3), "1,1");
+  const DumpMap editor = run.Dump("editor.txt");
+  EXPECT_EQ(editor.at("screenMode"), "30");
+  EXPECT_EQ(room::ShareCode(editor.at("editorGrid")), row.at("generated.row.1"));  // Easy's
 }
