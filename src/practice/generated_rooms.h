@@ -28,6 +28,8 @@ struct GeneratedRooms {
   gen::RoomMaker maker;
   bool making = false;
   Ask asked;
+  // A room to play is being made (the row's rooms wait meanwhile).
+  bool MakingToPlay() const { return making && asked.use == For::Play; }
 
   // The generated room in practice (none while `playing` is false).
   bool playing = false;

@@ -76,7 +76,7 @@ void MyApp::PlayMadeSlot(int slot) {
 
 void MyApp::PlayNextOfBand() {
   GeneratedRooms& g = generated;
-  if (!g.playing || g.played.daily || g.making) return;
+  if (!g.playing || g.played.daily || g.MakingToPlay()) return;
   GeneratedRooms::Ask ask = g.played;
   ask.seed = g.played.seed + 1;
   ask.use = GeneratedRooms::For::Play;

@@ -265,11 +265,11 @@ void MyApp::PracticeClearPanel() {
   SetCol(200.0f, 220.0f, 255.0f, 1.0f);
   const bool next = g.playing && !g.played.daily;
   Text(mid, y + 34.0f,
-       g.making ? std::string("Making the next room...")
-       : next   ? Keys("N next room   {Restart} again   {Undo} undo   {A}: the room list")
-                : Keys("{Restart} again   {Undo} undo   {A} or click: the room list"),
+       g.MakingToPlay() ? std::string("Making the next room...")
+       : next           ? Keys("N next room   {Restart} again   {Undo} undo   {A}: the room list")
+                        : Keys("{Restart} again   {Undo} undo   {A} or click: the room list"),
        1.0f, 1.0f);
-  if (next && !g.making && iCadeControls == 0 && p().KeyHit(Key::Letter('N')) != 0) {
+  if (next && !g.MakingToPlay() && iCadeControls == 0 && p().KeyHit(Key::Letter('N')) != 0) {
     PlaySFX(Sound::Confirm);
     PlayNextOfBand();
     return;
