@@ -94,6 +94,20 @@ class ScreenFitTest : public AppOnFake {
     }
   }
 
+  // Whether record i reaches past the top or the bottom only where an opaque band across the
+  // whole picture, drawn after it, covers that edge: a list scrolled under its heading or footer.
+  bool UnderABand(int i, const Box& b) const {
+    if (b.left < -kSlack || b.right > jscrw + kSlack) return false;
+    bool top = b.top >= -kSlack, bottom = b.bottom <= jscrh + kSlack;
+    for (int j = i + MyApp::kDrawRecord; j < app->drawCount; j += MyApp::kDrawRecord) {
+      const float* r = app->drawList + j;
+      if (r[0] != -3717.0f || r[7] < 0.99f || r[1] > 0.0f || r[1] + r[4] < jscrw) continue;
+      top |= r[2] <= 0.0f && r[2] + r[5] > 0.0f;
+      bottom |= r[2] < jscrh && r[2] + r[5] >= jscrh;
+    }
+    return top && bottom;
+  }
+
   // Records of the picture that reach past its edges, one line each.
   std::vector<std::string> Outside(const Screen& s) const {
     std::vector<std::string> out;
@@ -117,7 +131,7 @@ class ScreenFitTest : public AppOnFake {
       if (r[0] == static_cast<float>(app->fontSlot))
         for (const Box& e : exempt)
           onExempt |= r[1] >= e.left && r[1] <= e.right && r[2] >= e.top && r[2] <= e.bottom;
-      if (onExempt) continue;
+      if (onExempt || UnderABand(i, b)) continue;
       char line[200];
       std::snprintf(line, sizeof line, "kind %g frame %g at (%g, %g) covers (%g, %g)-(%g, %g)",
                     r[0], r[6], r[1], r[2], b.left, b.top, b.right, b.bottom);
