@@ -179,7 +179,10 @@ struct EditorLayout;
   X(int, ownPackCursor, 0)      \
   X(int, ownPackTop, 0)         \
   X(int, editorChanges, 0)      \
-  X(int, editorRun, 0)
+  X(int, editorRun, 0)          \
+  X(float, editorGridX, 0.0f)   \
+  X(float, editorGridY, 0.0f)   \
+  X(float, editorCell, 0.0f)
 
 // --- The player's own controls: the controls screen, eating and spitting without holding. Dumped
 // only once they are used, so that the dumps of a game with the first controls stay as they were.

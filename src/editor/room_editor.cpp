@@ -184,6 +184,10 @@ int MyApp::Editor() {
     p().SetKeyboardEnabled(true);
   }
   const EditorLayout layout = LayOut(*this);
+  // Where the grid is this frame, for a dump (a page's test paints by finger there).
+  editorGridX = layout.gridX;
+  editorGridY = layout.gridY;
+  editorCell = layout.cell;
   EditorInput(layout);
   if (screenMode != ScreenMode::Editor) return 0;
   EditorCheckStep();
