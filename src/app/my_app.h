@@ -464,6 +464,7 @@ class MyApp : public App {
   };
   std::string PracticeHintText(std::string_view move, PracticeHintCell* cell) const;
   void PracticeHud();
+  void PracticeTouchButtons();  // a touch screen's row of buttons for the practice keys
   void PracticeHint();
   void PracticeHintLine(std::string_view text, float r, float g, float b);
   float practiceHintY = 36.0f;  // where the hint's line goes: under the heads-up line's lines

@@ -82,7 +82,8 @@ void MyApp::PracticeHud() {
     // on a band that keeps it clear of the walls beneath.
     const float width = jscrw - 8.0f, topWidth = jscrw - 72.0f;  // clear of the pause button
     const std::string_view keys =
-        inputMethod == InputMethod::Pad
+        OnScreenControls == 1 ? "Tap a button or the pad"
+        : inputMethod == InputMethod::Pad
             ? "LB undo  RB redo  (keys: R restart  H hint  Shift+H solution)"
             : "U undo  Shift+U redo  R restart  H hint  Shift+H solution  Esc pause";
     const int lineLines = WrappedLines(line, topWidth), keyLines = WrappedLines(keys, width);
@@ -95,6 +96,7 @@ void MyApp::PracticeHud() {
     SetCol(200.0f, 220.0f, 255.0f, 0.85f);
     TextWrapped(4.0f, keysY, keys, width, 12.0f, keyLines, 1.0f);
   }
+  PracticeTouchButtons();
 
   if (s.demo == PracticeState::Demo::Whole) {
     DemoLine();
