@@ -51,7 +51,6 @@ TEST_F(OwnRoomsTest, TheMovesOfAClearableVerdictClearTheRoomInTheGame) {
             "clearable in " + std::to_string(moves.size()) + " moves");
 
   solver::RoomPlayer play;
-  ResetSettings();
   play.app = std::make_unique<MyApp>(play.fake);
   std::string error;
   ASSERT_TRUE(play.app->StartWith(App::Start::Room, test_rooms::kClearable, "--room", error));

@@ -13,9 +13,6 @@
 
 class AppOnFake : public ::testing::Test {
  protected:
-  AppOnFake() { ResetSettings(); }
-  ~AppOnFake() override { ResetSettings(); }
-
   FakePlatform fake;
   std::unique_ptr<MyApp> app = std::make_unique<MyApp>(fake);
 
