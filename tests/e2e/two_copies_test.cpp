@@ -1,5 +1,6 @@
 // Two real copies of the game on one save, running at once: whichever saves first, the save at
-// the end holds the results both filed, and the copy started second says another one runs.
+// the end (once a copy has saved after both) holds the results both filed, and the copy started
+// second says another one runs.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -68,6 +69,10 @@ TEST(TwoCopies, BothCopiesResultsSurviveWhicheverSavesFirst) {
     EXPECT_NE(b.stderrText.find("another copy of the game is running"), std::string::npos)
         << b.stderrText;
 
+    // A save that met the other's lock was kept beside the file: the next copy to save files it.
+    HeadlessRun next;
+    next.saveFile = a.saveFile;
+    ASSERT_EQ(next.Run("60 blur\n+10 focus\n+10 quit\n"), 0) << next.stderrText;
     FakePlatform fake;
     auto now = Loaded(fake, ReadFileBytes(a.saveFile));
     EXPECT_EQ(now->scoreTable[0], 5) << "B quits at " << bQuit;
