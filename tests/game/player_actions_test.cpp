@@ -152,6 +152,23 @@ TEST_F(PlayerActions, EatingTakesTheBlockAndSpittingPutsItBackAtRest) {
   EXPECT_EQ(app->isAt(24, 35), 33);
 }
 
+// An eat to the side turns the creature toward the block, whichever way it faced.
+TEST_F(PlayerActions, EatingSidewaysTurnsTowardTheBlock) {
+  struct {
+    int facing, side, key;
+  } cases[] = {{1, -1, Key::Left}, {-1, 1, Key::Right}, {1, 1, Key::Right}, {-1, -1, Key::Left}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "facing " << c.facing << ", block at " << c.side);
+    EmptyRoom();
+    Frame();
+    PlacePlayer(25, 35, c.facing);
+    Put(25 + c.side, 35, 33);
+    Press({kA, c.key});
+    EXPECT_EQ(Action(), 3);
+    EXPECT_EQ(P(PlayerSlot::facing), static_cast<float>(c.side));
+  }
+}
+
 TEST_F(PlayerActions, EatingDownwardDropsIntoTheBlocksCellAndSpittingDownPopsUpOnIt) {
   Put(25, 36, 34);
   Press({kA, Key::Down});
