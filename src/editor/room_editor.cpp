@@ -102,7 +102,8 @@ EditorLayout LayOut(MyApp& app) {
     if (Shown(app.p(), id)) ids[count++] = id;
   app.SetSize(1.0f);
   const std::string help = HelpLine(app);
-  return LayOutEditor(app, jscrw, jscrh, EditorTexts{title, {help, kPointerHelp}}, ids, count);
+  return LayOutEditor(app, app.jscrw, app.jscrh, EditorTexts{title, {help, kPointerHelp}}, ids,
+                      count);
 }
 
 bool Inside(int px, int py, const LayoutBox& box) {

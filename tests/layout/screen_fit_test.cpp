@@ -44,7 +44,6 @@ class ScreenFitTest : public AppOnFake {
  public:
   // The game as after start-up at this device size: loaded, in the main menu.
   void StartAt(const Shape& s) {
-    ResetSettings();
     fake.deviceWidth = s.w;
     fake.deviceHeight = s.h;
     app = std::make_unique<MyApp>(fake);
@@ -97,13 +96,13 @@ class ScreenFitTest : public AppOnFake {
   // Whether record i reaches past the top or the bottom only where an opaque band across the
   // whole picture, drawn after it, covers that edge: a list scrolled under its heading or footer.
   bool UnderABand(int i, const Box& b) const {
-    if (b.left < -kSlack || b.right > jscrw + kSlack) return false;
-    bool top = b.top >= -kSlack, bottom = b.bottom <= jscrh + kSlack;
+    if (b.left < -kSlack || b.right > app->jscrw + kSlack) return false;
+    bool top = b.top >= -kSlack, bottom = b.bottom <= app->jscrh + kSlack;
     for (int j = i + MyApp::kDrawRecord; j < app->drawCount; j += MyApp::kDrawRecord) {
       const float* r = app->drawList + j;
-      if (r[0] != -3717.0f || r[7] < 0.99f || r[1] > 0.0f || r[1] + r[4] < jscrw) continue;
+      if (r[0] != -3717.0f || r[7] < 0.99f || r[1] > 0.0f || r[1] + r[4] < app->jscrw) continue;
       top |= r[2] <= 0.0f && r[2] + r[5] > 0.0f;
-      bottom |= r[2] < jscrh && r[2] + r[5] >= jscrh;
+      bottom |= r[2] < app->jscrh && r[2] + r[5] >= app->jscrh;
     }
     return top && bottom;
   }
@@ -111,7 +110,7 @@ class ScreenFitTest : public AppOnFake {
   // Records of the picture that reach past its edges, one line each.
   std::vector<std::string> Outside(const Screen& s) const {
     std::vector<std::string> out;
-    const float w = jscrw, h = jscrh, slack = kSlack;
+    const float w = app->jscrw, h = app->jscrh, slack = kSlack;
     std::vector<Box> exempt;
     for (int i = 0; i < app->drawCount; i += MyApp::kDrawRecord) {
       const float* r = app->drawList + i;
@@ -255,8 +254,8 @@ TEST_F(ScreenFitTest, EveryScreenIsWholeAtEveryWindowShape) {
       StartAt(shape);
       s.open(*this, *app);
       const std::vector<std::string> out = Outside(s);
-      EXPECT_TRUE(out.empty()) << out.size() << " records outside the " << jscrw << " x " << jscrh
-                               << " picture, the first " << out.front();
+      EXPECT_TRUE(out.empty()) << out.size() << " records outside the " << app->jscrw << " x "
+                               << app->jscrh << " picture, the first " << out.front();
     }
   }
 }
