@@ -85,13 +85,16 @@ void MyApp::PracticeHud() {
     Text(mid, 12.0f, line, 1.0f, 1.0f);
     SetCol(200.0f, 220.0f, 255.0f, 0.85f);
     Text(mid, jscrh - 10.0f,
-         Keys(inputMethod == InputMethod::Pad
-                  ? "{pad:Undo} undo  {pad:Redo} redo  (keys: {Restart} restart  {Hint} hint  "
-                    "Shift+{Hint} solution)"
-                  : "{Undo} undo  Shift+{Undo} redo  {Restart} restart  {Hint} hint  "
-                    "Shift+{Hint} solution  {Back} pause"),
+         OnScreenControls == 1
+             ? std::string("Tap a button or the pad")
+             : Keys(inputMethod == InputMethod::Pad
+                        ? "{pad:Undo} undo  {pad:Redo} redo  (keys: {Restart} restart  {Hint} "
+                          "hint  Shift+{Hint} solution)"
+                        : "{Undo} undo  Shift+{Undo} redo  {Restart} restart  {Hint} hint  "
+                          "Shift+{Hint} solution  {Back} pause"),
          1.0f, 1.0f);
   }
+  PracticeTouchButtons();
 
   if (s.demo == PracticeState::Demo::Whole) {
     DemoLine();
