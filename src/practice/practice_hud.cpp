@@ -81,11 +81,14 @@ void MyApp::PracticeHud() {
     // Lines that wrap where the window is narrower than they are (a phone held upright), each
     // on a band that keeps it clear of the walls beneath.
     const float width = jscrw - 8.0f, topWidth = jscrw - 72.0f;  // clear of the pause button
-    const std::string_view keys =
-        OnScreenControls == 1 ? "Tap a button or the pad"
-        : inputMethod == InputMethod::Pad
-            ? "LB undo  RB redo  (keys: R restart  H hint  Shift+H solution)"
-            : "U undo  Shift+U redo  R restart  H hint  Shift+H solution  Esc pause";
+    const std::string keys =
+        OnScreenControls == 1
+            ? std::string("Tap a button or the pad")
+            : Keys(inputMethod == InputMethod::Pad
+                       ? "{pad:Undo} undo  {pad:Redo} redo  (keys: {Restart} restart  {Hint} "
+                         "hint  Shift+{Hint} solution)"
+                       : "{Undo} undo  Shift+{Undo} redo  {Restart} restart  {Hint} hint  "
+                         "Shift+{Hint} solution  {Back} pause");
     const int lineLines = WrappedLines(line, topWidth), keyLines = WrappedLines(keys, width);
     practiceHintY = 12.0f + 12.0f * static_cast<float>(lineLines) + 12.0f;
     const float keysY = jscrh - 10.0f - 12.0f * static_cast<float>(keyLines - 1);
