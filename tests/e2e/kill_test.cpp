@@ -40,14 +40,12 @@ ino_t InodeOf(const std::string& path) {
 
 // Loads the saved string as the game does and lists what it said about each block.
 void ExpectWholeSave(const std::string& saved) {
-  ResetSettings();
   FakePlatform fake;
   fake.savedState = saved;
   {
     MyApp app(fake);
     app.Load();
   }
-  ResetSettings();
   const auto& said = fake.printed;
   EXPECT_EQ(std::count_if(said.begin(), said.end(),
                           [](const std::string& s) { return s.find(" Loaded") != s.npos; }),

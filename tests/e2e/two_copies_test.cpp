@@ -20,7 +20,6 @@ namespace {
 
 // A saved string with pack 1 best [5] and pack 2's recent list [3 3 3 ...].
 std::string StartingSave() {
-  ResetSettings();
   FakePlatform fake;
   MyApp app(fake);
   app.Load();
@@ -28,12 +27,10 @@ std::string StartingSave() {
   app.scoreTable[80] = 5;
   for (int k = 0; k < 10; ++k) app.scoreTable[90 + k] = 3;
   app.Save();
-  ResetSettings();
   return fake.savedState;
 }
 
 std::unique_ptr<MyApp> Loaded(FakePlatform& fake, const std::string& saved) {
-  ResetSettings();
   fake.savedState = saved;
   auto app = std::make_unique<MyApp>(fake);
   app->Load();
