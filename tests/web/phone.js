@@ -162,8 +162,10 @@ async function fingerCase({ serve, launch, check, opts }) {
         await page.touchscreen.touchMove(from.x + i * device.width * 0.025, from.y);
         await sleep(40);
       }
+      // Held at its end until the game has seen it there (a busy machine runs fewer updates).
+      await sleep(400);
       await page.touchscreen.touchEnd();
-      const painted = await waitQuietly(page, '/run/now.txt', (d) => changed(d) > 0,
+      const painted = await waitQuietly(page, '/run/now.txt', (d) => changed(d) >= 4,
         `cells painted by a finger at ${shape}`, 10);
       check(changed(painted) >= 4, `${shape}: a stroke of a finger paints a row (${changed(painted)} cells)`);
       page.problems.forEach((p) => check(false, `${shape}: ${p}`));
