@@ -1,6 +1,7 @@
 // What practice shows over the room: its heads-up line (room, moves, par, time, the keys), the
 // hint drawn on the room, the warning of a room that can no longer be cleared, and the clear
 // panel with the result against par.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -204,17 +205,20 @@ void MyApp::PracticeDeadWarning() {
   const PracticeState& s = practice;
   const practice::History& h = s.history;
   if (h.Current().known != Known::Dead) return;
-  const float mid = jscrw * 0.5f, y = jscrh * 0.25f;
-  SetCol(60.0f, 0.0f, 0.0f, 0.75f);
-  Rect(mid - 200.0f, y - 22.0f, 400.0f, 44.0f);
-  SetCol(255.0f, 110.0f, 110.0f, 1.0f);
-  SetSize(2.0f);
-  Text(mid, y - 9.0f, "No clear from here", 1.0f, 1.0f);
-  SetSize(1.0f);
+  // As wide as the window allows: on a narrow one the title is smaller and the words wrap.
+  const float w = std::min(400.0f, jscrw - 8.0f), left = (jscrw - w) * 0.5f, y = jscrh * 0.25f;
   char line[96];
   PracticeWayBack(line, sizeof line);
+  const int lines = WrappedLines(line, w - 8.0f);
+  const float title = w < 400.0f ? 1.5f : 2.0f;
+  SetCol(60.0f, 0.0f, 0.0f, 0.75f);
+  Rect(left, y - 22.0f, w, 32.0f + 12.0f * static_cast<float>(lines));
+  SetCol(255.0f, 110.0f, 110.0f, 1.0f);
+  SetSize(title);
+  Text(jscrw * 0.5f, y - 9.0f, "No clear from here", 1.0f, 1.0f);
+  SetSize(1.0f);
   SetCol(255.0f, 220.0f, 220.0f, 1.0f);
-  Text(mid, y + 12.0f, line, 1.0f, 1.0f);
+  TextWrapped(left + 4.0f, y + 12.0f, line, w - 8.0f, 12.0f, lines, 1.0f);
 }
 
 void MyApp::PracticeWayBack(char* out, size_t size) const {
