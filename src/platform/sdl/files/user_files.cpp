@@ -1,11 +1,10 @@
 #include "platform/sdl/files/user_files.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
+#include "platform/sdl/files/utf8_path.h"
 #include "platform/shared/atomic_file.h"
 #include "platform/shared/bounded_read.h"
 #include "platform/shared/printable.h"
@@ -55,7 +54,13 @@ bool UserFiles::Save(const std::string& name, const std::string& bytes, std::str
     return false;
   }
   const size_t slash = name.find('/');
-  if (slash != std::string::npos) mkdir((folder_ + name.substr(0, slash)).c_str(), 0700);
+  if (slash != std::string::npos) {
+    // The player's own, as the user data folder is: no one else's to read.
+    namespace fs = std::filesystem;
+    const fs::path sub = PathOfUtf8(folder_ + name.substr(0, slash));
+    std::error_code ec;
+    if (fs::create_directory(sub, ec)) fs::permissions(sub, fs::perms::owner_all, ec);
+  }
   return WriteFileAtomically(folder_ + name, bytes, error);
 }
 
@@ -63,17 +68,16 @@ std::vector<std::string> UserFiles::List(const std::string& folder,
                                          const std::string& suffix) const {
   std::vector<std::string> names;
   if (folder_.empty() || !SafePart(folder)) return names;
-  DIR* dir = opendir((folder_ + folder).c_str());
-  if (dir == nullptr) return names;
-  while (const dirent* e = readdir(dir)) {
-    const std::string name = e->d_name;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(PathOfUtf8(folder_ + folder), ec), end;
+       !ec && it != end; it.increment(ec)) {
+    const std::string name = Utf8OfPath(it->path().filename());
     // A temporary file of an atomic write ends in its own random letters, never in `suffix`.
     if (!SafePart(name) || name.size() <= suffix.size() ||
         name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
       continue;
     names.push_back(name);
   }
-  closedir(dir);
   std::sort(names.begin(), names.end());
   return names;
 }
