@@ -26,7 +26,7 @@ void PlayMove(MyApp& app, FakePlatform& fake, const std::string& move) {
     const MoveSteps::Step s = steps.Next(app);
     if (s == MoveSteps::Step::kDone || s == MoveSteps::Step::kCapHit) break;
     const MyApp::PlayerKeys k =
-        s == MoveSteps::Step::kPress ? MyApp::PartKeys(steps.part()) : MyApp::PlayerKeys{};
+        s == MoveSteps::Step::kPress ? rules::KeysOfPart(steps.part()) : MyApp::PlayerKeys{};
     fake.keysDown.clear();
     if (k.left) fake.keysDown.insert(Key::Left);
     if (k.right) fake.keysDown.insert(Key::Right);

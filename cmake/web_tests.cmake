@@ -23,6 +23,9 @@ add_test(NAME Web.MissingWebGlOrWebAssemblyIsSaid COMMAND ${WEB_TEST} notices)
 add_test(NAME Web.GamepadMovesTheCreature COMMAND ${WEB_TEST} gamepad)
 add_test(NAME Web.FinerSheetsArriveAfterTheStart COMMAND ${WEB_TEST} finer)
 add_test(NAME Web.ShareLinksOpenRoomsAndTheEditorCopiesThem COMMAND ${WEB_TEST} links)
+add_test(NAME Web.FirstTapStartsTheSound COMMAND ${WEB_TEST} sound)
+add_test(NAME Web.RefusedAddressesAreSaidOnThePage COMMAND ${WEB_TEST} addresses)
+list(APPEND WEB_TESTS Web.FirstTapStartsTheSound Web.RefusedAddressesAreSaidOnThePage)
 list(APPEND WEB_TESTS Web.RealClockSession Web.RecordedSessionReplaysNatively
   Web.MissingWebGlOrWebAssemblyIsSaid Web.GamepadMovesTheCreature Web.FinerSheetsArriveAfterTheStart
   Web.ShareLinksOpenRoomsAndTheEditorCopiesThem)

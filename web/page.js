@@ -131,6 +131,21 @@
         (total / 1048576).toFixed(1) + ' MB';
   }
 
+  // The browser lets sound start only in the handler of an event it counts as the player's own:
+  // a key, a click, or the end of a tap (touchend, pointerup), not touchstart. SDL holds back the
+  // click a tap would make, and resumes the audio context on its first touchstart only, so the
+  // page asks again at every such event (caught on the way down, before SDL sees it) until it
+  // plays.
+  function wakeSound() {
+    var sdl = Module.SDL2;
+    var context = sdl && sdl.audioContext;
+    if (!context || context.state === 'running' || !context.resume) return;
+    context.resume().then(soundNote, function () { /* not this event: the next one */ });
+  }
+  ['keydown', 'mousedown', 'pointerup', 'touchend', 'click'].forEach(function (type) {
+    window.addEventListener(type, wakeSound, true);
+  });
+
   function soundNote() {
     var sdl = Module.SDL2;
     var context = sdl && sdl.audioContext;
@@ -147,10 +162,27 @@
     if (valueOf('--record')) $('recording').classList.remove('hidden');
     setInterval(soundNote, 250);
     canvas.focus();
-    // A headless run ends here, with its status; a window's run goes on in frame callbacks.
+    // A headless run ends here, with its status; a window's run goes on in frame callbacks,
+    // unless the game refused to start (a bad option, code or file): what it said is shown. (A
+    // run that goes on into frames returns no status.)
+    var firstLine = log.length;
     var status = Module.callMain(args);
     if (headless && window.gobbloxExit === undefined) ended(status);
+    else if (!headless && typeof status === 'number' && status !== 0) refused(log.slice(firstLine));
     else if (!headless) fetchFiner();
+  }
+
+  // The game's own words on why it did not start, without its name before each line, and the way
+  // to the game without this address's command line.
+  function refused(lines) {
+    running = false;
+    window.gobbloxExit = 2;
+    soundNote();
+    canvas.classList.add('hidden');
+    $('tools').classList.add('hidden');
+    var said = lines.map(function (line) { return line.replace(/^gobblox: /, ''); }).join('\n');
+    problem('The game could not start with this address: ' + (said || 'it gave no reason') + '.');
+    $('menu').classList.remove('hidden');
   }
 
   // The finer sheets come after the start: once their files are in /data, the game cuts the
@@ -195,6 +227,7 @@
     if (status !== 0) {  // the game's own error, as its last line says
       problem('The game stopped: ' + (log.length ? log[log.length - 1] : 'status ' + status));
       $('retry').classList.remove('hidden');
+      $('menu').classList.remove('hidden');
       return;
     }
     ['fullscreen', 'screenshot', 'quit'].forEach(function (id) { $(id).classList.add('hidden'); });
@@ -271,6 +304,7 @@
     $('help-box').classList.add('hidden');
   };
   $('again').onclick = $('retry').onclick = function () { location.reload(); };
+  $('menu').onclick = function () { location.href = location.pathname; };
   // Keys go on reaching the game, not the button last clicked (Space or Enter would press it).
   $('tools').addEventListener('click', function () { canvas.focus(); });
   canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });

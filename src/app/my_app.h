@@ -21,6 +21,7 @@
 #include "platform/app.h"
 #include "platform/platform.h"
 #include "practice/practice.h"
+#include "rules/move_words.h"
 #include "save/option_slots.h"
 
 // --- Application core: screen flow, draw list, virtual screen ---
@@ -272,9 +273,7 @@ class MyApp : public App {
   bool sweepAll = true;
   bool roomFramed = false;
 
-  struct PlayerKeys {
-    bool up, left, right, down, a, b;
-  };
+  using PlayerKeys = rules::Keys;
   struct SweepArea {
     int x0, x1, y0, y1;
   };
@@ -308,7 +307,6 @@ class MyApp : public App {
   void DemoLine();
   bool PlayerReady() const;    // the player stands on something and can act
   bool BlocksResting() const;  // no block of the room slides, falls, pops or is held
-  static PlayerKeys PartKeys(std::string_view part);  // "AL": A and Left
   int GameOver();
   // Ordinal text ("1st!" ... "10th", or "") of the rank of levelReached among the selected pack's
   // best results; the rank itself (1 to 10, or 0) goes to `rank`.

@@ -9,9 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/room_geometry.h"
+
 namespace room {
 
-constexpr int kCols = 25, kRows = 18, kCells = kCols * kRows;
+constexpr int kCols = rules::kRoomCols, kRows = rules::kRoomRows, kCells = rules::kRoomCells;
 constexpr std::string_view kCodePrefix = "GBX1:";
 // Far above any real room text (a code is at most about 900 characters).
 constexpr size_t kMaxText = 4096;

@@ -9,6 +9,8 @@
 #include "levels/cell_queries.h"
 #include "levels/level_map.h"
 #include "levels/player_record.h"
+#include "rules/room_geometry.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -17,15 +19,13 @@ using namespace Cell;
 constexpr MyApp::SweepArea kWholeMap{0, kCells - 1, 0, kCells - 1};
 constexpr MyApp::SweepArea kRoomArea{kLevelLeft, kLevelRight, kLevelTop, kLevelBottom};
 
-constexpr float kEaseSnap = 1e-4f;
-
 constexpr float Label(int x, int y) { return static_cast<float>(y * 100 + x); }
 
 // World pixel of a cell edge, floored; a cell at rest is on a whole pixel already, which spares
 // the floor for nearly every cell.
 float CellPixel(int i, float slide) {
-  if (slide == 0.0f) return static_cast<float>(i * 32);
-  return std::floor((static_cast<float>(i) + slide) * 32.0f);
+  if (slide == 0.0f) return static_cast<float>(i * rules::kCellPixels);
+  return std::floor((static_cast<float>(i) + slide) * rules::kCellSize);
 }
 
 bool Interior(int x, int y) { return x >= 1 && x <= 64 && y >= 1 && y <= 64; }
@@ -72,7 +72,7 @@ void MyApp::SweepFallAndDraw(const SweepArea& a) {
   const float mx = static_cast<float>(mouseX), my = static_cast<float>(mouseY);
   // Nothing in the sweep moves the camera or the screen.
   const float camX = cameraX, camY = cameraY;
-  const float right = jscrw + 64.0f, bottom = jscrh + 64.0f;
+  const float right = jscrw + rules::kDrawMargin, bottom = jscrh + rules::kDrawMargin;
   for (int x = a.x0; x <= a.x1; ++x) {
     for (int y = a.y0; y <= a.y1; ++y) {
       float* c = levelMap + Index(x, y);
@@ -80,7 +80,7 @@ void MyApp::SweepFallAndDraw(const SweepArea& a) {
 
       const float g = c[groupLabel];
       if (g > 0.0f && g < static_cast<float>(kNoGroup) && c[popTimer] == 0.0f && c[tile] > 0.0f &&
-          groupCount[static_cast<int>(g)] >= 3) {
+          groupCount[static_cast<int>(g)] >= rules::kPopGroup) {
         c[popTimer] = 1.0f;
         popPending = 1;
         player[PlayerSlot::starDrift] += 3.0f;
@@ -98,10 +98,8 @@ void MyApp::SweepFallAndDraw(const SweepArea& a) {
 
       if (c[holdTimer] > 0.0f) c[holdTimer] -= 1.0f;
       if (c[slideY] < 0.0f && c[holdTimer] < 1.0f) {
-        c[slideY] += 0.2f;
-        // 0.2 has no exact binary form: five steps from -1 end a hair below 0 (-3e-8), which
-        // must count as arrived, or a fall would take five frames a cell instead of four.
-        if (c[slideY] > -kEaseSnap) c[slideY] = 0.0f;
+        c[slideY] += rules::kBlockFallStep;
+        if (c[slideY] > -rules::kEaseSnap) c[slideY] = 0.0f;
       }
 
       // Fall: the block moves down a whole cell and eases in from one cell above; it is visited
@@ -131,8 +129,9 @@ void MyApp::SweepFallAndDraw(const SweepArea& a) {
                       8.0f * r5 - 4.0f, 3.0f + 5.0f * r6);
       }
 
-      if (sx > -64.0f && sy > -64.0f && sx < right && sy < bottom) {
-        drawAlpha = c[popTimer] > 0.0f ? (30.0f - c[popTimer]) / 30.0f : 1.0f;
+      if (sx > -rules::kDrawMargin && sy > -rules::kDrawMargin && sx < right && sy < bottom) {
+        drawAlpha =
+            c[popTimer] > 0.0f ? (rules::kPopLength - c[popTimer]) / rules::kPopLength : 1.0f;
         const float t = c[tile];
         if (t > 0.0f && !IsEnclosedWall(t)) DrawImg(Image::Gfx, sx, sy, t);
         if (IsEdibleTile(t)) {
@@ -149,7 +148,7 @@ void MyApp::SweepFallAndDraw(const SweepArea& a) {
         }
       }
 
-      if (c[popTimer] > 29.0f)
+      if (c[popTimer] > rules::kPopLast)
         for (int s = 0; s < kSize; ++s) c[s] = 0.0f;
     }
   }

@@ -4,6 +4,7 @@
 #include "game/pointer_codes.h"
 #include "levels/level_table.h"
 #include "levels/player_record.h"
+#include "rules/room_geometry.h"
 
 int MyApp::LoadGame() {
   pauseOpen = 0;
@@ -42,8 +43,8 @@ void MyApp::RoomFrame() {
   DoStars(dx, dy + player[starDrift]);
   if (player[starDrift] > 0.2f) player[starDrift] -= 0.025f;
   if (player[starDrift] < 0.2f) player[starDrift] = 0.2f;
-  cameraTargetX = (player[x] + player[offsetX]) * 32.0f - jscrw * 0.5f;
-  cameraTargetY = (player[y] + player[offsetY]) * 32.0f - jscrh * 0.5f;
+  cameraTargetX = (player[x] + player[offsetX]) * rules::kCellSize - jscrw * 0.5f;
+  cameraTargetY = (player[y] + player[offsetY]) * rules::kCellSize - jscrh * 0.5f;
 
   popPending = 0;
   eatRequest = PointerOn::Nothing;

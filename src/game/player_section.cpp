@@ -6,6 +6,7 @@
 #include "assets/image_frames.h"
 #include "game/pointer_codes.h"
 #include "levels/player_record.h"
+#include "rules/room_geometry.h"
 
 void MyApp::PlayerSection() {
   using namespace PlayerSlot;
@@ -13,8 +14,8 @@ void MyApp::PlayerSection() {
   // Counted before the actions run: a block spat out this frame was not in the sweep's count yet.
   if (pl[held] > 0.0f) blockCount += 1;
 
-  const float sx = pl[offsetX] * 32.0f + (pl[x] * 32.0f - cameraX);
-  const float sy = (pl[y] * 32.0f - 8.0f - cameraY) + pl[offsetY] * 32.0f;
+  const float sx = pl[offsetX] * rules::kCellSize + (pl[x] * rules::kCellSize - cameraX);
+  const float sy = (pl[y] * rules::kCellSize - 8.0f - cameraY) + pl[offsetY] * rules::kCellSize;
   const float mx = static_cast<float>(mouseX), my = static_cast<float>(mouseY);
 
   pointerCommand = PointerCommand::None;

@@ -66,7 +66,7 @@ void MyApp::DemoStep() {
   for (;;) {
     switch (demoSteps.Next(*this)) {
       case MoveSteps::Step::kPress:
-        demoKeys = PartKeys(demoSteps.part());
+        demoKeys = rules::KeysOfPart(demoSteps.part());
         return;
       case MoveSteps::Step::kRun:
         return;

@@ -3,6 +3,9 @@
 #include "app/my_app.h"
 #include "levels/level_map.h"
 #include "levels/player_record.h"
+#include "rules/move_words.h"
+#include "rules/room_geometry.h"
+#include "rules/rule_numbers.h"
 
 bool MyApp::PlayerReady() const {
   using namespace PlayerSlot;
@@ -11,26 +14,14 @@ bool MyApp::PlayerReady() const {
 }
 
 bool MyApp::BlocksResting() const {
-  for (int y = Cell::kLevelTop; y <= Cell::kLevelBottom; ++y)
-    for (int x = Cell::kLevelLeft; x <= Cell::kLevelRight; ++x) {
+  for (int y = rules::kRoomTop; y <= rules::kRoomBottom; ++y)
+    for (int x = rules::kRoomLeft; x <= rules::kRoomRight; ++x) {
       const float* c = levelMap + Cell::Index(x, y);
       if (c[Cell::slideX] != 0.0f || c[Cell::slideY] != 0.0f || c[Cell::popTimer] != 0.0f ||
           c[Cell::holdTimer] != 0.0f)
         return false;
     }
   return true;
-}
-
-MyApp::PlayerKeys MyApp::PartKeys(std::string_view part) {
-  PlayerKeys k{};
-  for (char c : part) {
-    if (c == 'L') k.left = true;
-    if (c == 'R') k.right = true;
-    if (c == 'D') k.down = true;
-    if (c == 'A') k.a = true;
-    if (c == 'J') k.b = true;
-  }
-  return k;
 }
 
 void MoveSteps::Begin(std::string_view move, int cap) {
@@ -47,10 +38,7 @@ void MoveSteps::BeginWait(int cap) {
 }
 
 MoveSteps::Step MoveSteps::Press() {
-  const size_t plus = rest_.find('+');
-  part_ = rest_.substr(0, plus);
-  more_ = plus != std::string_view::npos;
-  rest_ = more_ ? rest_.substr(plus + 1) : std::string_view{};
+  part_ = rules::TakePart(rest_, more_);
   phase_ = more_ ? Phase::kWait : Phase::kRest;
   still_ = frames_ = 0;
   return Step::kPress;
@@ -68,7 +56,7 @@ MoveSteps::Step MoveSteps::Next(const MyApp& app) {
     case Phase::kRest: {
       if (frames_ >= cap_) return Step::kCapHit;
       const bool resting = app.PlayerReady() && app.BlocksResting();
-      if (resting && ++still_ >= kRestFrames) return Step::kDone;
+      if (resting && ++still_ >= rules::kRestUpdates) return Step::kDone;
       if (!resting) still_ = 0;
       ++frames_;
       return Step::kRun;

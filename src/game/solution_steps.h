@@ -7,12 +7,14 @@
 
 #include <string_view>
 
+#include "rules/rule_numbers.h"
+
 class MyApp;
 
 class MoveSteps {
  public:
-  static constexpr int kRestFrames = 3;
-  static constexpr int kCap = 600;  // frames a phase may take before the move is given up
+  static constexpr int kCap =
+      rules::kMoveCap;  // frames a phase may take before the move is given up
 
   enum class Step {
     kPress,   // hold the keys of part() for the coming frame

@@ -2,6 +2,8 @@
 // y * 1000 + x * 10.
 #pragma once
 
+#include "rules/room_geometry.h"
+
 namespace Cell {
 constexpr int tile = 0;
 constexpr int slideX = 3;
@@ -12,15 +14,15 @@ constexpr int groupLabel = 8;
 constexpr int workLabel = 9;
 constexpr int kSize = 10;
 constexpr int kRowStride = 1000;
-constexpr int kCells = 66;
+constexpr int kCells = rules::kMapCells;
 
 constexpr int Index(int x, int y) { return y * kRowStride + x * kSize; }
 
-// A room's 25 x 18 grid sits with its top-left character on cell (20, 20).
-constexpr int kLevelLeft = 20;
-constexpr int kLevelTop = 20;
-constexpr int kLevelRight = 44;   // last column
-constexpr int kLevelBottom = 37;  // last row
+// A room's grid on the map (rules/room_geometry.h).
+constexpr int kLevelLeft = rules::kRoomLeft;
+constexpr int kLevelTop = rules::kRoomTop;
+constexpr int kLevelRight = rules::kRoomRight;
+constexpr int kLevelBottom = rules::kRoomBottom;
 
 // Label of cells that take part in no group (moving, or nothing below).
 constexpr int kNoGroup = 99999;

@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "rules/room_geometry.h"
+
 constexpr int kPacks = 9;
 constexpr int kLevelsPerPack = 5;
-constexpr int kLevelCols = 25;
-constexpr int kLevelRows = 18;
+constexpr int kLevelCols = rules::kRoomCols;
+constexpr int kLevelRows = rules::kRoomRows;
 
 // Decodes runs of (count letter, tile character); characters outside 'A'..'z' in a count position
 // are skipped.

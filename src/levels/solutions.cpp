@@ -4,16 +4,9 @@
 
 #include "levels/level_table.h"
 #include "platform/shared/text_lines.h"
+#include "rules/move_words.h"
 
 namespace {
-
-constexpr std::string_view kParts[] = {"L", "R", "J", "AL", "AR", "AD"};
-
-bool IsPart(std::string_view part) {
-  for (std::string_view p : kParts)
-    if (part == p) return true;
-  return false;
-}
 
 // A whole number of one or two digits, as room numbers are written.
 bool SmallNumber(const std::string& word, int& out) {
@@ -40,15 +33,6 @@ std::string_view NextWord(std::string_view& rest) {
 }
 
 }  // namespace
-
-bool IsSolutionMove(std::string_view move) {
-  for (;;) {
-    const size_t plus = move.find('+');
-    if (!IsPart(move.substr(0, plus))) return false;
-    if (plus == std::string_view::npos) return true;
-    move.remove_prefix(plus + 1);
-  }
-}
 
 std::vector<std::string> MoveWords(std::string_view line) {
   std::vector<std::string> words;
@@ -108,7 +92,7 @@ void SolutionTable::Read(std::string_view text, const std::string& name, std::st
     }
     bool good = true;
     for (size_t i = 2; i < w.size() && good; ++i) {
-      if (!IsSolutionMove(w[i])) {
+      if (!rules::IsMove(w[i])) {
         fail("'" + w[i] + "' is not a move (L R J AL AR AD, or X+Y)");
         good = false;
       }

@@ -7,9 +7,7 @@
 #include <string_view>
 #include <vector>
 
-// The moves a solution is written in: walk or turn, jump, eat or spit with a direction. A move
-// "X+Y" presses Y on the first frame the player can act after X.
-bool IsSolutionMove(std::string_view move);
+// A solution's moves are written in the move words of rules/move_words.h (rules::IsMove).
 
 // The whitespace-separated words of a line of moves.
 std::vector<std::string> MoveWords(std::string_view line);

@@ -9,6 +9,9 @@
 #include "app/my_app.h"
 #include "levels/player_record.h"
 #include "practice/time_text.h"
+#include "rules/move_words.h"
+#include "rules/room_geometry.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -21,11 +24,9 @@ struct PartPicture {
 };
 
 PartPicture Picture(std::string_view part, int facing, bool holding) {
-  const bool a = part.find('A') != std::string_view::npos;
-  const int side = part.find('L') != std::string_view::npos   ? -1
-                   : part.find('R') != std::string_view::npos ? 1
-                                                              : 0;
-  const bool down = part.find('D') != std::string_view::npos;
+  const rules::Keys k = rules::KeysOfPart(part);
+  const bool a = k.a, down = k.down;
+  const int side = k.left ? -1 : k.right ? 1 : 0;
   if (a && down)
     return {holding ? "spit the block down and pop up onto it" : "eat the block below", 0, 1};
   if (a && side != 0) {
@@ -48,19 +49,15 @@ std::string MyApp::PracticeHintText(std::string_view move, PracticeHintCell* cel
   const practice::Entry& now = practice.history.Current();
   const solver::Position& at = now.snap.position;
   std::string text;
-  size_t start = 0;
   bool first = true;
-  while (start <= move.size()) {
-    size_t plus = move.find('+', start);
-    if (plus == std::string_view::npos) plus = move.size();
-    const PartPicture pic = Picture(move.substr(start, plus - start), at.facing, at.held != 0);
+  for (bool more = true; more;) {
+    const PartPicture pic = Picture(rules::TakePart(move, more), at.facing, at.held != 0);
     if (first && cell != nullptr) {
       cell->x = at.x + pic.dx;
       cell->y = at.y + pic.dy;
     }
     text += first ? pic.words : ", then " + pic.words;
     first = false;
-    start = plus + 1;
   }
   return text;
 }
@@ -114,7 +111,7 @@ void MyApp::PracticeHint() {
       if (move[0] != 'A') {
         const solver::Position& at = h.Current().snap.position;
         s.hintModel.Load(at.tiles.data(), at.x, at.y, at.facing, at.held);
-        s.hintModel.Play(move, 600);
+        s.hintModel.Play(move, rules::kMoveCap);
         cell = {s.hintModel.Px(), s.hintModel.Py()};
       }
       s.hintCellX = cell.x;
@@ -125,10 +122,10 @@ void MyApp::PracticeHint() {
     // The cell framed, with a bobbing arrow over it and a trail of dots from the creature; dark
     // edges keep them clear on any block or wall.
     const float bob = 3.0f * std::sin(static_cast<float>(s.frames) * 0.15f);
-    const float cx = static_cast<float>(s.hintCellX * 32) - cameraX;
-    const float cy = static_cast<float>(s.hintCellY * 32) - cameraY;
-    const float px = player[PlayerSlot::x] * 32.0f - cameraX;
-    const float py = player[PlayerSlot::y] * 32.0f - cameraY;
+    const float cx = static_cast<float>(s.hintCellX * rules::kCellPixels) - cameraX;
+    const float cy = static_cast<float>(s.hintCellY * rules::kCellPixels) - cameraY;
+    const float px = player[PlayerSlot::x] * rules::kCellSize - cameraX;
+    const float py = player[PlayerSlot::y] * rules::kCellSize - cameraY;
     for (int pass = 0; pass < 2; ++pass) {
       const float e = pass == 0 ? 2.0f : 0.0f;  // the dark edge, then the yellow over it
       if (pass == 0) {

@@ -3,7 +3,6 @@
 #include "levels/level_table.h"
 #include "practice/practice.h"
 
-static_assert(RoomGrid::kCols == kLevelCols && RoomGrid::kRows == kLevelRows);
 static_assert(PracticeState::kRoomPacks == kPacks &&
               PracticeState::kRoomsPerPack == kLevelsPerPack);
 

@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "rules/room_geometry.h"
+
 struct RoomGrid {
-  static constexpr int kCols = 25, kRows = 18;  // the level table's grid (checked beside OfTable)
-  static constexpr int kCells = kCols * kRows;
+  static constexpr int kCols = rules::kRoomCols, kRows = rules::kRoomRows;
+  static constexpr int kCells = rules::kRoomCells;
   std::array<char, kCells> cells{};
 
   // A text shorter than the grid leaves wall where it ends.

@@ -3,29 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/my_app.h"
+#include "levels/level_map.h"
 #include "levels/player_record.h"
+#include "rules/move_words.h"
+#include "rules/room_geometry.h"
+#include "rules/rule_numbers.h"
 
 namespace solver {
 
 namespace {
 
-constexpr int kFirstX = 20, kLastX = 44, kFirstY = 20, kLastY = 37;
+constexpr int kFirstX = rules::kRoomLeft, kLastX = rules::kRoomRight;
+constexpr int kFirstY = rules::kRoomTop, kLastY = rules::kRoomBottom;
 constexpr int kNoGroup = kModelCells + 1;
-constexpr float kEaseSnap = 1e-4f;
 
-bool IsBlock(float t) { return t > 29.0f && t < 50.0f; }
 bool IsWall(float t) { return t >= 5.0f && t <= 18.0f; }
 bool Busy(const ModelCell& c) { return c.slideX != 0.0f || c.slideY != 0.0f || c.popTimer != 0.0f; }
 int LabelOf(int x, int y) { return ModelIndex(x, y) + 1; }
 
 }  // namespace
-
-Keys KeysOf(const std::string& part) {
-  const MyApp::PlayerKeys k =
-      MyApp::PartKeys(part);  // the letters as the game's demonstration reads them
-  return {k.left, k.right, k.down, k.a, k.b};
-}
 
 void RoomModel::Load(const uint8_t* tiles, int x, int y, int facing, int held) {
   for (int i = 0; i < kModelCells; ++i) {
@@ -60,7 +56,7 @@ int RoomModel::At(int x, int y) const {
 bool RoomModel::Edible(int x, int y) const {
   if (!InRoom(x, y)) return false;
   const ModelCell& c = C(x, y);
-  return !Busy(c) && c.tile > 29.0f && c.tile < 40.0f;
+  return !Busy(c) && Cell::IsEdibleTile(c.tile);
 }
 
 bool RoomModel::Loose(const ModelCell& c, int x, int y) const {
@@ -90,11 +86,12 @@ int RoomModel::Sweeps() {
     ModelCell& c = C(x, y);
     c.workLabel = LabelOf(x, y);
     const int g = c.groupLabel;
-    if (g > 0 && g < kNoGroup && c.popTimer == 0.0f && c.tile > 0.0f && groupCount_[g] >= 3) {
+    if (g > 0 && g < kNoGroup && c.popTimer == 0.0f && c.tile > 0.0f &&
+        groupCount_[g] >= rules::kPopGroup) {
       c.popTimer = 1.0f;
       moved = true;
     }
-    if (IsBlock(c.tile)) {
+    if (Cell::IsBlockTile(c.tile)) {
       ++blocks;
       if (c.popTimer == 0.0f) {
         const int colour = static_cast<int>(c.tile) % 10;
@@ -105,15 +102,15 @@ int RoomModel::Sweeps() {
     if (Loose(c, x, y)) c.workLabel = kNoGroup;
     if (c.holdTimer > 0.0f) c.holdTimer -= 1.0f;
     if (c.slideY < 0.0f && c.holdTimer < 1.0f) {
-      c.slideY += 0.2f;
-      if (c.slideY > -kEaseSnap) {
+      c.slideY += rules::kBlockFallStep;
+      if (c.slideY > -rules::kEaseSnap) {
         c.slideY = 0.0f;
         moved = true;
       }
     }
     if (c.holdTimer < 1.0f) {
       const int at = At(x, y);
-      if (at >= 30 && at <= 39 && Empty(x, y + 1)) {
+      if (Cell::IsEdibleTile(static_cast<float>(at)) && Empty(x, y + 1)) {
         moved = true;
         C(x, y + 1) = c;
         c = ModelCell{};
@@ -121,7 +118,7 @@ int RoomModel::Sweeps() {
       }
     }
     if (c.popTimer > 0.0f) c.popTimer += 1.0f;
-    if (c.popTimer > 29.0f) {
+    if (c.popTimer > rules::kPopLast) {
       c = ModelCell{};
       moved = true;
     }
@@ -132,7 +129,7 @@ int RoomModel::Sweeps() {
     ModelCell& c = C(x, y);
     groupCount_[LabelOf(x, y)] = 0;
     c.groupLabel = 0;
-    if (IsBlock(c.tile)) {
+    if (Cell::IsBlockTile(c.tile)) {
       const int colour = static_cast<int>(c.tile) % 10;
       TakeLabel(c, x + 1, y, colour);
       TakeLabel(c, x, y + 1, colour);
@@ -142,7 +139,7 @@ int RoomModel::Sweeps() {
   for (int k = 0; k < open_; ++k) {
     const int x = spots_[k].x, y = spots_[k].y;
     ModelCell& c = C(x, y);
-    if (IsBlock(c.tile)) {
+    if (Cell::IsBlockTile(c.tile)) {
       const int colour = static_cast<int>(c.tile) % 10;
       TakeLabel(c, x - 1, y, colour);
       TakeLabel(c, x, y - 1, colour);
@@ -162,7 +159,7 @@ int RoomModel::Sweeps() {
     if (c.holdTimer > 0.0f || c.slideY < 0.0f || c.popTimer > 0.0f) busy_.push_back(i);
     // A group of three or more pops next frame.
     if (c.groupLabel > 0 && c.groupLabel < kNoGroup && c.popTimer == 0.0f && c.tile > 0.0f &&
-        groupCount_[c.groupLabel] >= 3)
+        groupCount_[c.groupLabel] >= rules::kPopGroup)
       popDue_ = true;
   }
   labelsClean_ = !moved;
@@ -179,8 +176,9 @@ bool RoomModel::Calm() const {
   for (int i : busy_) {
     const ModelCell& c = cells[i];
     const float hold = c.holdTimer > 0.0f ? c.holdTimer - 1.0f : c.holdTimer;
-    if (c.popTimer >= 29.0f) return false;
-    if (hold < 1.0f && c.slideY < 0.0f && c.slideY + 0.2f > -kEaseSnap) return false;
+    if (c.popTimer >= rules::kPopLast) return false;
+    if (hold < 1.0f && c.slideY < 0.0f && c.slideY + rules::kBlockFallStep > -rules::kEaseSnap)
+      return false;
     if (hold < 1.0f && c.holdTimer > 0.0f) return false;  // may fall now
   }
   return true;
@@ -190,7 +188,7 @@ void RoomModel::RunTimers() {
   for (int i : busy_) {
     ModelCell& c = cells[i];
     if (c.holdTimer > 0.0f) c.holdTimer -= 1.0f;
-    if (c.slideY < 0.0f && c.holdTimer < 1.0f) c.slideY += 0.2f;
+    if (c.slideY < 0.0f && c.holdTimer < 1.0f) c.slideY += rules::kBlockFallStep;
     if (c.popTimer > 0.0f) c.popTimer += 1.0f;
   }
 }
@@ -441,7 +439,7 @@ bool RoomModel::Settle(int cap) {
   int still = 0;
   for (int i = 0; i < cap; ++i) {
     const bool rest = AtRest();
-    if (rest && ++still >= 3) return true;
+    if (rest && ++still >= rules::kRestUpdates) return true;
     if (!rest) still = 0;
     Frame(Keys{});
     if (cleared) return true;
@@ -458,15 +456,14 @@ bool RoomModel::UntilReady(int cap) {
 }
 
 bool RoomModel::Play(const std::string& move, int cap) {
-  size_t from = 0;
-  for (size_t plus; (plus = move.find('+', from)) != std::string::npos; from = plus + 1) {
-    Frame(KeysOf(move.substr(from, plus - from)));
+  std::string_view rest = move;
+  for (bool more = true; more;) {
+    Frame(rules::KeysOfPart(rules::TakePart(rest, more)));
     if (cleared) return true;
+    if (!more) break;
     if (!UntilReady(cap)) return false;
     if (cleared) return true;
   }
-  Frame(KeysOf(move.substr(from)));
-  if (cleared) return true;
   return Settle(cap);
 }
 

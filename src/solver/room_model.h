@@ -9,25 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "rules/move_words.h"
+#include "rules/room_geometry.h"
+
 namespace solver {
 
 // The room with a ring of wall around it, so that every neighbour of a room cell is in the array.
-constexpr int kModelLeft = 19, kModelTop = 19;
-constexpr int kModelW = 27, kModelH = 20;
+constexpr int kModelLeft = rules::kFrameLeft, kModelTop = rules::kFrameTop;
+constexpr int kModelW = rules::kFrameCols, kModelH = rules::kFrameRows;
 constexpr int kModelCells = kModelW * kModelH;
 
 constexpr int ModelIndex(int x, int y) { return (y - kModelTop) * kModelW + (x - kModelLeft); }
 
 // The macro moves: walk or turn, jump, and eat or spit (button A with a direction).
-constexpr const char* kMoves[] = {"L", "R", "J", "AL", "AR", "AD"};
-constexpr int kMoveCount = 6;
+inline constexpr const auto& kMoves = rules::kMoveParts;
+constexpr int kMoveCount = rules::kMovePartCount;
 
-struct Keys {
-  bool left = false, right = false, down = false, a = false, b = false;
-};
-
-// Keys of a move part such as "AL" or "J".
-Keys KeysOf(const std::string& part);
+using Keys = rules::Keys;
 
 struct ModelCell {
   float tile = 0, slideX = 0, slideY = 0, popTimer = 0, holdTimer = 0;

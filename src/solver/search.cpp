@@ -5,6 +5,8 @@
 #include <functional>
 #include <queue>
 
+#include "rules/move_words.h"
+#include "rules/rule_numbers.h"
 #include "solver/plain_act.h"
 #include "solver/stand_moves.h"
 #include "solver/state_store.h"
@@ -23,8 +25,8 @@ struct Order {
 
 namespace {
 
-constexpr int kCap = 600;  // frames a move may take to settle (the game's demonstration's cap)
-constexpr const char* kActs[] = {"AL", "AR", "AD"};
+constexpr int kCap = rules::kMoveCap;  // frames a move may take to settle
+constexpr const char* const* kActs = rules::kActParts;
 constexpr int kFar = 30000;
 
 // The orders that run side by side: one takes the colours with a fixed block first and weighs
@@ -160,13 +162,13 @@ class Lane {
       return;
     }
     model_.Load(tiles_, StandX(q), StandY(q), StandFacing(q), held_);
-    model_.Frame(KeysOf(kActs[a]));
+    model_.Frame(rules::KeysOfPart(kActs[a]));
     if (!model_.cleared && !model_.UntilReady(kCap)) return;
     if (model_.cleared) return Found(q, a, 0);
     if (quick_ && !model_.BlocksResting())
       for (int b = 0; b < kMoveCount; ++b) {
         quickModel_ = model_;
-        quickModel_.Frame(KeysOf(kMoves[b]));
+        quickModel_.Frame(rules::KeysOfPart(kMoves[b]));
         if (!quickModel_.cleared && !quickModel_.Settle(kCap)) continue;
         if (quickModel_.cleared) return Found(q, a, b + 1);
         ModelChild(quickModel_, q, a, b + 1);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "rules/move_words.h"
 #include "solver/room_model.h"
 
 namespace solver {
@@ -16,7 +17,7 @@ inline int StandY(int id) { return id / 2 / kModelW + kModelTop; }
 inline int StandFacing(int id) { return id % 2 ? 1 : -1; }
 constexpr int kStands = kModelCells * 2;
 
-constexpr const char* kWalkMoves[] = {"L", "R", "J"};
+constexpr const char* const* kWalkMoves = rules::kWalkParts;
 
 // The stand a walking move leads to (the same stand when it does nothing). tiles by model index.
 int WalkStep(const uint8_t* tiles, bool holding, int from, int move);

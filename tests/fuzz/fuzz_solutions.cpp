@@ -6,6 +6,7 @@
 #include "fuzz_input.h"
 #include "levels/level_table.h"
 #include "levels/solutions.h"
+#include "rules/move_words.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SolutionTable table;
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(r.pack >= 1 && r.pack <= kPacks && r.level >= 1 && r.level <= kLevelsPerPack);
     FUZZ_CHECK(rooms.insert({r.pack, r.level}).second);
     FUZZ_CHECK(!r.moves.empty());
-    for (const std::string& m : r.moves) FUZZ_CHECK(IsSolutionMove(m));
+    for (const std::string& m : r.moves) FUZZ_CHECK(rules::IsMove(m));
     FUZZ_CHECK(table.Find(r.pack, r.level) == &r);
   }
   return 0;

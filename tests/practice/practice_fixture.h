@@ -62,7 +62,7 @@ class PracticeTest : public PlayTest {
       const MoveSteps::Step s = steps.Next(*app);
       if (s == MoveSteps::Step::kDone || s == MoveSteps::Step::kCapHit) break;
       const MyApp::PlayerKeys k =
-          s == MoveSteps::Step::kPress ? MyApp::PartKeys(steps.part()) : MyApp::PlayerKeys{};
+          s == MoveSteps::Step::kPress ? rules::KeysOfPart(steps.part()) : MyApp::PlayerKeys{};
       auto hold = [this](bool on, int key) {
         if (on)
           fake.Press(key);

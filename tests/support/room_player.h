@@ -19,6 +19,7 @@
 #include "levels/player_record.h"
 #include "levels/solutions.h"
 #include "platform/platform.h"
+#include "rules/move_words.h"
 #include "solver/position.h"
 #include "solver/room_model.h"
 #include "solver/stand_moves.h"
@@ -32,11 +33,25 @@ constexpr int kButtonB = Key::LetterA + ('X' - 'A');
 inline std::vector<std::pair<int, const char*>> MoveKeys(const std::string& move) {
   std::vector<std::pair<int, const char*>> keys;
   for (char c : move) {
-    if (c == 'L') keys.push_back({Key::Left, "Left"});
-    if (c == 'R') keys.push_back({Key::Right, "Right"});
-    if (c == 'D') keys.push_back({Key::Down, "Down"});
-    if (c == 'A') keys.push_back({kButtonA, "Z"});
-    if (c == 'J') keys.push_back({kButtonB, "X"});
+    switch (rules::KeyOfLetter(c)) {
+      case rules::PartKey::kLeft:
+        keys.push_back({Key::Left, "Left"});
+        break;
+      case rules::PartKey::kRight:
+        keys.push_back({Key::Right, "Right"});
+        break;
+      case rules::PartKey::kDown:
+        keys.push_back({Key::Down, "Down"});
+        break;
+      case rules::PartKey::kA:
+        keys.push_back({kButtonA, "Z"});
+        break;
+      case rules::PartKey::kB:
+        keys.push_back({kButtonB, "X"});
+        break;
+      case rules::PartKey::kNone:
+        break;
+    }
   }
   return keys;
 }
@@ -62,7 +77,7 @@ inline bool RandomMove(const solver::Position& p, std::mt19937& rng,
   const auto [to, a] = options[rng() % options.size()];
   moves.clear();
   for (int mv : reach.PathTo(to)) moves.push_back(kWalkMoves[mv]);
-  moves.push_back(a == 0 ? "AL" : a == 1 ? "AR" : "AD");
+  moves.push_back(rules::kActParts[a]);
   return true;
 }
 

@@ -52,13 +52,15 @@ function findChromium() {
 }
 
 // A fresh profile every time; `profile` names one to keep across launches (a reload test);
-// `extra` adds chromium switches.
+// `extra` adds chromium switches. The autoplay switch lets Web Audio start with no gesture at all;
+// an --autoplay-policy in `extra` stands instead of it (a browser's own, to test the first tap).
 async function launch(profile, extra = []) {
   const userDataDir = profile || fs.mkdtempSync(path.join(os.tmpdir(), 'gobblox-chromium-'));
+  const autoplay = extra.some((a) => a.startsWith('--autoplay-policy=')) ? []
+    : ['--autoplay-policy=user-gesture-required'];
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--autoplay-policy=user-gesture-required', `--user-data-dir=${userDataDir}`,
-    '--window-size=800,600', ...extra];
+    ...autoplay, `--user-data-dir=${userDataDir}`, '--window-size=800,600', ...extra];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({
     executablePath: findChromium(), headless: true, args, ignoreDefaultArgs: true,

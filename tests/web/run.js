@@ -11,6 +11,8 @@
 //   node run.js ... finer     the -hd sheets arrive after the start and the game takes them up
 //   node run.js ... notices   without WebGL the page says so and plays; without WebAssembly it
 //       says so
+//   node run.js ... sound     a phone page, touch only: sound starts with the first tap
+//   node run.js ... addresses a refused address is said on the page, with the way to the menu
 // Exits 77 (skipped) with the reason when the browser build or chromium is not there.
 'use strict';
 const fs = require('fs');
@@ -157,6 +159,8 @@ async function main() {
   else if (kind === 'finer') await require('./session.js').finerArtCase({ serve, launch, openPage, check, opts });
   else if (kind === 'notices') await require('./session.js').noticesCase({ serve, launch, openPage, check, opts });
   else if (kind === 'record') await require('./session.js').recordCase({ serve, launch, openPage, check, opts, readPageFiles, tempDir, query });
+  else if (kind === 'sound') await require('./phone.js').soundCase({ serve, launch, check, opts });
+  else if (kind === 'addresses') await require('./phone.js').addressCase({ serve, launch, check, opts });
   else throw new Error(`unknown case ${kind}`);
   if (failures.length) {
     failures.forEach((f) => console.log(`FAILED: ${f}`));

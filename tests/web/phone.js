@@ -1,0 +1,149 @@
+// The page on a phone: touch only, at a phone's size and pixel ratio. Sound from the first tap,
+// and what the page shows when an address asks for something the game cannot do.
+'use strict';
+const path = require('path');
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Upright and on its side, at a phone's pixel ratio, with a touch screen and no mouse.
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const PHONE_SIDEWAYS = { ...PHONE, width: 844, height: 390, isLandscape: true };
+
+// Reads the page without lending it a gesture: puppeteer's evaluate counts as the player's own
+// action (sticky activation, which lets sound start), a CDP evaluate asked not to does not.
+async function quietly(page, expression) {
+  if (!page.quiet) page.quiet = await page.createCDPSession();
+  const { result, exceptionDetails } = await page.quiet.send('Runtime.evaluate',
+    { expression, returnByValue: true, userGesture: false, awaitPromise: true });
+  if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.text}`);
+  return result.value;
+}
+
+function parseDump(text) {
+  const out = {};
+  for (const line of (text || '').split('\n')) {
+    const at = line.indexOf('=');
+    if (at > 0) out[line.slice(0, at)] = line.slice(at + 1);
+  }
+  return out;
+}
+
+// The page's latest dump (probeScript's file) once `test` holds for it, read quietly.
+async function waitQuietly(page, file, test, what, seconds = 60) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const dump = parseDump(await quietly(page, `(() => { try { return Module.FS.readFile(` +
+      `${JSON.stringify(file)}, { encoding: 'utf8' }); } catch (e) { return null; } })()`));
+    if (test(dump)) return dump;
+    if (Date.now() > end) throw new Error(`no ${what} within ${seconds} s (screenMode=` +
+      `${dump.screenMode} loadStep=${dump.loadStep})`);
+    await sleep(100);
+  }
+}
+
+function probeScript(file) {
+  let text = '';
+  for (let t = 10; t <= 3600; t += 10) text += `${t} dump ${file}\n`;
+  return text;
+}
+
+// A phone page: the device set before the page loads, the probe's files put in.
+async function openPhone(browser, site, query, device, files = {}) {
+  const page = await browser.newPage();
+  page.problems = [];
+  page.on('pageerror', (e) => page.problems.push(`page error: ${e.message}`));
+  page.on('console', (m) => {
+    if (m.type() === 'error') page.problems.push(`console error: ${m.text()}`);
+  });
+  await page.emulate({ viewport: device, userAgent: await browser.userAgent() });
+  await page.evaluateOnNewDocument((f) => { window.gobbloxFiles = f; }, files);
+  await page.goto(site + 'index.html' + (query ? '?' + query : ''), { waitUntil: 'load' });
+  return page;
+}
+
+const visible = (id) => `!document.getElementById(${JSON.stringify(id)}).classList.contains('hidden')`;
+
+// Sound from the first tap: before it, the page is silent and says so; a tap (touch only, no
+// key, no mouse, no gesture lent by the test) starts the sound and the note goes.
+async function soundCase({ serve, launch, check, opts }) {
+  const site = await serve(opts.web);
+  // Chrome's own policy, as a player's browser has it: Web Audio waits for the player's gesture.
+  const browser = await launch(null, ['--autoplay-policy=document-user-activation-required']);
+  try {
+    for (const device of [PHONE, PHONE_SIDEWAYS]) {
+      const shape = `${device.width} x ${device.height}`;
+      const page = await openPhone(browser, site.url, '--script&/run/probe.txt', device,
+        { '/run/probe.txt': probeScript('/run/now.txt') });
+      await waitQuietly(page, '/run/now.txt', (d) => d.loadStep === '0' &&
+        d.screenMode === '1', `main menu at ${shape}`);
+      await sleep(1000);
+      check(await quietly(page, 'window.gobbloxSound') !== 'running',
+        `${shape}: no sound before the first tap (${await quietly(page, 'window.gobbloxSound')})`);
+      check(await quietly(page, visible('sound-note')), `${shape}: the page says sound waits for a tap`);
+      check(!await quietly(page, 'navigator.userActivation.hasBeenActive'),
+        `${shape}: the test lent the page no gesture`);
+      // A tap on an empty part of the menu's backdrop: the top edge, in the middle.
+      await page.touchscreen.tap(device.width / 2, 3);
+      let state = '';
+      for (let i = 0; i < 40 && state !== 'running'; ++i) {
+        await sleep(100);
+        state = await quietly(page, 'window.gobbloxSound');
+      }
+      check(state === 'running', `${shape}: sound plays after the first tap (${state})`);
+      await sleep(400);
+      check(!await quietly(page, visible('sound-note')), `${shape}: the note goes once sound plays`);
+      page.problems.forEach((p) => check(false, `${shape}: ${p}`));
+      await page.close();
+    }
+    console.log('a tap starts the sound upright and on its side; the note goes');
+  } finally {
+    await browser.close();
+    site.close();
+  }
+}
+
+// Addresses the game refuses: the page shows the game's own words and a way to the main menu,
+// which starts the game without that command line.
+const BAD_ADDRESSES = [
+  ['a damaged share code', '--room=GBX1%3Azz%3A00000000', /--room: the code is damaged/],
+  ['a code cut short', '--editor=GBX1%3Azz%3A1', /--editor: the code is cut short/],
+  ['a pack that is not there', '--warp=99', /--warp: pack '99' is not 1 to 9/],
+  ['a room that is not there', '--warp=3&9', /--warp: level '9' is not 1 to 5/],
+  ['an unknown option', '--nonsense', /unknown argument '--nonsense'/],
+  ['a missing pack file', '--pack=/nope.pack', /--pack: cannot read '\/nope.pack'/],
+  ['a missing script', '--script=/nope.txt', /cannot read the script '\/nope.txt'/],
+];
+
+async function addressCase({ serve, launch, check, opts }) {
+  const site = await serve(opts.web);
+  const browser = await launch();
+  try {
+    for (const [what, query, said] of BAD_ADDRESSES) {
+      const page = await openPhone(browser, site.url, query, PHONE);
+      await page.waitForFunction(() => window.gobbloxExit !== undefined, { timeout: 60000 });
+      const text = await page.evaluate(() => document.getElementById('problem').innerText);
+      check(await page.evaluate(visible('problem')) && said.test(text),
+        `${what} (?${query}): the page says why (${JSON.stringify(text)})`);
+      check(await page.evaluate(visible('menu')), `${what}: the page offers the main menu`);
+      if (what === 'a damaged share code')
+        await page.screenshot({ path: path.join(process.env.TEST_TMPDIR || '/tmp', 'web-bad-address.png') });
+      const tapped = page.waitForNavigation({ waitUntil: 'load' });
+      await page.tap('#menu');
+      await tapped;
+      check(new URL(page.url()).search === '', `${what}: the main menu's address has no command line`);
+      await page.waitForFunction(() => window.gobbloxStarted !== undefined, { timeout: 60000 });
+      await sleep(300);
+      check(await page.evaluate(() => window.gobbloxExit === undefined && !document.getElementById(
+        'canvas').classList.contains('hidden')), `${what}: the game runs after Main menu`);
+      page.problems.forEach((p) => check(false, `${what}: ${p}`));
+      await page.close();
+    }
+    console.log(`${BAD_ADDRESSES.length} bad addresses said on the page, each with the way back`);
+  } finally {
+    await browser.close();
+    site.close();
+  }
+}
+
+module.exports = { soundCase, addressCase, quietly, openPhone, waitQuietly, probeScript,
+  PHONE, PHONE_SIDEWAYS };
