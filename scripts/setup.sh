@@ -18,7 +18,7 @@ PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libcair
 TEST_PACKAGES=()
 if [ "${1:-}" = "--test" ]; then
   TEST_PACKAGES=(xvfb xauth xdotool groff-base desktop-file-utils appstream clang-format clang-tidy
-                 lintian)
+                 lintian clang)
 fi
 
 # shellcheck source=packages.sh
@@ -62,6 +62,12 @@ else
     }
     !shown { printf "%s", held; shown = 1 }
     { print; fflush() }'
+fi
+
+# With --test: the fuzz targets, built here so that the suite's Fuzz.Targets test only runs them
+# (it skips where clang could not be installed).
+if [ ${#TEST_PACKAGES[@]} -gt 0 ] && command -v clang++ >/dev/null 2>&1; then
+  FUZZ_BUILD="$root/build/fuzz" "$root/scripts/fuzz.sh" --build-only
 fi
 
 # With --test: the browser build for the suite's web tests, unless GOBBLOX_TEST_WEB=0. Where its

@@ -3,9 +3,9 @@
 // own, apart from the saved state of the game's packs.
 #include <algorithm>
 #include <cstdio>
-#include <sstream>
 
 #include "app/my_app.h"
+#include "editor/own_results.h"
 #include "editor/room_code.h"
 #include "editor/solver_link.h"
 #include "levels/level_map.h"
@@ -24,15 +24,6 @@ std::string Hex(uint32_t v) {
   char buf[9];
   std::snprintf(buf, sizeof buf, "%08x", v);
   return buf;
-}
-
-// "KEY R1 R2 ... R10" lines; a line that is not that is left out when the file is written again.
-bool ReadResultLine(const std::string& line, std::string& key, int (&best)[10]) {
-  std::istringstream in(line);
-  if (!(in >> key) || key.size() != 8) return false;
-  for (int& b : best)
-    if (!(in >> b) || b < 0 || b > 5) return false;
-  return true;
 }
 
 std::string PackKey(const room::RoomPack& pack) {
@@ -116,11 +107,11 @@ int MyApp::CheckRoom(const std::string& text, std::string& out, std::string& not
     return 4;
   }
   if (solver::BlocksLeft(from.tiles.data(), from.held) == 0) {
-    out = "clearable in 0 moves:";
+    out = "already clear: no block is left once the room comes to rest";
     return 0;
   }
-  if (solver::LonelyColour(from)) {
-    out = "cannot be cleared: 0 positions searched";
+  if (const std::string why = solver::LonelyColourReason(from); !why.empty()) {
+    out = "cannot be cleared: " + why;
     return 3;
   }
   solver::Search search;
@@ -184,13 +175,7 @@ void MyApp::StartOwnRun(int rooms) {
   ownRooms = rooms;
   ownMoves.clear();
   std::fill(ownBest, ownBest + 10, 0);
-  if (!ownPackKey.empty()) {
-    std::istringstream in(p().LoadUserFile(kResultsFile));
-    std::string key;
-    int best[10];
-    for (std::string line; std::getline(in, line);)
-      if (ReadResultLine(line, key, best) && key == ownPackKey) std::copy(best, best + 10, ownBest);
-  }
+  if (!ownPackKey.empty()) room::ResultsOf(p().LoadUserFile(kResultsFile), ownPackKey, ownBest);
   StartPack(kOwnPack, false);
   inputMethod = InputMethod::Keyboard;
 }
@@ -204,19 +189,11 @@ int MyApp::OwnRank() {
 
 void MyApp::FileOwnResult() {
   if (ownPackKey.empty() || editorTesting != 0) return;
-  int* place = std::find_if(ownBest, ownBest + 10, [this](int b) { return b < levelReached; });
-  if (place == ownBest + 10) return;
-  std::copy_backward(place, ownBest + 9, ownBest + 10);
-  *place = levelReached;
-  std::string text, key;
-  std::istringstream in(p().LoadUserFile(kResultsFile));
-  int best[10];
-  // Every other line stays as it was, even one this program cannot read.
-  for (std::string line; std::getline(in, line);)
-    if (!ReadResultLine(line, key, best) || key != ownPackKey) text += line + "\n";
-  text += ownPackKey;
-  for (int b : ownBest) text += " " + std::to_string(b);
-  text += "\n";
+  // Filed into what the file holds now, so that another copy's results in it are kept.
+  const std::string before = p().LoadUserFile(kResultsFile);
+  const std::string text = room::FileResult(before, ownPackKey, levelReached);
+  room::ResultsOf(text, ownPackKey, ownBest);
+  if (text == before) return;
   std::string error;
   if (!p().SaveUserFile(kResultsFile, text, error))
     p().Print("gobblox: the results of " + ownPackName + " cannot be kept: " + error);
@@ -224,20 +201,16 @@ void MyApp::FileOwnResult() {
 
 void MyApp::OpenOwnPacks() {
   ownPackList.clear();
-  std::istringstream results(p().LoadUserFile(kResultsFile));
-  std::vector<std::pair<std::string, int>> bests;
-  std::string key;
-  int best[10];
-  for (std::string line; std::getline(results, line);)
-    if (ReadResultLine(line, key, best)) bests.push_back({key, best[0]});
+  const std::string results = p().LoadUserFile(kResultsFile);
   for (const std::string& name : p().UserFiles("packs", ".pack")) {
     OwnPackEntry entry;
     entry.file = "packs/" + name;
     room::RoomPack pack;
     if (room::ReadPack(p().LoadUserFile(entry.file), entry.file, pack, entry.problem)) {
       entry.name = pack.name;
-      for (const auto& [k, b] : bests)
-        if (k == PackKey(pack)) entry.best = b;
+      int best[room::kOwnResults];
+      room::ResultsOf(results, PackKey(pack), best);
+      entry.best = best[0];
     }
     ownPackList.push_back(entry);
   }

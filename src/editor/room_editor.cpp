@@ -248,26 +248,30 @@ void MyApp::EditorInput() {
     EditorPaint(editorCursor, editorTile);
   }
   if (Pressed(pf, Key::Tab) || PadPressed(pf, Key::Pad::RB))
-    editorTile = (editorTile + (pf.KeyDown(Key::Shift) ? kTiles - 1 : 1)) % kTiles;
+    editorTile = (editorTile + (pf.KeyHitWith(Key::Tab, Key::Shift) ? kTiles - 1 : 1)) % kTiles;
   if (PadPressed(pf, Key::Pad::LB)) editorTile = (editorTile + kTiles - 1) % kTiles;
 
   int command = -1;
-  if (ctrl) {
-    if (Pressed(pf, Key::Letter('Z'))) command = kUndo;
-    if (Pressed(pf, Key::Letter('Y'))) command = kRedo;
-    if (Pressed(pf, Key::Letter('C'))) command = kCopy;
-    if (Pressed(pf, Key::Letter('V'))) command = kPaste;
-    if (Pressed(pf, Key::Letter('S'))) command = kSave;
-    if (Pressed(pf, Key::Letter('N'))) command = kNew;
-    if (Pressed(pf, Key::Letter('L'))) command = kLink;
+  // Each letter read with the Control it was pressed with, however fast the chord was typed.
+  auto chord = [&](char c) { return pf.KeyHitWith(Key::Letter(c), Key::Control); };
+  auto plain = [&](char c) { return Pressed(pf, Key::Letter(c)) && !chord(c); };
+  if (ctrl || chord('Z') || chord('Y') || chord('C') || chord('V') || chord('S') || chord('N') ||
+      chord('L')) {
+    if (chord('Z')) command = kUndo;
+    if (chord('Y')) command = kRedo;
+    if (chord('C')) command = kCopy;
+    if (chord('V')) command = kPaste;
+    if (chord('S')) command = kSave;
+    if (chord('N')) command = kNew;
+    if (chord('L')) command = kLink;
   } else {
-    if (Pressed(pf, Key::Letter('T')) || PadPressed(pf, Key::Pad::X)) command = kTest;
-    if (Pressed(pf, Key::Letter('K')) || PadPressed(pf, Key::Pad::Y)) command = kCheck;
-    if (Pressed(pf, Key::Letter('W'))) command = kWatch;
-    if (Pressed(pf, Key::Letter('U'))) command = kUndo;
-    if (Pressed(pf, Key::Letter('R'))) command = kRedo;
-    if (Pressed(pf, Key::Letter('M'))) command = kSlot;
-    if (Pressed(pf, Key::Letter('P'))) command = kPlay;
+    if (plain('T') || PadPressed(pf, Key::Pad::X)) command = kTest;
+    if (plain('K') || PadPressed(pf, Key::Pad::Y)) command = kCheck;
+    if (plain('W')) command = kWatch;
+    if (plain('U')) command = kUndo;
+    if (plain('R')) command = kRedo;
+    if (plain('M')) command = kSlot;
+    if (plain('P')) command = kPlay;
   }
 
   // The pointer: strokes on the grid, a click on the palette or a button.

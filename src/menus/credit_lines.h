@@ -23,7 +23,7 @@ inline constexpr std::array<std::string_view, 49> kCreditLines = {
     "Every picture drawn by",
     "our own artgen, in Cairo",
     "",
-    "Font : EditUndo",
+    "Font : Gobblox Pixel",
     "by the Gobblox team",
     "every glyph drawn by",
     "artgen, pixel by pixel",

@@ -104,6 +104,12 @@ class Platform {
   // Input. KeyHit counts presses since the previous update (key repeat ignored).
   virtual int KeyDown(int key) = 0;
   virtual int KeyHit(int key) = 0;
+  // Whether `key` was pressed since the previous update together with `modifier` (Key::Shift or
+  // Key::Control): the modifier held when the key went down, or pressed itself since then. A
+  // chord typed fast, its modifier let go before the update came, is still the chord.
+  virtual bool KeyHitWith(int key, int modifier) {
+    return KeyHit(key) > 0 && KeyDown(modifier) > 0;
+  }
   virtual float JoyX(int stick, int port) = 0;
   virtual float JoyY(int stick, int port) = 0;  // up positive
   virtual float MouseX() = 0;

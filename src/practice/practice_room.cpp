@@ -128,8 +128,9 @@ void MyApp::PracticeKeys() {
   PracticeState& s = practice;
   Platform& pf = p();
   const bool letters = iCadeControls == 0;
-  const bool shift = pf.KeyDown(Key::Shift) != 0;
-  const bool ctrl = pf.KeyDown(Key::Control) != 0;
+  // A chord is read with the modifier held when its key went down, so Shift+H typed fast is
+  // still Shift+H when Shift is let go before the update comes.
+  auto with = [&](int key, int modifier) { return letters && pf.KeyHitWith(key, modifier); };
   auto hit = [&](char c) { return letters && pf.KeyHit(Key::Letter(c)) != 0; };
   const bool padUndo = pf.KeyHit(Key::JoyKey(0, Key::Pad::LB)) != 0;
   const bool padRedo = pf.KeyHit(Key::JoyKey(0, Key::Pad::RB)) != 0;
@@ -138,8 +139,9 @@ void MyApp::PracticeKeys() {
              h = hitKey(kWatchKey);
 
   if (pauseOpen != 0) return;
-  const bool undo = padUndo || (u && !shift) || (z && ctrl);
-  const bool redo = padRedo || (u && shift) || (y && ctrl);
+  const bool shiftU = with(kUndoKey, Key::Shift);
+  const bool undo = padUndo || (u && !shiftU) || (z && with(Key::Letter('Z'), Key::Control));
+  const bool redo = padRedo || (u && shiftU) || (y && with(Key::Letter('Y'), Key::Control));
   if (undo || redo || r) {
     s.keysOff = true;  // Control is also a jump: the keys that asked for this do nothing else
     if (s.demo != PracticeState::Demo::None) DemoEnd();
@@ -153,7 +155,7 @@ void MyApp::PracticeKeys() {
     DemoEnd();
     return;
   }
-  if (shift) {
+  if (with(kWatchKey, Key::Shift)) {
     s.wholeAsked = true;
   } else if (s.hintShown && s.solutionFor == s.history.Index() && s.started) {
     PlayPracticeMoves(PracticeState::Demo::HintMove);

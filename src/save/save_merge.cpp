@@ -2,6 +2,7 @@
 // files its own new results into it, so no result or badge of either copy is lost, whatever the
 // order of their saves. The options are this copy's.
 #include <algorithm>
+#include <functional>
 
 #include "app/my_app.h"
 #include "save/score_lists.h"
@@ -31,6 +32,8 @@ void MyApp::MergeStoredState(const std::string& stored) {
     if (!disk.packRead[pack]) continue;  // nothing sound there: ours stand
     int* best = disk.best[pack];
     int* recent = disk.recent[pack];
+    // Best first, as every list this program writes is: a list put together by hand is put right.
+    std::sort(best, best + 10, std::greater<>());
     for (int i = 0; i < filedCount[pack]; ++i) {
       FileBestResult(best, filedResults[pack][i]);
       FileRecentResult(recent, filedResults[pack][i]);

@@ -36,20 +36,48 @@ Position PositionOf(const RoomModel& m) {
   return p;
 }
 
-bool LonelyColour(const uint8_t* tiles, int held) {
+namespace {
+
+struct ColourCounts {
   int count[10] = {}, loose[10] = {};
+};
+
+ColourCounts CountColours(const uint8_t* tiles, int held) {
+  ColourCounts c;
   for (int i = 0; i < kModelCells; ++i)
     if (tiles[i] >= 30 && tiles[i] < 50) {
-      ++count[tiles[i] % 10];
-      if (tiles[i] < 40) ++loose[tiles[i] % 10];
+      ++c.count[tiles[i] % 10];
+      if (tiles[i] < 40) ++c.loose[tiles[i] % 10];
     }
-  if (held >= 30 && held < 50) ++count[held % 10], ++loose[held % 10];
-  for (int c = 0; c < 10; ++c)
-    if (count[c] == 1 || count[c] == 2 || (count[c] > 0 && loose[c] == 0)) return true;
-  return false;
+  if (held >= 30 && held < 50) ++c.count[held % 10], ++c.loose[held % 10];
+  return c;
+}
+
+// The first colour the quick check finds dead, or -1.
+int LonelyColourIndex(const ColourCounts& c) {
+  for (int k = 0; k < 10; ++k)
+    if (c.count[k] == 1 || c.count[k] == 2 || (c.count[k] > 0 && c.loose[k] == 0)) return k;
+  return -1;
+}
+
+}  // namespace
+
+bool LonelyColour(const uint8_t* tiles, int held) {
+  return LonelyColourIndex(CountColours(tiles, held)) >= 0;
 }
 
 bool LonelyColour(const Position& p) { return LonelyColour(p.tiles.data(), p.held); }
+
+std::string LonelyColourReason(const Position& p) {
+  const ColourCounts c = CountColours(p.tiles.data(), p.held);
+  const int k = LonelyColourIndex(c);
+  if (k < 0) return {};
+  const std::string colour = "colour " + std::string(1, static_cast<char>('A' + k));
+  if (c.loose[k] == 0)
+    return colour + " has only fixed blocks left, which never move to meet a third";
+  return colour + " has " + std::to_string(c.count[k]) +
+         (c.count[k] == 1 ? " block left: it can never pop" : " blocks left: they can never pop");
+}
 
 int BlocksLeft(const uint8_t* tiles, int held) {
   int n = held >= 30;

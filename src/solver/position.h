@@ -2,6 +2,8 @@
 // longer be cleared.
 #pragma once
 
+#include <string>
+
 #include <array>
 #include <cstdint>
 
@@ -30,6 +32,9 @@ Position PositionOf(const RoomModel& m);
 // fixed blocks, which never move and so never meet a third.
 bool LonelyColour(const Position& p);
 bool LonelyColour(const uint8_t* tiles, int held);
+// Why the quick check finds the room dead, as a player reads it ("colour B has 2 blocks left:
+// they can never pop"); empty when it does not.
+std::string LonelyColourReason(const Position& p);
 
 // Blocks left in the room, the held one included.
 int BlocksLeft(const uint8_t* tiles, int held);

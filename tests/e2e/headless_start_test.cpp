@@ -203,6 +203,18 @@ TEST(HeadlessStart, TicksStopTheRun) {
   EXPECT_FALSE(FileExists(run.File("late.txt")));
 }
 
+// A window smaller than the game opens is raised, and said, rather than taken in silence.
+TEST(HeadlessStart, ATooSmallWindowIsRaisedAndSaid) {
+  HeadlessRun run;
+  ASSERT_EQ(run.Run("2 dump d.txt\n", {"--window", "200x150", "--ticks", "2"}), 0);
+  EXPECT_NE(run.stderrText.find("--window 200x150 is raised to 320 x 240"), std::string::npos)
+      << run.stderrText;
+  EXPECT_EQ(run.Dump("d.txt")["jscrw"], "640");
+  HeadlessRun fits;
+  ASSERT_EQ(fits.Run("2 dump d.txt\n", {"--window", "320x240", "--ticks", "2"}), 0);
+  EXPECT_EQ(fits.stderrText.find("--window"), std::string::npos) << fits.stderrText;
+}
+
 TEST(CommandLineErrors, BadArgumentsAndScriptLinesExit2) {
   HeadlessRun run;
   EXPECT_EQ(run.RunArgs({"--bogus"}), 2);

@@ -34,7 +34,8 @@ TEST(OwnRoomsE2e, CheckRoomPrintsTheVerdictWithItsStatus) {
   } cases[] = {
       {test_rooms::Code(test_rooms::kClearable), 0, "clearable in ", ""},
       {test_rooms::Code(test_rooms::kWalledIn), 3, "cannot be cleared: ", ""},
-      {test_rooms::Code(test_rooms::kLonely), 3, "cannot be cleared: 0 positions searched\n",
+      {test_rooms::Code(test_rooms::kLonely), 3,
+       "cannot be cleared: colour A has 2 blocks left: they can never pop\n",
        "gobblox: note: colour A has 2 blocks: it can never pop\n"},
       {"GBX1:z1z1z1:00000000", 2, "",
        "gobblox: --check-room: the code is damaged or mistyped: its check value does not match "

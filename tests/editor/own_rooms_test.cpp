@@ -21,8 +21,9 @@ TEST_F(OwnRoomsTest, CheckRoomGivesTheVerdictAndItsStatus) {
   } cases[] = {
       {test_rooms::Code(test_rooms::kClearable), 0, "clearable in "},
       {test_rooms::Code(test_rooms::kWalledIn), 3, "cannot be cleared: "},
-      {test_rooms::kLonely, 3, "cannot be cleared: 0 positions searched"},
-      {test_rooms::kClearsItself, 0, "clearable in 0 moves:"},
+      // Refused before any search: the verdict says why, not "0 positions searched".
+      {test_rooms::kLonely, 3, "cannot be cleared: colour A has 2 blocks left: they can never pop"},
+      {test_rooms::kClearsItself, 0, "already clear: "},
       {room::ShareCode(LevelDat(9, 4)), 3, "cannot be cleared: "},
       {"GBX1:z1", 2, "gobblox: --check-room: the code is cut short"},
   };
@@ -32,7 +33,7 @@ TEST_F(OwnRoomsTest, CheckRoomGivesTheVerdictAndItsStatus) {
     std::string out, notes;
     EXPECT_EQ(app->CheckRoom(c.text, out, notes), c.status);
     EXPECT_EQ(out.rfind(c.out, 0), 0u) << out;
-    if (c.status == 3) {
+    if (c.status == 3 && c.text != test_rooms::kLonely) {
       EXPECT_NE(out.find(" positions searched"), std::string::npos);
     }
   }

@@ -5,7 +5,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   room::Room r;
   std::string error;
-  if (!room::ReadRoom(FuzzBytes(data, size), r, error)) {
+  if (!room::ReadRoom(FuzzText(data, size), r, error)) {
     FUZZ_CHECK(!error.empty() && r.grid.empty());
     return 0;
   }

@@ -5,7 +5,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   room::RoomPack pack;
   std::string error;
-  if (!room::ReadPack(FuzzBytes(data, size), "fuzz", pack, error)) {
+  if (!room::ReadPack(FuzzText(data, size), "fuzz", pack, error)) {
     FUZZ_CHECK(error.rfind("fuzz:", 0) == 0);
     return 0;
   }

@@ -37,10 +37,10 @@ TEST_F(CreditBoxTest, TheLinesAreOursAndTheFixedOnesStand) {
   std::string roll;
   for (const std::string_view line : kCreditLines) roll += std::string(line) + "\n";
   for (const char* made :
-       {"Every picture drawn by\nour own artgen", "Font : EditUndo\nby the Gobblox",
+       {"Every picture drawn by\nour own artgen", "Font : Gobblox Pixel\nby the Gobblox",
         "Sound and Music\nsynthesised by artgen", "SDL2, SDL2_image", "Cairo", "libvorbis"})
     EXPECT_NE(roll.find(made), std::string::npos) << made;
-  for (const char* stranger : {"Quillfen", "FLStudio", "KORG", "SFXr", "Cool Edit"})
+  for (const char* stranger : {"Quillfen", "FLStudio", "KORG", "SFXr", "Cool Edit", "EditUndo"})
     EXPECT_EQ(roll.find(stranger), std::string::npos) << stranger;
 }
 

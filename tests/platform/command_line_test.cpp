@@ -126,3 +126,21 @@ TEST(CommandLine, OwnRoomsAndPacks) {
   EXPECT_FALSE(Parse({"--room"}, c, error));
   EXPECT_NE(error.find("--room needs a room code"), std::string::npos) << error;
 }
+
+// Wrapped text keeps exactly one space between words wherever the line starts: a first word that
+// ended at the indent once ran into the next ("F4or", "P;button L1").
+TEST(CommandLine, WrappedWordsKeepTheirSpaces) {
+  const std::string words = "F4 or the window's close button, P; button L1 (B, U); pad LB";
+  for (const std::string start : {"", "  ", "    ", "      ", "  --data DIR            "}) {
+    for (const size_t indent : {0u, 2u, 4u, 6u}) {
+      std::string out = start;
+      WrapWords(out, words, indent);
+      std::string squeezed;
+      for (const char c : out.substr(start.size()))
+        if (c != '\n' && !(c == ' ' && (squeezed.empty() || squeezed.back() == ' '))) squeezed += c;
+      EXPECT_EQ(squeezed, words) << "from \"" << start << "\", indent " << indent;
+    }
+  }
+  std::string usage = UsageText();
+  EXPECT_EQ(usage.rfind("usage: gobblox [--data DIR]", 0), 0u) << usage;
+}

@@ -56,21 +56,28 @@ std::string Usage(const OptionInfo& o) {
 
 // Appends `words` to `out`, breaking lines before kWidth and starting each new one at `indent`.
 void Wrap(std::string& out, const std::string& words, size_t indent) {
-  size_t column = out.size() - (out.rfind('\n') == std::string::npos ? 0 : out.rfind('\n') + 1);
+  const size_t lineStart = out.rfind('\n') == std::string::npos ? 0 : out.rfind('\n') + 1;
+  size_t column = out.size() - lineStart;
+  // A word needs a space before it unless the text so far ends in one. (Judging that by the
+  // column glued "F4" and "or" together when a line's first word ended at the indent.)
+  bool space = out.size() > lineStart && out.back() != ' ';
   size_t start = 0;
   while (start < words.size()) {
     size_t end = words.find(' ', start);
     if (end == std::string::npos) end = words.size();
     const std::string word = words.substr(start, end - start);
-    if (column > indent && column + 1 + word.size() > kWidth) {
+    if (column > indent && column + (space ? 1 : 0) + word.size() > kWidth) {
       out += "\n" + std::string(indent, ' ');
       column = indent;
-    } else if (column > indent) {
+      space = false;
+    }
+    if (space) {
       out += ' ';
       ++column;
     }
     out += word;
     column += word.size();
+    space = true;
     start = end + 1;
   }
 }

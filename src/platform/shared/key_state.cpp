@@ -1,8 +1,13 @@
 #include "platform/shared/key_state.h"
 
+#include "platform/platform.h"
+
 void KeyState::Press(int key) {
   if (!Valid(key)) return;
-  if (holds_[key]++ == 0) ++pending_[key];
+  if (holds_[key]++ != 0) return;
+  ++pending_[key];
+  if (holds_[Key::Shift] > 0) pendingWith_[key] |= kShiftHeld;
+  if (holds_[Key::Control] > 0) pendingWith_[key] |= kControlHeld;
 }
 
 void KeyState::Release(int key) {
@@ -12,6 +17,17 @@ void KeyState::Release(int key) {
 void KeyState::BeginUpdate() {
   hits_ = pending_;
   pending_.fill(0);
+  hitWith_ = pendingWith_;
+  pendingWith_.fill(0);
+}
+
+bool KeyState::HitHolding(int key, int modifier) const {
+  if (Hit(key) == 0 || (modifier != Key::Shift && modifier != Key::Control)) return false;
+  return (hitWith_[key] & (modifier == Key::Shift ? kShiftHeld : kControlHeld)) != 0;
+}
+
+bool KeyState::HitWith(int key, int modifier) const {
+  return HitHolding(key, modifier) || (Hit(key) > 0 && Hit(modifier) > 0);
 }
 
 void KeySource::Set(KeyState& keys, int key, bool down) {

@@ -20,12 +20,21 @@ class KeyState {
   // updates still counts as held for one update, so the game never misses it.
   int Down(int key) const { return Valid(key) && (holds_[key] > 0 || hits_[key] > 0) ? 1 : 0; }
   int Hit(int key) const { return Valid(key) ? hits_[key] : 0; }
+  // Pressed since the previous update with `modifier` (Key::Shift or Key::Control) held at the
+  // press, or pressed itself since then.
+  bool HitWith(int key, int modifier) const;
+  // Pressed since the previous update while `modifier` was held (the recorder's order of lines).
+  bool HitHolding(int key, int modifier) const;
 
  private:
   static bool Valid(int key) { return key >= 0 && key < kKeys; }
   std::array<int, kKeys> holds_{};
   std::array<int, kKeys> pending_{};
   std::array<int, kKeys> hits_{};
+  // The modifiers held at a key's presses (kShiftHeld, kControlHeld), pending and of this update.
+  static constexpr unsigned char kShiftHeld = 1, kControlHeld = 2;
+  std::array<unsigned char, kKeys> pendingWith_{};
+  std::array<unsigned char, kKeys> hitWith_{};
 };
 
 // One source's own view of its keys, so repeated downs or stray ups never unbalance KeyState.

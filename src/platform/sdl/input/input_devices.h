@@ -31,6 +31,8 @@ class InputDevices {
 
   int KeyDown(int key) const { return keys_.Down(key); }
   int KeyHit(int key) const { return keys_.Hit(key); }
+  bool KeyHitWith(int key, int modifier) const { return keys_.HitWith(key, modifier); }
+  bool KeyHitHolding(int key, int modifier) const { return keys_.HitHolding(key, modifier); }
   float JoyX(int stick, int port) const;
   float JoyY(int stick, int port) const;
   float TouchX(int i) const { return i >= 0 && i < kTouches ? touchX_[i] : 0.0f; }

@@ -103,16 +103,40 @@ void SessionRecorder::Line(int tick, const std::string& command) {
 }
 
 void SessionRecorder::Keys(int tick, const InputDevices& input) {
-  for (int key = 0; key < KeyState::kKeys; ++key) {
-    if (!KeyOfItsOwn(key)) continue;
+  // A modifier let go after a key pressed while it was held (Shift+H typed fast, both within one
+  // update) is written after that key, so that a replay presses the key with it held as the
+  // session did; every other change is written in the order of the key codes.
+  constexpr int kModifiers[] = {Key::Shift, Key::Control};
+  bool lateUp[2] = {};
+  auto pressedHolding = [&](int key) {
+    for (int m = 0; m < 2; ++m)
+      if (lateUp[m] && input.KeyHitHolding(key, kModifiers[m])) return true;
+    return false;
+  };
+  auto write = [&](int key) {
     const bool now = input.KeyDown(key) != 0;
     const int presses = input.KeyHit(key);
-    if (down_[key] == now && presses == 0) continue;
+    if (down_[key] == now && presses == 0) return;
     const std::string name = KeyNameFromCode(key);
     Changes(down_[key], now, presses,
             [&](bool down) { Write(tick, (down ? "down " : "up ") + name); });
     down_[key] = now;
+  };
+  for (int m = 0; m < 2; ++m) {
+    const int key = kModifiers[m];
+    lateUp[m] = down_[key] && input.KeyDown(key) == 0 && input.KeyHit(key) == 0;
+    if (!lateUp[m]) write(key);
   }
+  auto others = [&](bool holding) {
+    for (int key = 0; key < KeyState::kKeys; ++key) {
+      if (!KeyOfItsOwn(key) || key == Key::Shift || key == Key::Control) continue;
+      if (pressedHolding(key) == holding) write(key);
+    }
+  };
+  others(true);
+  for (int m = 0; m < 2; ++m)
+    if (lateUp[m]) write(kModifiers[m]);
+  others(false);
 }
 
 void SessionRecorder::Touches(int tick, const InputDevices& input) {

@@ -96,7 +96,17 @@ WindowState SdlPlatform::StartWindow(const std::string& statePath) {
   startFullscreen_ = window.fullscreen && !headless_;
   SDL_DisplayMode desktop{};
   if (headless_ || SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop.w = desktop.h = 0;
-  return ClampWindowState(window, desktop.w, desktop.h);
+  const WindowState clamped = ClampWindowState(window, desktop.w, desktop.h);
+  if (options_.windowWidth > 0 &&
+      (clamped.width != options_.windowWidth || clamped.height != options_.windowHeight)) {
+    const bool raised =
+        clamped.width > options_.windowWidth || clamped.height > options_.windowHeight;
+    std::fprintf(stderr, "gobblox: --window %dx%d is %s to %d x %d (%s)\n", options_.windowWidth,
+                 options_.windowHeight, raised ? "raised" : "lowered", clamped.width,
+                 clamped.height,
+                 raised ? "the smallest window the game opens" : "the size of the desktop");
+  }
+  return clamped;
 }
 
 void SdlPlatform::RememberWindow() {

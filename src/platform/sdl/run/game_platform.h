@@ -83,6 +83,7 @@ class SdlPlatform : public Platform {
 
   int KeyDown(int key) override { return input_.KeyDown(key); }
   int KeyHit(int key) override { return input_.KeyHit(key); }
+  bool KeyHitWith(int key, int modifier) override { return input_.KeyHitWith(key, modifier); }
   float JoyX(int stick, int port) override { return input_.JoyX(stick, port); }
   float JoyY(int stick, int port) override { return input_.JoyY(stick, port); }
   float MouseX() override { return input_.TouchX(0); }
