@@ -17,6 +17,7 @@
 #include "audio/sound_slots.h"
 #include "game/solution_steps.h"
 #include "input/button_codes.h"
+#include "input/key_bindings.h"
 #include "levels/solutions.h"
 #include "platform/app.h"
 #include "platform/platform.h"
@@ -231,8 +232,18 @@ class MyApp : public App {
   int touchX[10] = {};
   int touchY[10] = {};
 
+  KeyBindings bindings;  // the player's own keys and pad buttons for every action
+
   int PlayKey(int code, int useStick, int port);
   int PlayKeyAll(int code, int useStick);
+  // Whether a key of the action, or one of its pad buttons on ports 0 to padPorts - 1, was pressed
+  // since the previous update. With letters false, letter keys (the iCade's) are not read.
+  bool ActionHit(int action, int padPorts, bool letters = true);
+  bool ActionPadHit(int action, int padPorts);
+  // A key of the action pressed with the modifier held as it went down (Shift+U).
+  bool ActionHitWith(int action, int modifier, bool letters = true);
+  bool ActionKeyDown(int action);  // one of the action's keys is held
+  std::string Keys(std::string_view hint) const { return HintText(bindings, hint); }
   void ReadBackKey();          // per-update step: the system back key into slot 19
   void CapturePointer();       // per-update step: mouse and touches in virtual pixels
   void UpdateLatches();        // per-update step: release the key lock, Back closes menu boxes
@@ -403,11 +414,15 @@ class MyApp : public App {
   bool PlayerKeysHeld();
   struct PracticeHintCell {
     int x = 0, y = 0;
+    int turn = 0;  // -1 or 1: the move turns the creature to that side, where it stands
   };
   std::string PracticeHintText(std::string_view move, PracticeHintCell* cell) const;
   void PracticeHud();
   void PracticeHint();
   void PracticeDeadWarning();
+  // How the player gets back from a position that can no longer be cleared, as words.
+  void PracticeWayBack(char* out, size_t size) const;
+  void PracticeHudBand(float y);  // the dark band the heads-up lines are written on
   void PracticeClearPanel();
   void OpenRoomSelect();
   void RoomSelect();  // the practice room select screen
@@ -422,6 +437,8 @@ class MyApp : public App {
   void OpenEditorFromRoomSelect(const RoomGrid* copyOf);
   std::string PracticeSaveBlock() const;  // empty while no best is kept
   void LoadPracticeBlock(std::string_view saved, int tokensRead);
+  std::string ControlsSaveBlock() const;  // empty while every action has its default keys
+  void LoadControlsBlock(std::string_view saved, int tokensRead);
   void DumpPractice(std::string& out) const;
 
   // ===== Saved data and badges (src/save) =====
@@ -494,6 +511,10 @@ class MyApp : public App {
   void EditorTestPlay(bool watch);
   void EditorCheck();
   void EditorCheckStep();
+  void EditorClearable(const std::vector<std::string>& moves);  // the check's verdict
+  // The recorded clear of a grid that is a room of the game's table, or null: such a room has
+  // its par and its clear wherever it is played or checked.
+  const SolutionTable::Room* TableClear(const std::string& grid) const;
   void EditorCopy();
   void EditorPaste();
   void EditorLink();  // the page's address that opens this room, to the clipboard

@@ -11,6 +11,7 @@
 #include "levels/level_map.h"
 #include "levels/level_table.h"
 #include "levels/player_record.h"
+#include "levels/solutions.h"
 #include "solver/room_model.h"
 
 namespace {
@@ -43,6 +44,11 @@ bool room::SettledPosition(const MyApp& app, solver::Position& out) {
   if (!model.Settle(60 * 60) || !model.AtRest()) return false;
   out = PositionOf(model);
   return true;
+}
+
+const SolutionTable::Room* MyApp::TableClear(const std::string& grid) const {
+  int pack = 0, level = 0;
+  return TableRoomOf(grid, pack, level) ? solutions.Find(pack, level) : nullptr;
 }
 
 MyApp::~MyApp() = default;
@@ -114,16 +120,20 @@ int MyApp::CheckRoom(const std::string& text, std::string& out, std::string& not
     out = "cannot be cleared: " + why;
     return 3;
   }
+  auto clearable = [&out](const std::vector<std::string>& moves) {
+    out = "clearable in " + std::to_string(MoveCount(moves)) + " moves:";
+    for (const std::string& m : moves) out += " " + m;
+    return 0;
+  };
+  if (solutions.Rooms().empty()) LoadSolutions();
+  if (const SolutionTable::Room* known = TableClear(r.grid)) return clearable(known->moves);
   solver::Search search;
   search.Start(from, room::kCheckBudget);
   while (search.Step(10000) == solver::Search::Verdict::Searching) {
   }
   switch (search.verdict()) {
-    case solver::Search::Verdict::Clearable: {
-      out = "clearable in " + std::to_string(search.moves().size()) + " moves:";
-      for (const std::string& m : search.moves()) out += " " + m;
-      return 0;
-    }
+    case solver::Search::Verdict::Clearable:
+      return clearable(search.moves());
     case solver::Search::Verdict::Dead:
       out = "cannot be cleared: " + std::to_string(search.positions()) + " positions searched";
       return 3;
@@ -152,17 +162,23 @@ void MyApp::OwnStep() {
   }
   if (ownStart == kNothing || screenMode != MainMenu) return;
   if (ownStart == kRun && ownPackKey.empty()) {
-    // A shared room plays in practice, its par the length of a clear the solver finds in a
-    // short search (a fraction of a second), or none.
-    BuildLevel(ownGrids[0]);
-    solver::Position from;
-    std::vector<std::string> moves;
-    int par = 0;
-    if (room::SettledPosition(*this, from) &&
-        solver::Solve(from, kParBudget, moves) == solver::Search::Verdict::Clearable)
-      par = static_cast<int>(moves.size());
+    // A shared room plays in practice. A room of the game's table is that room; any other has
+    // for par the moves of a clear the solver finds in a short search (a fraction of a second),
+    // or none.
     inputMethod = InputMethod::Keyboard;
-    StartPractice(RoomGrid::FromText(ownGrids[0]), par);
+    int pack = 0, level = 0;
+    if (TableRoomOf(ownGrids[0], pack, level)) {
+      StartPractice(pack, level);
+    } else {
+      BuildLevel(ownGrids[0]);
+      solver::Position from;
+      std::vector<std::string> moves;
+      int par = 0;
+      if (room::SettledPosition(*this, from) &&
+          solver::Solve(from, kParBudget, moves) == solver::Search::Verdict::Clearable)
+        par = MoveCount(moves);
+      StartPractice(RoomGrid::FromText(ownGrids[0]), par);
+    }
   } else if (ownStart == kRun) {
     StartOwnRun(ownRooms);
   } else {
@@ -232,7 +248,8 @@ int MyApp::OwnPacks() {
   Text(mid, 40.0f, "the packs in the packs folder beside your saved game", 1.0f, 1.0f);
   const int count = static_cast<int>(ownPackList.size());
   if (count == 0)
-    Text(mid, 120.0f, "none yet: save a room in the editor (N, then Ctrl+S)", 1.0f, 1.0f);
+    Text(mid, 120.0f, Keys("none yet: save a room in the editor ({RoomNew}, then Ctrl+S)"), 1.0f,
+         1.0f);
   char line[128];
   bool clicked = false;
   for (int i = 0; i < count; ++i) {
@@ -261,7 +278,8 @@ int MyApp::OwnPacks() {
     }
   }
   SetCol(200.0f, 220.0f, 255.0f, 0.8f);
-  Text(mid, jscrh - 14.0f, "arrows move   A: play as a run   E: edit   Esc back", 1.0f, 1.0f);
+  Text(mid, jscrh - 14.0f,
+       Keys("{arrows} move   {A}: play as a run   {RoomEdit}: edit   {Back} back"), 1.0f, 1.0f);
 
   if (keyLatch != 0 && !clicked) return 0;
   if (PlayKeyAll(Btn::Back, 1) != 0) {
@@ -282,7 +300,7 @@ int MyApp::OwnPacks() {
   }
   if (count == 0 || !ownPackList[ownPackCursor].problem.empty()) return 0;
   const OwnPackEntry& e = ownPackList[ownPackCursor];
-  if (p().KeyHit(Key::Letter('E')) != 0) {
+  if (ActionHit(Bind::RoomEdit, 0)) {
     room::RoomPack pack;
     std::string error;
     room::ReadPack(p().LoadUserFile(e.file), e.file, pack, error);

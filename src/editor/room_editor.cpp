@@ -9,6 +9,7 @@
 #include "app/my_app.h"
 #include "editor/room_code.h"
 #include "editor/solver_link.h"
+#include "levels/solutions.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ enum Verdict { kNone = 0, kSearching = 1, kClearable = 2, kDead = 3, kUndecided 
 
 struct EditorButton {
   const char* label;
+  int action;         // Bind::Action of its key, or -1 for a Ctrl chord
+  const char* chord;  // the chord's own text ("^C") when action is -1
   float x, y;
 };
 enum ButtonId {
@@ -42,11 +45,21 @@ enum ButtonId {
   kNew
 };
 constexpr EditorButton kEditorButtons[] = {
-    {"Test  T", 16, 344},       {"Check  K", 112, 344},  {"Watch  W", 208, 344},
-    {"Undo  U", 304, 344},      {"Redo  R", 400, 344},   {"Copy  ^C", 16, 366},
-    {"Paste  ^V", 112, 366},    {"Save  ^S", 208, 366},  {"Room  M", 304, 366},
-    {"Play pack  P", 400, 366}, {"Back  Esc", 496, 366}, {"Link  ^L", 496, 344},
+    {"Test", Bind::EditTest, "", 16, 344},
+    {"Check", Bind::EditCheck, "", 112, 344},
+    {"Watch", Bind::EditWatch, "", 208, 344},
+    {"Undo", Bind::EditUndo, "", 304, 344},
+    {"Redo", Bind::EditRedo, "", 400, 344},
+    {"Copy", -1, "^C", 16, 366},
+    {"Paste", -1, "^V", 112, 366},
+    {"Save", -1, "^S", 208, 366},
+    {"Room", Bind::EditSlot, "", 304, 366},
+    {"Play pack", Bind::EditPlay, "", 400, 366},
+    {"Back", Bind::Back, "", 496, 366},
+    {"Link", -1, "^L", 496, 344},
 };
+// Back is read as the virtual button, not among the editor's own keys.
+bool OwnKey(const EditorButton& b) { return b.action >= 0 && b.action != Bind::Back; }
 constexpr float kButtonW = 90.0f, kButtonH = 18.0f;
 
 // Link shows only where the platform shares links (a page).
@@ -105,12 +118,6 @@ void DrawTile(MyApp& app, char c, float x, float y, float size, int wallFrame = 
 }
 
 bool Pressed(Platform& p, int key) { return p.KeyHit(key) > 0; }
-
-bool PadPressed(Platform& p, int button) {
-  for (int port = 0; port < 4; ++port)
-    if (p.KeyHit(Key::JoyKey(port, button)) > 0) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -235,26 +242,26 @@ void MyApp::EditorInput() {
   // The cursor: arrows or a pad's d-pad; Space, Enter or pad A paints.
   const int col = editorCursor % room::kCols, row = editorCursor / room::kCols;
   int dc = 0, dr = 0;
-  if (Pressed(pf, Key::Left) || PadPressed(pf, Key::Pad::Left)) dc = -1;
-  if (Pressed(pf, Key::Right) || PadPressed(pf, Key::Pad::Right)) dc = 1;
-  if (Pressed(pf, Key::Up) || PadPressed(pf, Key::Pad::Up)) dr = -1;
-  if (Pressed(pf, Key::Down) || PadPressed(pf, Key::Pad::Down)) dr = 1;
+  if (ActionHit(Bind::EditLeft, 4)) dc = -1;
+  if (ActionHit(Bind::EditRight, 4)) dc = 1;
+  if (ActionHit(Bind::EditUp, 4)) dr = -1;
+  if (ActionHit(Bind::EditDown, 4)) dr = 1;
   if (dc != 0 || dr != 0) {
     editorCursor = std::clamp(row + dr, 1, room::kRows - 2) * room::kCols +
                    std::clamp(col + dc, 1, room::kCols - 2);
   }
-  if (Pressed(pf, Key::Space) || Pressed(pf, Key::Enter) || PadPressed(pf, Key::Pad::A)) {
+  if (ActionHit(Bind::EditPaint, 4)) {
     editorStroke = 0;
     EditorPaint(editorCursor, editorTile);
   }
-  if (Pressed(pf, Key::Tab) || PadPressed(pf, Key::Pad::RB))
-    editorTile = (editorTile + (pf.KeyHitWith(Key::Tab, Key::Shift) ? kTiles - 1 : 1)) % kTiles;
-  if (PadPressed(pf, Key::Pad::LB)) editorTile = (editorTile + kTiles - 1) % kTiles;
+  if (ActionHit(Bind::EditNextTile, 4))
+    editorTile =
+        (editorTile + (ActionHitWith(Bind::EditNextTile, Key::Shift) ? kTiles - 1 : 1)) % kTiles;
+  if (ActionHit(Bind::EditPrevTile, 4)) editorTile = (editorTile + kTiles - 1) % kTiles;
 
   int command = -1;
   // Each letter read with the Control it was pressed with, however fast the chord was typed.
   auto chord = [&](char c) { return pf.KeyHitWith(Key::Letter(c), Key::Control); };
-  auto plain = [&](char c) { return Pressed(pf, Key::Letter(c)) && !chord(c); };
   if (ctrl || chord('Z') || chord('Y') || chord('C') || chord('V') || chord('S') || chord('N') ||
       chord('L')) {
     if (chord('Z')) command = kUndo;
@@ -265,13 +272,9 @@ void MyApp::EditorInput() {
     if (chord('N')) command = kNew;
     if (chord('L')) command = kLink;
   } else {
-    if (plain('T') || PadPressed(pf, Key::Pad::X)) command = kTest;
-    if (plain('K') || PadPressed(pf, Key::Pad::Y)) command = kCheck;
-    if (plain('W')) command = kWatch;
-    if (plain('U')) command = kUndo;
-    if (plain('R')) command = kRedo;
-    if (plain('M')) command = kSlot;
-    if (plain('P')) command = kPlay;
+    for (const EditorButton& b : kEditorButtons)
+      if (OwnKey(b) && ActionHit(b.action, 4) && !ActionHitWith(b.action, Key::Control))
+        command = int(&b - kEditorButtons);
   }
 
   // The pointer: strokes on the grid, a click on the palette or a button.
@@ -414,6 +417,11 @@ void MyApp::EditorCheck() {
     editorLine = notes.empty() ? "A colour has fewer than three blocks" : notes.back();
     return;
   }
+  // A room of the game's table has its par: its recorded clear is the verdict.
+  if (const SolutionTable::Room* known = TableClear(editorGrid)) {
+    EditorClearable(known->moves);
+    return;
+  }
   editorSearch.reset(new solver::Search());
   editorSearch->Start(from, room::kCheckBudget);
   editorVerdict = kSearching;
@@ -426,15 +434,19 @@ void MyApp::EditorCheckStep() {
   editorPositions = static_cast<int>(editorSearch->positions());
   if (v == solver::Search::Verdict::Searching) return;
   if (v == solver::Search::Verdict::Clearable) {
-    editorVerdict = kClearable;
-    ownMoves = editorSearch->moves();
-    editorMoves = static_cast<int>(ownMoves.size());
-    editorLine = "W (or Watch) shows the solution";
+    EditorClearable(editorSearch->moves());
   } else {
     editorVerdict = v == solver::Search::Verdict::Dead ? kDead : kUndecided;
     editorLine = "";
   }
   editorSearch.reset();
+}
+
+void MyApp::EditorClearable(const std::vector<std::string>& moves) {
+  editorVerdict = kClearable;
+  ownMoves = moves;
+  editorMoves = MoveCount(ownMoves);
+  editorLine = "W (or Watch) shows the solution";
 }
 
 void MyApp::EditorCopy() {
@@ -557,7 +569,9 @@ void MyApp::EditorDraw() {
     SetCol(0.0f, 90.0f, 160.0f, 0.8f);
     Rect(b.x, b.y, kButtonW, kButtonH);
     SetCol(255.0f, 255.0f, 255.0f, 1.0f);
-    Text(b.x + kButtonW * 0.5f, b.y + kButtonH * 0.5f, b.label, 1.0f, 1.0f);
+    const std::string key = b.action >= 0 ? bindings.KeyName(b.action) : b.chord;
+    Text(b.x + kButtonW * 0.5f, b.y + kButtonH * 0.5f, std::string(b.label) + "  " + key, 1.0f,
+         1.0f);
   }
 
   // The verdict and the last word.
@@ -590,6 +604,9 @@ void MyApp::EditorDraw() {
   if (said.size() > 76) said = said.substr(0, 76);
   Text(16.0f, 420.0f, said, 0.0f, 1.0f);
   SetCol(150.0f, 150.0f, 180.0f, 1.0f);
-  Text(16.0f, 444.0f, "Arrows move, Space paints, Tab or typing 0 1 S A-J a-j picks", 0.0f, 1.0f);
+  Text(16.0f, 444.0f,
+       Keys("Keys: {EditArrows} move, {EditPaint} paints, {EditNextTile} or typing 0 1 S A-J a-j "
+            "picks"),
+       0.0f, 1.0f);
   Text(16.0f, 460.0f, "Click and drag to paint with the pointer", 0.0f, 1.0f);
 }

@@ -10,39 +10,55 @@ namespace {
 
 struct Hint {
   const char* first;
-  const char* second;
-  float hx, hy;     // world point of the hint
-  int cx, cy, act;  // the player standing here in this action moves on to the next hint
+  const char* second;  // the keys: "{B}", "{A} & {Left}" (names as in Bind::Action)
+  float hx, hy;        // world point of the hint
+  int cx, cy, act;     // the player standing here in this action moves on to the next hint
 };
 
-// "\xC2\xAC" is the button-glyph marker.
 constexpr Hint kHints[] = {
-    {"Jump",
-     "\xC2\xAC"
-     "K",
-     928.0f, 952.0f, 29, 30, Action::ClimbTwo},
-    {"Eat",
-     "\xC2\xAC"
-     "J & \xC2\xAC"
-     "A",
-     936.0f, 824.0f, 29, 26, Action::EatSide},
-    {"Spit",
-     "\xC2\xAC"
-     "J & \xC2\xAC"
-     "A",
-     936.0f, 952.0f, 29, 30, Action::SpitSide},
-    {"Eat",
-     "\xC2\xAC"
-     "J & \xC2\xAC"
-     "D",
-     1016.0f, 952.0f, 32, 30, Action::EatSide},
-    {"Spit",
-     "\xC2\xAC"
-     "J & \xC2\xAC"
-     "A",
-     904.0f, 920.0f, 28, 29, Action::SpitSide},
+    {"Jump", "{B}", 928.0f, 952.0f, 29, 30, Action::ClimbTwo},
+    {"Eat", "{A} & {Left}", 936.0f, 824.0f, 29, 26, Action::EatSide},
+    {"Spit", "{A} & {Left}", 936.0f, 952.0f, 29, 30, Action::SpitSide},
+    {"Eat", "{A} & {Right}", 1016.0f, 952.0f, 32, 30, Action::EatSide},
+    {"Spit", "{A} & {Left}", 904.0f, 920.0f, 28, 29, Action::SpitSide},
 };
 constexpr int kHintCount = sizeof kHints / sizeof kHints[0];
+
+// The button glyphs the hints first showed: the letter after the glyph marker, and the key and
+// pad button that letter's pictures show.
+struct HintGlyph {
+  int action;
+  char letter;
+  int key, pad;
+};
+constexpr HintGlyph kHintGlyphs[] = {
+    {Bind::A, 'J', 'J', Key::Pad::A},
+    {Bind::B, 'K', 'K', Key::Pad::B},
+    {Bind::Left, 'A', 'A', Key::Pad::Left},
+    {Bind::Right, 'D', 'D', Key::Pad::Right},
+};
+
+// A hint's keys as the player plays: the glyph while its key or button is still bound, else the
+// name of the key or button bound now.
+std::string HintKeys(const MyApp& app, std::string_view text) {
+  std::string out;
+  const bool pad = app.inputMethod == InputMethod::Pad;
+  ExpandNames(text, out, [&](std::string_view name) {
+    const int action = ActionNamed(name);
+    for (const HintGlyph& g : kHintGlyphs) {
+      if (g.action != action) continue;
+      if (pad ? app.bindings.HasPad(action, g.pad) : app.bindings.HasKey(action, g.key)) {
+        out += "\xC2\xAC";  // the button-glyph marker
+        out += g.letter;
+      } else if (pad && app.bindings.Of(action).pads[0] >= 0) {
+        out += PadLabel(app.bindings.Of(action).pads[0]);
+      } else {
+        out += app.bindings.KeyName(action);
+      }
+    }
+  });
+  return out;
+}
 
 void OpenPause(MyApp& app) {
   app.pauseOpen = 1;
@@ -68,7 +84,7 @@ void MyApp::TutorialHints() {
   if (tutorialStep < 0 || tutorialStep >= kHintCount) return;
   const Hint& h = kHints[tutorialStep];
   Text(h.hx - cameraX, h.hy - cameraY, h.first, 1.0f, 1.0f);
-  Text(h.hx - cameraX, h.hy - cameraY + 16.0f, h.second, 1.0f, 1.0f);
+  Text(h.hx - cameraX, h.hy - cameraY + 16.0f, HintKeys(*this, h.second), 1.0f, 1.0f);
 }
 
 void MyApp::PlayHud() {

@@ -25,7 +25,7 @@ void MyApp::LoadSolutions() {
 }
 
 void MyApp::DemoKey() {
-  if (p().KeyHit(kWatchKey) == 0) return;
+  if (!ActionHit(Bind::Watch, 0)) return;
   if (demoActive != 0) {
     DemoEnd();
     return;
@@ -101,8 +101,11 @@ void MyApp::DemoEnd() {
 void MyApp::DemoLine() {
   if (demoActive == 0) return;
   char line[64];
-  std::snprintf(line, sizeof line, "Solution: move %d of %d - H to stop",
-                demoMove > 0 ? demoMove : 1, demoMoves);
+  // In practice the hint key stops it, in a run the watch key.
+  const std::string key =
+      bindings.KeyName(screenMode == ScreenMode::PracticeRoom ? Bind::Hint : Bind::Watch);
+  std::snprintf(line, sizeof line, "Solution: move %d of %d - %s to stop",
+                demoMove > 0 ? demoMove : 1, demoMoves, key.c_str());
   ResetDraw();
   SetCol(255.0f, 240.0f, 150.0f, 1.0f);
   Text(jscrw * 0.5f, 36.0f, line, 1.0f, 1.0f);

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "input/bindings.h"
+#include "input/key_bindings.h"
 #include "platform/shared/command_line.h"
 #include "platform/shared/script.h"
 
@@ -50,16 +50,16 @@ constexpr ControlRow kMenus[] = {
 
 // A move is what the creature does from standing until the room is at rest again.
 constexpr ControlRow kPractice[] = {
-    {"Undo a move (in the middle of one: back to where it began)", "{Undo}; Ctrl+Z", "{pad:L1}", "",
-     ControlAct::Undo},
-    {"Redo, until a new move is made", "Shift+{Undo}; Ctrl+Y", "{pad:R1}", "", ControlAct::Redo},
+    {"Undo a move (in the middle of one: back to where it began)", "{Undo}; Ctrl+Z", "{pad:Undo}",
+     "", ControlAct::Undo},
+    {"Redo, until a new move is made", "Shift+{Undo}; Ctrl+Y", "{pad:Redo}", "", ControlAct::Redo},
     {"Restart (free, and it can be undone)", "{Restart}", "", "", ControlAct::Restart},
     {"Hint: the next move, framed on the room with a line of text; pressed again, the creature "
      "plays it",
-     "{Watch}", "", "", ControlAct::Hint},
+     "{Hint}", "", "", ControlAct::Hint},
     {"The whole solution from here, played as {Watch} plays it in a run; then the room is handed "
      "back as it was",
-     "Shift+{Watch}", "", "", ControlAct::WholeSolution},
+     "Shift+{Hint}", "", "", ControlAct::WholeSolution},
     {"Pause (its retry restarts, its quit goes back to the list of rooms)", "{Back}", "{pad:Back}",
      "the pause icon in the top left corner", ControlAct::Pause},
 };
@@ -80,72 +80,23 @@ constexpr ControlTable kTables[] = {
     {"In a practice room, besides the keys of a room (the keyboard, the first gamepad)", kPractice},
 };
 
-struct NamedButton {
-  std::string_view name;
-  int code;
-};
-constexpr NamedButton kButtonNames[] = {
-    {"Up", Btn::Up}, {"Left", Btn::Left}, {"Right", Btn::Right}, {"Down", Btn::Down},
-    {"A", Btn::A},   {"B", Btn::B},       {"X", Btn::X},         {"Y", Btn::Y},
-    {"L1", Btn::L1}, {"R1", Btn::R1},     {"Back", Btn::Back},
-};
-
-const Binding* Named(std::string_view name) {
-  for (const NamedButton& n : kButtonNames)
-    if (n.name == name) return FindBinding(n.code);
-  return nullptr;
-}
-
-std::string PadName(int button) {
-  switch (button) {
-    case Key::Pad::Left:
-      return "D-pad left";
-    case Key::Pad::Up:
-      return "D-pad up";
-    case Key::Pad::Right:
-      return "D-pad right";
-    case Key::Pad::Down:
-      return "D-pad down";
-    case Key::Pad::Menu:
-      return "Guide";
-  }
-  // Pad buttons are named as scripts name them ("pad0.Start").
-  const std::string script = KeyNameFromCode(Key::JoyKey(0, button));
-  return script.substr(script.find('.') + 1);
-}
-
-// Calls fill(placeholder) for each {placeholder} of text and appends everything else to out.
-template <typename Fill>
-void Expand(const char* text, std::string& out, Fill fill) {
-  const std::string_view t(text);
-  size_t pos = 0;
-  while (pos < t.size()) {
-    const size_t open = t.find('{', pos), close = t.find('}', open);
-    if (open == std::string_view::npos || close == std::string_view::npos) {
-      out.append(t.substr(pos));
-      return;
-    }
-    out.append(t.substr(pos, open - pos));
-    fill(t.substr(open + 1, close - open - 1));
-    pos = close + 1;
-  }
-}
-
 std::string Joined(const std::vector<std::string>& names) {
   std::string out;
   for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
   return out;
 }
 
+// The manual page, --help and the README name the default keys.
+const ActionKeys* DefaultsOf(std::string_view name) {
+  const int action = ActionNamed(name);
+  return action < 0 ? nullptr : &KeyBindings::Defaults().Of(action);
+}
+
 std::vector<int> KeysOf(std::string_view name) {
-  if (name == "Watch") return {kWatchKey};
-  if (name == "Practice") return {kPracticeKey};
-  if (name == "Undo") return {kUndoKey};
-  if (name == "Restart") return {kRestartKey};
   std::vector<int> keys;
-  if (const Binding* b = Named(name))
-    for (const int k : b->keys)
-      if (k != 0) keys.push_back(k);
+  if (const ActionKeys* k = DefaultsOf(name))
+    for (const int key : k->keys)
+      if (key != 0) keys.push_back(key);
   return keys;
 }
 
@@ -156,7 +107,7 @@ std::span<const ControlTable> ControlTables() { return kTables; }
 std::vector<int> ControlKeys(const char* text) {
   std::vector<int> keys;
   std::string rest;
-  Expand(text, rest, [&](std::string_view name) {
+  ExpandNames(text, rest, [&](std::string_view name) {
     if (name.substr(0, 4) == "pad:") return;
     for (const int k : KeysOf(name)) keys.push_back(k);
   });
@@ -165,12 +116,12 @@ std::vector<int> ControlKeys(const char* text) {
 
 std::string ControlText(const char* text) {
   std::string out;
-  Expand(text, out, [&](std::string_view name) {
+  ExpandNames(text, out, [&](std::string_view name) {
     std::vector<std::string> names;
     if (name.substr(0, 4) == "pad:") {
-      if (const Binding* b = Named(name.substr(4)))
-        for (const int button : b->padButtons)
-          if (button >= 0) names.push_back(PadName(button));
+      if (const ActionKeys* k = DefaultsOf(name.substr(4)))
+        for (const int button : k->pads)
+          if (button >= 0) names.push_back(PadLabel(button));
     } else {
       for (const int k : KeysOf(name)) names.push_back(KeyNameFromCode(k));
     }

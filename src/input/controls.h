@@ -30,8 +30,9 @@ enum class ControlAct {
 
 struct ControlRow {
   const char* action;  // what the player does, as a sentence without a full stop
-  // "{B}" is the keys of virtual button B (Btn::B), "{pad:B}" its pad buttons, "{Watch}" the
-  // key H, "{Practice}", "{Undo}" and "{Restart}" practice's keys; any other text stands as it is.
+  // "{B}" is the default keys of button B, "{pad:B}" its pad buttons, "{Watch}" the keys of
+  // watching a room solved: the names of Bind::Action (input/key_bindings.h). Any other text
+  // stands as it is.
   const char* keyboard;
   const char* pad;    // "" for none
   const char* mouse;  // "" for none

@@ -14,9 +14,11 @@ constexpr float kStickThreshold = 0.4f;  // strict: a stick at exactly 0.4 is no
 constexpr int kLatchCodes[] = {Btn::Up, Btn::Left, Btn::Right, Btn::Down, Btn::A,   Btn::B,
                                Btn::X,  Btn::Y,    Btn::L1,    Btn::R1,   Btn::Back};
 
-bool AnyKeyDown(Platform& p, const int* keys, int count) {
-  for (int i = 0; i < count && keys[i] != 0; ++i)
-    if (p.KeyDown(keys[i])) return true;
+bool AnyKeyDown(Platform& p, const ActionKeys& k, bool iCadeOn) {
+  for (const int key : k.keys) {
+    if (key == 0) break;
+    if ((!iCadeOn || ReadWithICade(key)) && p.KeyDown(key)) return true;
+  }
   return false;
 }
 
@@ -37,11 +39,10 @@ int MyApp::PlayKey(int code, int useStick, int port) {
   if (b == nullptr) return 0;
   Platform& pf = p();
   const bool padPort = port >= 0 && port <= 3;
-  if (iCadeControls == 0 ? AnyKeyDown(pf, b->keys.data(), 4)
-                         : AnyKeyDown(pf, b->iCadeKeys.data(), 3))
-    return 1;
+  const ActionKeys& keys = bindings.Of(b->action);
+  if (AnyKeyDown(pf, keys, iCadeControls == 1)) return 1;
   if (padPort) {
-    for (int button : b->padButtons)
+    for (int button : keys.pads)
       if (button >= 0 && pf.KeyDown(Key::JoyKey(port, button))) return 1;
   }
   if (padPort && iCadeControls == 0 && useStick == 1) {
@@ -65,6 +66,41 @@ int MyApp::PlayKey(int code, int useStick, int port) {
   for (int slot : b->slots)
     if (slot >= 0 && virtualButtons[slot] != 0) return 1;
   return 0;
+}
+
+bool MyApp::ActionHit(int action, int padPorts, bool letters) {
+  Platform& pf = p();
+  const ActionKeys& k = bindings.Of(action);
+  for (const int key : k.keys) {
+    if (key == 0) break;
+    if ((letters || ReadWithICade(key)) && pf.KeyHit(key) != 0) return true;
+  }
+  return ActionPadHit(action, padPorts);
+}
+
+bool MyApp::ActionHitWith(int action, int modifier, bool letters) {
+  for (const int key : bindings.Of(action).keys) {
+    if (key == 0) break;
+    if ((letters || ReadWithICade(key)) && p().KeyHitWith(key, modifier)) return true;
+  }
+  return false;
+}
+
+bool MyApp::ActionPadHit(int action, int padPorts) {
+  for (const int button : bindings.Of(action).pads) {
+    if (button < 0) break;
+    for (int port = 0; port < padPorts; ++port)
+      if (p().KeyHit(Key::JoyKey(port, button)) != 0) return true;
+  }
+  return false;
+}
+
+bool MyApp::ActionKeyDown(int action) {
+  for (const int key : bindings.Of(action).keys) {
+    if (key == 0) break;
+    if (p().KeyDown(key) != 0) return true;
+  }
+  return false;
 }
 
 int MyApp::PlayKeyAll(int code, int useStick) {

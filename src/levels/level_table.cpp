@@ -111,6 +111,17 @@ std::string_view PackedLevel(int pack, int level) {
 
 std::string LevelDat(int pack, int level) { return Fizzcrunch(PackedLevel(pack, level)); }
 
+bool TableRoomOf(std::string_view grid, int& pack, int& level) {
+  for (int p = 1; p <= kPacks; ++p)
+    for (int l = 1; l <= kLevelsPerPack; ++l)
+      if (LevelDat(p, l) == grid) {
+        pack = p;
+        level = l;
+        return true;
+      }
+  return false;
+}
+
 int StartCellOf(std::string_view grid) {
   const int cells = static_cast<int>(grid.size());
   auto find = [&](char wanted, bool last) {

@@ -1,5 +1,6 @@
 #include "levels/solutions.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "levels/level_table.h"
@@ -33,6 +34,12 @@ std::string_view NextWord(std::string_view& rest) {
 }
 
 }  // namespace
+
+int MoveCount(const std::vector<std::string>& moves) {
+  int n = 0;
+  for (const std::string& m : moves) n += 1 + static_cast<int>(std::count(m.begin(), m.end(), '+'));
+  return n;
+}
 
 std::vector<std::string> MoveWords(std::string_view line) {
   std::vector<std::string> words;
@@ -112,5 +119,5 @@ const SolutionTable::Room* SolutionTable::Find(int pack, int level) const {
 
 int SolutionTable::Par(int pack, int level) const {
   const Room* r = Find(pack, level);
-  return r == nullptr ? 0 : static_cast<int>(r->moves.size());
+  return r == nullptr ? 0 : MoveCount(r->moves);
 }

@@ -9,6 +9,12 @@
 
 // A solution's moves are written in the move words of rules/move_words.h (rules::IsMove).
 
+// How many moves the words make, as a player counts them: a move is one action the creature
+// begins (a step or a turn, a jump, an eat or a spit; what the blocks then do is part of it), so
+// each word is one and each "+Y" of a word one more. Par, practice, hints and the solver all count
+// by this.
+int MoveCount(const std::vector<std::string>& moves);
+
 // The whitespace-separated words of a line of moves.
 std::vector<std::string> MoveWords(std::string_view line);
 
@@ -34,8 +40,8 @@ class SolutionTable {
   const std::vector<Note>& Notes() const { return notes_; }
   // The solution of a room, or null when the room has none.
   const Room* Find(int pack, int level) const;
-  // A room's par: the moves of its recorded solution, the fewest the solver found; 0 when the
-  // room has none.
+  // A room's par: the moves (MoveCount) of its recorded solution, the fewest the solver found;
+  // 0 when the room has none.
   int Par(int pack, int level) const;
 
  private:

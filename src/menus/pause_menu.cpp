@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/my_app.h"
+#include "app/screen_mode.h"
 #include "assets/image_frames.h"
 #include "levels/player_record.h"
 
@@ -145,7 +146,9 @@ int MyApp::PauseMenu() {
     if (PausePressed(Btn::Right, Btn::Down)) PauseCursorTo(kResume, 0.8f);
     if (PausePressed(Btn::Left, Btn::Up)) PauseCursorTo(kQuit, 0.8f);
   }
-  Text(retryX, rowY + 48, std::to_string(retries), 1, 1);  // in the button's or the ring's state
+  // In the button's or the ring's state; practice's restarts are free, and no count shows.
+  if (screenMode != ScreenMode::PracticeRoom)
+    Text(retryX, rowY + 48, std::to_string(retries), 1, 1);
 
   SetSize(1);
   SetCol(255, 255, 255, 1);
@@ -182,12 +185,10 @@ void MyApp::PauseSolutionHint(float x, float y, bool oneLine) {
   SetSize(1);
   SetCol(255, 240, 150, 1);
   const bool practice = screenMode == ScreenMode::PracticeRoom;  // there H gives the next move
-  const char* then = practice ? "press H for a hint" : "press H to see it solved";
+  const std::string then =
+      Keys(practice ? "press {Hint} for a hint" : "press {Watch} to see it solved");
   if (oneLine) {
-    Text(x, y,
-         practice ? "Stuck? Resume and press H for a hint"
-                  : "Stuck? Resume and press H to see it solved",
-         1, 1);
+    Text(x, y, std::string("Stuck? Resume and ").append(then), 1, 1);
   } else {  // a portrait screen may be narrower than the line
     Text(x, y, "Stuck? Resume and", 1, 1);
     Text(x, y + 16, then, 1, 1);

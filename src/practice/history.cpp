@@ -13,16 +13,20 @@ void History::Reset(const Snapshot& start, Known startKnown) {
   current_ = 0;
 }
 
-bool History::Push(const Snapshot& s, bool restart) {
+bool History::Push(const Snapshot& s, bool restart, int made) {
   const Entry& now = Current();
   // The same position again is no move; a restart there still begins the count again.
   if (SamePosition(now.snap.position, s.position) && (!restart || now.moves == 0)) return false;
-  Entry e{s, restart ? 0 : now.moves + 1, restart, Known::Unknown};
+  // The start and a restart stay as they were: only a position a move reached goes on settling.
+  const bool amend = !restart && made == 0 && current_ > 0 && !now.restart;
+  const int from = amend ? current_ - 1 : current_;
+  const Entry& before = entries_[from];
+  Entry e{s, restart ? 0 : amend ? now.moves : now.moves + made, restart, Known::Unknown};
   // What is known of the position we came from carries to the one a move reached: dead stays dead.
-  if (!restart && now.known == Known::Dead) e.known = Known::Dead;
-  entries_.resize(current_ + 1);
+  if (!restart && before.known == Known::Dead) e.known = Known::Dead;
+  entries_.resize(from + 1);
   entries_.push_back(e);
-  current_ += 1;
+  current_ = from + 1;
   return true;
 }
 

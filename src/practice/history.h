@@ -34,9 +34,11 @@ struct Entry {
 class History {
  public:
   void Reset(const Snapshot& start, Known startKnown);
-  // A position reached by play (or by a restart). False, and nothing kept, when it is the
-  // current position again (a press that changed nothing is no move).
-  bool Push(const Snapshot& s, bool restart);
+  // A position reached by play, `made` moves on from the current one (or by a restart). False,
+  // and nothing kept, when it is the current position again. Reached by no move (made 0), the
+  // blocks went on after the move that led to the current position (a group rests an update
+  // before it pops): that entry takes the new position, so one move is one entry.
+  bool Push(const Snapshot& s, bool restart, int made = 1);
   bool CanUndo() const { return current_ > 0; }
   bool CanRedo() const { return current_ + 1 < static_cast<int>(entries_.size()); }
   const Entry& Undo() { return entries_[--current_]; }

@@ -15,12 +15,12 @@ void MyApp::MenuPracticeButton() {
   Rect(x - 56.0f, y + 12.0f, 112.0f, 2.0f);
   Text(x, y - 4.0f, "PRACTICE", 1.0f, 1.0f);
   SetCol(200.0f, 255.0f, 200.0f, 0.8f);
-  Text(x, y + 6.0f, "P or L1", 1.0f, 1.0f);
+  Text(x, y + 6.0f, Keys("{Practice}"), 1.0f, 1.0f);
   ResetDraw();
   if (!boxesClosed || screenMode != ScreenMode::MainMenu) return;
   const bool click = pointerLatch == 0 && PointerIn(x - 56.0f, y - 14.0f, 112.0f, 28.0f);
   const bool key = keyLatch == 0 && (PlayKeyAll(Btn::L1, 1) != 0 ||
-                                     (iCadeControls == 0 && p().KeyHit(kPracticeKey)));
+                                     ActionHit(Bind::Practice, 0, iCadeControls == 0));
   if (!click && !key) return;
   if (click) inputMethod = InputMethod::Pointer;
   PlaySFX(Sound::Confirm);

@@ -37,6 +37,7 @@ class PracticeState {
   bool started = false;  // the first position at rest (the player has landed) is kept
   practice::Known startKnown = practice::Known::Unknown;  // what is known of the start
   std::vector<std::string> startSolution;                 // the recorded way from the start
+  int made = 0;          // moves begun since the current entry's position was on the screen
   int frames = 0;        // updates since the room began or was last restarted
   int undos = 0;         // undo presses in this room, for the dump
   bool cleared = false;  // the room is empty: the clear panel shows
@@ -63,6 +64,7 @@ class PracticeState {
   solver::RoomModel hintModel;       // plays the hint's walk or jump to find where it leads
   int hintCellFor = -1;              // the history entry the hint below was worked out for
   int hintCellX = 0, hintCellY = 0;  // the cell the hint frames
+  int hintTurn = 0;                  // and the side a turn faces (0: the move is no turn)
   std::string hintLine;              // and its words
 
   // Kept between sessions.
@@ -88,5 +90,8 @@ using PracticeBests = std::array<PracticeBest, PracticeState::kTableRooms>;
 enum class PracticeBlockRead { kAbsent, kDamaged, kRead };
 // The practice bests of a saved-state string, after the tokensRead tokens of the other blocks.
 PracticeBlockRead ReadPracticeBlock(std::string_view saved, int tokensRead, PracticeBests& out);
+// Where the practice block that may follow the first tokensRead tokens ends (tokensRead when
+// there is none): the blocks added after it start there.
+int PracticeBlockEnd(std::string_view saved, int tokensRead);
 // Keeps in `ours` the better of the two for each room (fewest moves, shortest time).
 void MergePracticeBests(const PracticeBests& other, PracticeBests& ours);

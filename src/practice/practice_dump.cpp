@@ -2,6 +2,7 @@
 // what it always was).
 #include "app/dump_format.h"
 #include "app/my_app.h"
+#include "levels/solutions.h"
 
 void MyApp::DumpPractice(std::string& out) const {
   const PracticeState& s = practice;
@@ -24,7 +25,7 @@ void MyApp::DumpPractice(std::string& out) const {
   DumpValue(out, "practice.hintShown", s.hintShown);
   const bool known = s.started && s.solutionFor == h.Index() && !s.solution.empty();
   out.append("practice.hint=").append(known ? s.solution.front() : std::string()).append("\n");
-  DumpValue(out, "practice.hintMoves", known ? static_cast<int>(s.solution.size()) : 0);
+  DumpValue(out, "practice.hintMoves", known ? MoveCount(s.solution) : 0);
   DumpValue(out, "practice.cursor", s.cursor);
   int best[2 * PracticeState::kTableRooms];
   for (int i = 0; i < PracticeState::kTableRooms; ++i) {

@@ -21,6 +21,7 @@ using practice::Known;
 struct PartPicture {
   std::string words;
   int dx = 0, dy = 0;  // from the player's cell
+  int turn = 0;        // -1 or 1: a turn to that side
 };
 
 PartPicture Picture(std::string_view part, int facing, bool holding) {
@@ -37,7 +38,7 @@ PartPicture Picture(std::string_view part, int facing, bool holding) {
   if (part == "J") return {"jump", facing, -1};
   if (side != 0) {
     const char* dir = side < 0 ? "left" : "right";
-    if (side != facing) return {std::string("turn to the ") + dir, 0, 0};
+    if (side != facing) return {std::string("turn to the ") + dir, 0, 0, side};
     return {std::string("walk ") + dir, side, 0};
   }
   return {std::string(part), 0, 0};
@@ -55,6 +56,7 @@ std::string MyApp::PracticeHintText(std::string_view move, PracticeHintCell* cel
     if (first && cell != nullptr) {
       cell->x = at.x + pic.dx;
       cell->y = at.y + pic.dy;
+      cell->turn = pic.turn;
     }
     text += first ? pic.words : ", then " + pic.words;
     first = false;
@@ -75,9 +77,11 @@ void MyApp::PracticeHud() {
     if (s.par > 0) std::snprintf(par, sizeof par, "%d", s.par);
     std::snprintf(line, sizeof line, "Practice%s   Moves %d   Par %s   Time %s", room,
                   s.started ? h.Current().moves : 0, par, PracticeTimeText(s.frames, time));
-    SetCol(100.0f, 255.0f, 100.0f, 0.9f);
+    PracticeHudBand(12.0f);
+    PracticeHudBand(jscrh - 10.0f);
+    SetCol(100.0f, 255.0f, 100.0f, 1.0f);
     Text(mid, 12.0f, line, 1.0f, 1.0f);
-    SetCol(200.0f, 220.0f, 255.0f, 0.7f);
+    SetCol(200.0f, 220.0f, 255.0f, 0.85f);
     Text(mid, jscrh - 10.0f,
          inputMethod == InputMethod::Pad
              ? "LB undo  RB redo  (keys: R restart  H hint  Shift+H solution)"
@@ -98,7 +102,17 @@ void MyApp::PracticeHint() {
   PracticeState& s = practice;
   const practice::History& h = s.history;
   if (!s.hintShown && !s.wholeAsked) return;
-  if (h.Current().known == Known::Dead) return;  // the warning says it all
+  if (h.Current().known == Known::Dead) {
+    // No way on to show: the line says so, and how to get back.
+    char back[96], dead[128];
+    PracticeWayBack(back, sizeof back);
+    std::snprintf(dead, sizeof dead, "%s: none from here - %s", s.wholeAsked ? "Solution" : "Hint",
+                  back);
+    PracticeHudBand(36.0f);
+    SetCol(255.0f, 200.0f, 150.0f, 1.0f);
+    Text(jscrw * 0.5f, 36.0f, dead, 1.0f, 1.0f);
+    return;
+  }
   const bool known = s.solutionFor == h.Index() && !s.solution.empty();
   const char* line = "Hint: looking for a way on...";
   if (known && s.hintShown) {
@@ -107,15 +121,17 @@ void MyApp::PracticeHint() {
     if (s.hintCellFor != h.Index()) {
       const std::string& move = s.solution.front();
       PracticeHintCell cell;
-      s.hintLine = "Hint: " + PracticeHintText(move, &cell) + " - H again plays it";
+      s.hintLine = "Hint: " + PracticeHintText(move, &cell) + Keys(" - {Hint} again plays it");
       if (move[0] != 'A') {
         const solver::Position& at = h.Current().snap.position;
         s.hintModel.Load(at.tiles.data(), at.x, at.y, at.facing, at.held);
         s.hintModel.Play(move, rules::kMoveCap);
-        cell = {s.hintModel.Px(), s.hintModel.Py()};
+        cell.x = s.hintModel.Px();
+        cell.y = s.hintModel.Py();
       }
       s.hintCellX = cell.x;
       s.hintCellY = cell.y;
+      s.hintTurn = cell.turn;
       s.hintCellFor = h.Index();
     }
     line = s.hintLine.c_str();
@@ -142,14 +158,26 @@ void MyApp::PracticeHint() {
       Rect(cx - 19.0f - e, cy + 15.0f - e, 38.0f + 2 * e, 4.0f + 2 * e);
       Rect(cx - 19.0f - e, cy - 15.0f - e, 4.0f + 2 * e, 30.0f + 2 * e);
       Rect(cx + 15.0f - e, cy - 15.0f - e, 4.0f + 2 * e, 30.0f + 2 * e);
-      for (int row = 0; row < 6; ++row) {  // the arrow, pointing down at the cell
+      // The arrow: over the cell pointing down at it; for a turn, beside the creature pointing
+      // the way it is to face.
+      const float dx = static_cast<float>(s.hintTurn), dy = s.hintTurn == 0 ? 1.0f : 0.0f;
+      const float fromX = s.hintTurn == 0 ? cx : cx + dx * (22.0f + bob);
+      const float fromY = s.hintTurn == 0 ? cy - 44.0f + bob : cy;
+      for (int row = 0; row < 6; ++row) {  // a shaft of two bars, then a narrowing head
         const float w = row < 2 ? 6.0f : static_cast<float>(2 * (6 - row) + 2);
-        Rect(cx - w * 0.5f - e, cy - 44.0f + bob + 4.0f * row - e, w + 2 * e, 4.0f + 2 * e);
+        const float along = 4.0f * static_cast<float>(row);
+        const float x0 = dx > 0.0f   ? fromX + along
+                         : dx < 0.0f ? fromX - along - 4.0f
+                                     : fromX - w * 0.5f;
+        const float y0 = dy > 0.0f ? fromY + along : fromY - w * 0.5f;
+        const float bw = dx != 0.0f ? 4.0f : w, bh = dx != 0.0f ? w : 4.0f;
+        Rect(x0 - e, y0 - e, bw + 2 * e, bh + 2 * e);
       }
     }
   } else if (h.Current().known == Known::Undecided) {
     line = "Hint: no way on found within the search's reach";
   }
+  PracticeHudBand(36.0f);
   SetCol(255.0f, 240.0f, 150.0f, 1.0f);
   Text(jscrw * 0.5f, 36.0f, line, 1.0f, 1.0f);
 }
@@ -165,16 +193,30 @@ void MyApp::PracticeDeadWarning() {
   SetSize(2.0f);
   Text(mid, y - 9.0f, "No clear from here", 1.0f, 1.0f);
   SetSize(1.0f);
-  const int back = h.UndosToClearable();
-  char line[96] = "looking for the way back...";
-  if (back > 0) {
-    std::snprintf(line, sizeof line, "%d %s you back to where it can still be cleared", back,
-                  back == 1 ? "undo takes" : "undos take");
-  } else if (s.startKnown == Known::Dead && h.Current().moves == 0) {
-    std::snprintf(line, sizeof line, "this room cannot be cleared from its start");
-  }
+  char line[96];
+  PracticeWayBack(line, sizeof line);
   SetCol(255.0f, 220.0f, 220.0f, 1.0f);
   Text(mid, y + 12.0f, line, 1.0f, 1.0f);
+}
+
+void MyApp::PracticeWayBack(char* out, size_t size) const {
+  const PracticeState& s = practice;
+  const practice::History& h = s.history;
+  const int back = h.UndosToClearable();
+  if (back > 0) {
+    std::snprintf(out, size, "%d %s you back to where it can still be cleared", back,
+                  back == 1 ? "undo takes" : "undos take");
+  } else if (s.startKnown == Known::Dead && h.Current().moves == 0) {
+    std::snprintf(out, size, "this room cannot be cleared from its start");
+  } else {
+    std::snprintf(out, size, "looking for the way back...");
+  }
+}
+
+// Over walls and blocks alike the lines stay legible.
+void MyApp::PracticeHudBand(float y) {
+  SetCol(0.0f, 0.0f, 0.0f, 0.6f);
+  Rect(0.0f, y - 9.0f, jscrw, 18.0f);
 }
 
 void MyApp::PracticeClearPanel() {
@@ -209,7 +251,8 @@ void MyApp::PracticeClearPanel() {
     Text(mid, y + 10.0f, line, 1.0f, 1.0f);
   }
   SetCol(200.0f, 220.0f, 255.0f, 1.0f);
-  Text(mid, y + 34.0f, "R again   U undo   A or click: the room list", 1.0f, 1.0f);
+  Text(mid, y + 34.0f, Keys("{Restart} again   {Undo} undo   {A} or click: the room list"), 1.0f,
+       1.0f);
   const bool go = (keyLatch == 0 && PlayKeyAll(Btn::A, 1) != 0) ||
                   (pointerLatch == 0 && pointerDown > 0 && mouseHit > 0);
   if (go) {

@@ -11,6 +11,7 @@
 #include "levels/level_map.h"
 #include "levels/level_table.h"
 #include "levels/player_record.h"
+#include "levels/solutions.h"
 
 namespace {
 
@@ -22,6 +23,13 @@ practice::Snapshot SnapshotOf(const MyApp& app, const solver::Position& pos) {
   s.position = pos;
   for (int i = 0; i < practice::kSlots; ++i) s.slots[i] = app.player[kPlayerSlots[i].slot];
   return s;
+}
+
+// A move began in the frame: the player stood before it and now does something other than stand
+// or fall (a fall follows from the room, not from the player's bidding). One frame begins at most
+// one action, and an eat or a spit that turns the creature is one.
+bool MoveBegun(bool stoodBefore, const float* pl) {
+  return stoodBefore && !ActionIs(pl, Action::Standing) && !ActionIs(pl, Action::Fall);
 }
 
 bool ProofOf(const SolutionTable& table, int pack, int level) {
@@ -47,7 +55,7 @@ void MyApp::PracticeStep() {
 
 void MyApp::StartPractice(int pack, int level) {
   const SolutionTable::Room* room = solutions.Find(pack, level);
-  const int par = room != nullptr ? static_cast<int>(room->moves.size()) : 0;
+  const int par = room != nullptr ? MoveCount(room->moves) : 0;
   BeginPractice(RoomGrid::OfTable(pack, level), par, pack, level);
   PracticeState& s = practice;
   if (room != nullptr) s.startSolution = room->moves;
@@ -94,6 +102,7 @@ void MyApp::BeginPractice(const RoomGrid& room, int par, int pack, int level) {
 void MyApp::ResetPracticeRoom() {
   PracticeState& s = practice;
   s.frames = 0;
+  s.made = 0;
   s.cleared = false;
   s.hintShown = s.wholeAsked = false;
   s.searchIndex = -1;
@@ -119,6 +128,7 @@ void MyApp::ApplySnapshot(const Snapshot& snap) {
   sweepAll = true;  // labels are worked out afresh from the cells
   PracticeState& s = practice;
   s.cleared = false;
+  s.made = 0;
   s.hintShown = s.wholeAsked = false;
   s.keysOff = true;  // the keys that asked for this move nothing until let go
 }
@@ -132,16 +142,15 @@ void MyApp::PracticeKeys() {
   // still Shift+H when Shift is let go before the update comes.
   auto with = [&](int key, int modifier) { return letters && pf.KeyHitWith(key, modifier); };
   auto hit = [&](char c) { return letters && pf.KeyHit(Key::Letter(c)) != 0; };
-  const bool padUndo = pf.KeyHit(Key::JoyKey(0, Key::Pad::LB)) != 0;
-  const bool padRedo = pf.KeyHit(Key::JoyKey(0, Key::Pad::RB)) != 0;
-  auto hitKey = [&](int key) { return letters && pf.KeyHit(key) != 0; };
-  const bool u = hitKey(kUndoKey), z = hit('Z'), y = hit('Y'), r = hitKey(kRestartKey),
-             h = hitKey(kWatchKey);
+  const bool padUndo = ActionPadHit(Bind::Undo, 1), padRedo = ActionPadHit(Bind::Redo, 1);
+  const bool u = ActionHit(Bind::Undo, 0, letters), z = hit('Z'), y = hit('Y'),
+             r = ActionHit(Bind::Restart, 1, letters), h = ActionHit(Bind::Hint, 1, letters);
 
   if (pauseOpen != 0) return;
-  const bool shiftU = with(kUndoKey, Key::Shift);
+  const bool shiftU = ActionHitWith(Bind::Undo, Key::Shift, letters);
   const bool undo = padUndo || (u && !shiftU) || (z && with(Key::Letter('Z'), Key::Control));
-  const bool redo = padRedo || (u && shiftU) || (y && with(Key::Letter('Y'), Key::Control));
+  const bool redo = padRedo || ActionHit(Bind::Redo, 0, letters) || (u && shiftU) ||
+                    (y && with(Key::Letter('Y'), Key::Control));
   if (undo || redo || r) {
     s.keysOff = true;  // Control is also a jump: the keys that asked for this do nothing else
     if (s.demo != PracticeState::Demo::None) DemoEnd();
@@ -155,7 +164,7 @@ void MyApp::PracticeKeys() {
     DemoEnd();
     return;
   }
-  if (with(kWatchKey, Key::Shift)) {
+  if (ActionHitWith(Bind::Hint, Key::Shift, letters)) {
     s.wholeAsked = true;
   } else if (s.hintShown && s.solutionFor == s.history.Index() && s.started) {
     PlayPracticeMoves(PracticeState::Demo::HintMove);
@@ -245,7 +254,8 @@ bool MyApp::PracticeDemoOver() {
 // A new position reached by play. What was known of the entries it replaces is forgotten.
 bool MyApp::PushPosition(const Snapshot& snap) {
   PracticeState& s = practice;
-  if (!s.history.Push(snap, false)) return false;
+  if (!s.history.Push(snap, false, s.made)) return false;
+  s.made = 0;
   const int i = s.history.Index();
   if (s.solutionFor >= i) s.solutionFor = -1;
   if (s.searchIndex >= i) s.searchIndex = -1;
@@ -263,6 +273,7 @@ void MyApp::PracticeRest() {
   if (!s.started) {
     s.history.Reset(SnapshotOf(*this, pos), s.startKnown);
     s.started = true;
+    s.made = 0;
     // The room's recorded clear guides every search of this room: a hint near it is found at once.
     s.search.Unfollow();
     if (!s.startSolution.empty()) s.search.Follow(pos, s.startSolution);
@@ -357,7 +368,9 @@ void MyApp::PracticeFrame() {
   if (s.cleared) s.keysOff = true;
   if (demoActive != 0) DemoStep();
   practiceKeysOff = s.keysOff && demoActive == 0;
+  const bool stood = ActionIs(player, Action::Standing);
   RoomFrame();
+  if (MoveBegun(stood, player)) s.made += 1;
   practiceKeysOff = false;
   if (blockCount == 0 && demoActive != 0) DemoCleared();
   if (pauseOpen == 0 && !s.cleared && s.demo != PracticeState::Demo::Whole) s.frames += 1;

@@ -52,19 +52,7 @@ std::string MyApp::PracticeSaveBlock() const {
 PracticeBlockRead ReadPracticeBlock(std::string_view saved, int tokensRead, PracticeBests& out) {
   out.fill(PracticeBest{});
   // The tokens after the blocks already read, as far as the longest block goes.
-  std::vector<std::string_view> tokens;
-  std::size_t at = 0;
-  for (int skipped = 0; skipped < tokensRead; ++skipped) {
-    at = saved.find('|', at);
-    if (at == std::string_view::npos) return PracticeBlockRead::kAbsent;
-    ++at;
-  }
-  while (at < saved.size() && tokens.size() < kMaxTokens + 1) {
-    std::size_t bar = saved.find('|', at);
-    if (bar == std::string_view::npos) bar = saved.size();
-    tokens.push_back(saved.substr(at, bar - at));
-    at = bar + 1;
-  }
+  const std::vector<std::string_view> tokens = TokensAfter(saved, tokensRead, kMaxTokens + 1);
   if (tokens.empty() || ReadSavedNumber(tokens[0]).value != kMark)
     return PracticeBlockRead::kAbsent;  // an older save
 
@@ -94,6 +82,15 @@ PracticeBlockRead ReadPracticeBlock(std::string_view saved, int tokensRead, Prac
   const SavedNumber check = ReadSavedNumber(tokens[2 + 3 * count.value]);
   if (!check.sound || check.value != std::int32_t(sum)) return fail();
   return PracticeBlockRead::kRead;
+}
+
+int PracticeBlockEnd(std::string_view saved, int tokensRead) {
+  const std::vector<std::string_view> t = TokensAfter(saved, tokensRead, 2);
+  if (t.size() < 2 || ReadSavedNumber(t[0]).value != kMark) return tokensRead;
+  const SavedNumber count = ReadSavedNumber(t[1]);
+  if (!count.sound || count.value < 1 || count.value > PracticeState::kTableRooms)
+    return tokensRead;
+  return tokensRead + 3 + 3 * count.value;
 }
 
 void MyApp::LoadPracticeBlock(std::string_view saved, int tokensRead) {

@@ -8,6 +8,7 @@
 
 #include "app/my_app.h"
 #include "levels/level_table.h"
+#include "levels/solutions.h"
 #include "practice/time_text.h"
 
 namespace {
@@ -200,8 +201,7 @@ void MyApp::RoomSelect() {
       std::snprintf(text, sizeof text, "%d-%d", packs[r], c + 1);
       Text(left, top + kThumbH + 10.0f, text, 0.0f, 1.0f);
       SetCol(150.0f, 220.0f, 255.0f, lit ? 1.0f : 0.7f);
-      if (sol != nullptr)
-        std::snprintf(text, sizeof text, "par %d", static_cast<int>(sol->moves.size()));
+      if (sol != nullptr) std::snprintf(text, sizeof text, "par %d", MoveCount(sol->moves));
       Text(left + kThumbW, top + kThumbH + 10.0f, sol != nullptr ? text : "no clear", 2.0f, 1.0f);
       SetCol(255.0f, 240.0f, 140.0f, lit ? 1.0f : 0.7f);
       if (b.moves > 0)
@@ -241,8 +241,9 @@ void MyApp::RoomSelect() {
   if (!about.empty()) Text(mid, jscrh - 44.0f, about.substr(0, cut), 1.0f, 1.0f);
   if (cut < about.size()) Text(mid, jscrh - 32.0f, about.substr(cut + 1, 88), 1.0f, 1.0f);
   SetCol(200.0f, 220.0f, 255.0f, 0.8f);
-  std::string keys = "arrows move   A or click: play   Esc back";
-  if (EditorAvailable()) keys += "   E edit a copy   N new room   O your packs";
+  std::string keys = Keys("{arrows} move   {A} or click: play   {Back} back");
+  if (EditorAvailable())
+    keys += Keys("   {RoomEdit} edit a copy   {RoomNew} new room   {OwnPacks} your packs");
   Text(mid, jscrh - 14.0f, keys, 1.0f, 1.0f);
 
   if (keyLatch == 0 && (PlayKeyAll(Btn::A, 1) || PlayKeyAll(Btn::B, 1) || PlayKeyAll(Btn::X, 1))) {
@@ -257,14 +258,14 @@ void MyApp::RoomSelect() {
     return;
   }
   if (iCadeControls == 0 && EditorAvailable()) {
-    const bool copy = p().KeyHit(Key::Letter('E')) != 0;
-    const bool fresh = p().KeyHit(Key::Letter('N')) != 0;
+    const bool copy = ActionHit(Bind::RoomEdit, 0);
+    const bool fresh = ActionHit(Bind::RoomNew, 0);
     if (copy || fresh) {
       const RoomGrid grid = RoomGrid::OfTable(pack, level);
       OpenEditorFromRoomSelect(fresh ? nullptr : &grid);
       return;
     }
-    if (p().KeyHit(Key::Letter('O')) != 0) {
+    if (ActionHit(Bind::OwnPacks, 0)) {
       OpenOwnPacks();
       return;
     }

@@ -23,3 +23,20 @@ SavedNumber ReadSavedNumber(std::string_view token) {
   }
   return {int(negative ? -magnitude : magnitude), true};
 }
+
+std::vector<std::string_view> TokensAfter(std::string_view saved, int skip, std::size_t most) {
+  std::vector<std::string_view> tokens;
+  std::size_t at = 0;
+  for (int skipped = 0; skipped < skip; ++skipped) {
+    at = saved.find('|', at);
+    if (at == std::string_view::npos) return tokens;
+    ++at;
+  }
+  while (at < saved.size() && tokens.size() < most) {
+    std::size_t bar = saved.find('|', at);
+    if (bar == std::string_view::npos) bar = saved.size();
+    tokens.push_back(saved.substr(at, bar - at));
+    at = bar + 1;
+  }
+  return tokens;
+}

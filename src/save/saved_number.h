@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 struct SavedNumber {
   int value = 0;
@@ -12,3 +13,7 @@ struct SavedNumber {
 // no digits read as 0 and anything after the digits is ignored. Only the first 63 characters count.
 // A number too long for an int is not sound; its value is then 0.
 SavedNumber ReadSavedNumber(std::string_view token);
+
+// The "|"-ended tokens of a saved string after the first `skip` of them, at most `most`: where an
+// optional block that follows the ones already read begins. Empty when the string ends first.
+std::vector<std::string_view> TokensAfter(std::string_view saved, int skip, std::size_t most);

@@ -156,6 +156,7 @@ void MyApp::Save() {
   }
 
   out += PracticeSaveBlock();
+  out += ControlsSaveBlock();
 
   if (DebugMode == 1) p().Print(out);
   p().SaveState(out);
@@ -207,6 +208,7 @@ void MyApp::Load() {
     }
   }
   LoadPracticeBlock(s, stored.tokensRead);
+  LoadControlsBlock(s, PracticeBlockEnd(s, stored.tokensRead));
 }
 
 std::string MyApp::rstr(int value, int width, const std::string& pad) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <queue>
 
+#include "levels/solutions.h"
 #include "rules/move_words.h"
 #include "rules/rule_numbers.h"
 #include "solver/plain_act.h"
@@ -52,6 +53,12 @@ struct Recording {
   std::vector<Position> at;
   std::vector<size_t> next, end;
   std::vector<std::string> moves;
+  std::vector<int> counted;  // counted[i]: the moves (MoveCount) of moves[0] to moves[i - 1]
+
+  void Count() {
+    counted.assign(1, 0);
+    for (const std::string& m : moves) counted.push_back(counted.back() + MoveCount({m}));
+  }
 };
 
 // One best-first search in one order, resumable between any two positions.
@@ -190,8 +197,10 @@ class Lane {
   void Child(const uint8_t* tiles, int held, int stand, int q, int a, int b, bool lonely = true) {
     if (lonely && LonelyColour(tiles, held)) return;
     if (!exact_) childReach_.From(tiles, held > 0, stand);
-    const int depth =
-        std::min(store_.Depth(node_) + (order_.walks || exact_ ? reach_.Steps(q) : 0) + 1, 65535);
+    // A quick move ("X+Y") is two moves: two actions begun.
+    const int depth = std::min(
+        store_.Depth(node_) + (order_.walks || exact_ ? reach_.Steps(q) : 0) + 1 + (b > 0 ? 1 : 0),
+        65535);
     long known = -1;
     const uint64_t key = exact_ ? ExactKey(tiles, held, stand) : KeyOf(tiles, held, childReach_);
     const long id = store_.Add(tiles, stand, held, key, node_, q, a, b, depth, &known);
@@ -302,7 +311,7 @@ class Lane {
       const int s = StandId(p.x, p.y, p.facing);
       if (!reach->Reached(s)) continue;
       const size_t next = recording_->next[it->second], end = recording_->end[it->second];
-      const int c = reach->Steps(s) + static_cast<int>(end - next);
+      const int c = reach->Steps(s) + recording_->counted[end] - recording_->counted[next];
       if (c < best) best = c, to = s, from = next, upTo = end;
     }
     if (to < 0) return false;
@@ -399,7 +408,7 @@ class Lane {
   void Found(int q, int a, int b) {
     if (exact_) {
       // The shortest search goes on until no room left can lead to a shorter clear.
-      const int cost = store_.Depth(node_) + reach_.Steps(q) + 1;
+      const int cost = store_.Depth(node_) + reach_.Steps(q) + 1 + (b > 0 ? 1 : 0);
       if (cost > best_) return;
       // Swapped rather than moved: found_ is left empty, not unspecified.
       std::vector<std::string> was;
@@ -557,6 +566,7 @@ void Search::Follow(const Position& start, const std::vector<std::string>& moves
   }
   // A recording that does not clear the room on the model is no way to follow.
   if (!m.cleared) return;
+  r.Count();
   std::vector<Recording>& list = shared_->followed;
   list.push_back(std::move(r));
   // The first (the room's own) stays; of the later ones, the latest.
@@ -572,6 +582,7 @@ void Search::Follow(const Position& start, const std::vector<std::string>& moves
       all.end.push_back(offset + one.end[i]);
     }
   }
+  all.Count();
 }
 
 void Search::Unfollow() {

@@ -7,6 +7,7 @@
 #include "editor/room_code.h"
 #include "headless_run.h"
 #include "levels/level_table.h"
+#include "levels/solutions.h"
 #include "test_rooms.h"
 
 namespace {
@@ -201,4 +202,49 @@ TEST(OwnRoomsE2e, ThePacksBesideTheSaveAreListedFromTheRoomSelectAndPlay) {
   EXPECT_EQ(still["screenMode"], "31");  // a damaged pack does not play
   EXPECT_EQ(playing["screenMode"], "10");
   EXPECT_EQ(playing["packNumber"], "10");
+}
+
+// A room of the game's table shared by its code is that room: --check-room gives its recorded
+// clear and par, --room plays it as the table's room with that par, and the editor's check says
+// the same number of moves. (The README's code is pack 1, room 1.)
+TEST(OwnRoomsE2e, ARoomOfTheTableHasItsOneParWhereverItsCodeGoes) {
+  HeadlessRun run;
+  SolutionTable table;
+  std::string error;
+  table.Read(ReadFileBytes(std::string(GOBBLOX_SOURCE_DIR) + "/tests/solutions/solutions.txt"),
+             "solutions.txt", error);
+  ASSERT_EQ(error, "");
+  for (int pack = 1; pack <= kPacks; ++pack)
+    for (int level = 1; level <= kLevelsPerPack; ++level) {
+      SCOPED_TRACE("room " + std::to_string(pack) + "-" + std::to_string(level));
+      const SolutionTable::Room* room = table.Find(pack, level);
+      const int status = run.RunArgs({"--check-room", room::ShareCode(LevelDat(pack, level))});
+      if (room == nullptr) {  // 9-4: no clear from its start
+        EXPECT_EQ(status, 3);
+        EXPECT_EQ(run.stdoutText.rfind("cannot be cleared", 0), 0u) << run.stdoutText;
+        continue;
+      }
+      std::string clear = "clearable in " + std::to_string(MoveCount(room->moves)) + " moves:";
+      for (const std::string& m : room->moves) clear += " " + m;
+      EXPECT_EQ(status, 0);
+      EXPECT_EQ(run.stdoutText, clear + "\n");
+    }
+
+  const std::string readme = "GBX1:z1z1z1B1ACD0X1B0Q1ACG0R1C0W1ASD0ACz1z1z1d1:625c1ba7";
+  ASSERT_EQ(room::ShareCode(LevelDat(1, 1)), readme);
+  const struct { int pack, level; } shared[] = {{1, 1}, {8, 4}};
+  for (const auto& r : shared) {
+    SCOPED_TRACE("room " + std::to_string(r.pack) + "-" + std::to_string(r.level));
+    const std::string code = room::ShareCode(LevelDat(r.pack, r.level));
+    const std::string par = std::to_string(table.Par(r.pack, r.level));
+    ASSERT_EQ(run.Run("60 dump d.txt\n", {"--room", code}), 0) << run.stderrText;
+    DumpMap d = run.Dump("d.txt");
+    EXPECT_EQ(d["practice.par"], par);
+    EXPECT_EQ(d["practice.pack"], std::to_string(r.pack));
+    EXPECT_EQ(d["practice.level"], std::to_string(r.level));
+    ASSERT_EQ(run.Run("60 tap K\n64 dump e.txt\n", {"--editor", code}), 0) << run.stderrText;
+    DumpMap e = run.Dump("e.txt");
+    EXPECT_EQ(e["editorVerdict"], "2");  // clearable
+    EXPECT_EQ(e["editorMoves"], par);
+  }
 }

@@ -25,9 +25,7 @@ class Controls : public PlayTest {
     app->inputMethod = 0;  // the run was started from the keyboard
   }
   static bool Of(int button, int key) {
-    for (const int k : FindBinding(button)->keys)
-      if (k == key) return true;
-    return false;
+    return KeyBindings::Defaults().HasKey(ActionOfButton(button), key);
   }
 };
 

@@ -28,8 +28,8 @@ TEST(SolutionTable, ReadsRoomsNotesAndCommentsAndQuickMoves) {
   ASSERT_NE(t.Find(4, 3), nullptr);
   EXPECT_EQ(t.Find(4, 3)->moves, (std::vector<std::string>{"L", "J+AR", "AD+J+L"}));
   EXPECT_EQ(t.Find(7, 2), nullptr);
-  EXPECT_EQ(t.Par(1, 1), 3);  // a quick move "X+Y" is one move
-  EXPECT_EQ(t.Par(4, 3), 3);
+  EXPECT_EQ(t.Par(1, 1), 3);
+  EXPECT_EQ(t.Par(4, 3), 6);  // a quick move "X+Y" is two presses, two moves
   EXPECT_EQ(t.Par(7, 2), 0);  // no solution, no par
   EXPECT_TRUE(t.Find(1, 1)->shortest);
   EXPECT_FALSE(t.Find(4, 3)->shortest);  // no figures line proves it

@@ -80,3 +80,45 @@ TEST(PracticeHistory, TheWayBackFromADeadPosition) {
   EXPECT_EQ(h.UndosToClearable(), 0);
   EXPECT_EQ(h.NextToSearch(), -1);  // known clearable, nothing to search
 }
+
+// A position reached with no move begun (the blocks went on after the last move) stands in for
+// the one that move reached: one move, one entry. A position several moves on counts them all.
+TEST(PracticeHistory, APositionReachedByNoMoveReplacesTheLastMovesOne) {
+  struct Case {
+    const char* name;
+    int restartAt;  // 0: none
+    int undos;      // before the new position
+    int made;
+    int size, moves;  // the line's length and the new position's moves
+  };
+  const Case cases[] = {
+      {"after a move: replaced", 0, 0, 0, 4, 3},
+      {"after an undo: replaced, the line ahead cut", 0, 2, 0, 2, 1},
+      {"two moves at once", 0, 0, 2, 5, 5},
+      {"right after a restart: kept", 3, 0, 0, 5, 0},
+      {"the start: kept", 0, 3, 0, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    History h = Line(4, c.restartAt);
+    for (int i = 0; i < c.undos; ++i) h.Undo();
+    const int before = h.Index();
+    EXPECT_TRUE(h.Push(At(9), false, c.made));
+    EXPECT_EQ(h.Size(), c.size);
+    EXPECT_EQ(h.Current().snap.position.x, 9);
+    EXPECT_EQ(h.Current().moves, c.moves);
+    EXPECT_EQ(h.Index(), c.made == 0 && before > 0 && !h.At(before).restart ? before : before + 1);
+  }
+}
+
+TEST(PracticeHistory, ADeadPositionStaysDeadWhenItsBlocksSettle) {
+  History h = Line(4);
+  h.Learn(2, Known::Dead);
+  EXPECT_EQ(h.Current().known, Known::Dead);
+  h.Push(At(9), false, 0);  // replaces entry 3, reached from the dead entry 2
+  EXPECT_EQ(h.Current().known, Known::Dead);
+  History fresh = Line(4);
+  fresh.Learn(3, Known::Dead);  // only the position replaced was dead
+  fresh.Push(At(9), false, 0);
+  EXPECT_EQ(fresh.Current().known, Known::Unknown);
+}

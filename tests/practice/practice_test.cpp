@@ -6,6 +6,9 @@
 #include <random>
 #include <string>
 
+#include "app/draw_list.h"
+#include "app/settings.h"
+#include "assets/image_slots.h"
 #include "input/controls.h"
 #include "practice_fixture.h"
 
@@ -171,6 +174,14 @@ TEST_F(PracticeTest, ADeadRoomIsReportedWithTheUndosBackToAClearableOne) {
     const int back = History().UndosToClearable();
     ASSERT_GT(back, 0);
     EXPECT_TRUE(Drew("Noclearfromhere"));
+    // H and Shift+H have no way on to show: they say so, and the way back.
+    const std::string wayBack = std::to_string(back) + (back == 1 ? "undotakes" : "undostake") +
+                                "youbacktowhereitcanstillbecleared";
+    Tap(Letter('H'));
+    EXPECT_TRUE(Drew("Hint:nonefromhere-" + wayBack));
+    Tap(Letter('H'), {Key::Shift});
+    EXPECT_TRUE(Drew("Solution:nonefromhere-" + wayBack));
+    EXPECT_EQ(app->practice.demo, PracticeState::Demo::None);
     const int index = History().Index();
     // Right, not merely safe: the position one move on from the clearable one has no clear.
     std::vector<std::string> none;
@@ -193,6 +204,115 @@ TEST_F(PracticeTest, RoomNineFourIsDeadFromItsStartAndSaysSo) {
   EXPECT_EQ(Known(), Known::Dead);
   EXPECT_TRUE(Drew("Noclearfromhere"));
   EXPECT_TRUE(Drew("thisroomcannotbeclearedfromitsstart"));
+  Tap(Letter('H'));
+  EXPECT_TRUE(Drew("Hint:nonefromhere-thisroomcannotbeclearedfromitsstart"));
+}
+
+namespace {
+
+struct DrawnRect {
+  int index;  // in the draw list, records in the order drawn
+  float x, y, w, h, r, g, b, a;
+};
+
+}  // namespace
+
+// The heads-up lines are written on dark bands drawn over the room, so they read over walls and
+// blocks alike: in 9-4 the top line's par crosses a wall.
+TEST_F(PracticeTest, TheHeadsUpLinesAreWrittenOnDarkBandsOverTheRoom) {
+  Open(9, 4);
+  Tap(Letter('H'));  // its line too
+  Update(2);
+  std::vector<DrawnRect> bands;
+  int lastOfRoom = -1, glyphs = 0;
+  for (int i = 0, n = 0; i < app->drawCount; i += MyApp::kDrawRecord, ++n) {
+    const float* r = app->drawList + i;
+    if (r[0] == DrawRecord::kRect && r[10] == 0.0f && r[11] == 0.0f && r[12] == 0.0f &&
+        r[7] >= 0.5f && r[4] >= jscrw)
+      bands.push_back({n, r[1], r[2], r[4], r[5], r[10], r[11], r[12], r[7]});
+    if (r[0] == static_cast<float>(Image::Gfx) || r[0] == static_cast<float>(Image::Gobbo))
+      lastOfRoom = n;
+  }
+  ASSERT_GE(bands.size(), 3u);  // the top line, the keys' line and the hint's
+  for (int i = 0, n = 0; i < app->drawCount; i += MyApp::kDrawRecord, ++n) {
+    const float* r = app->drawList + i;
+    const float y = r[2];
+    const bool hudLine = y < 48.0f || y > jscrh - 24.0f;
+    if (r[0] != static_cast<float>(app->fontSlot) || !hudLine) continue;
+    glyphs += 1;
+    bool onBand = false;
+    for (const DrawnRect& b : bands)
+      onBand = onBand || (b.index > lastOfRoom && b.index < n && y >= b.y && y <= b.y + b.h);
+    EXPECT_TRUE(onBand) << "a glyph at " << r[1] << ", " << y;
+  }
+  EXPECT_GT(glyphs, 60);
+}
+
+// The pause panel of practice shows no count of retries: restarting there is free.
+TEST_F(PracticeTest, ThePausePanelShowsNoRetryCount) {
+  Open(1, 2);
+  Tap(Key::Escape);
+  Update(30);
+  ASSERT_EQ(app->pauseOpen, 1);
+  ASSERT_TRUE(DrewPart("Stuck?"));  // the panel is drawn
+  EXPECT_FALSE(Drew(std::to_string(app->retries)));
+}
+
+// The hint's arrow shows which way a move goes: over the cell pointing down at it for a walk,
+// an eat or a spit; for a turn, beside the creature pointing the way it will face.
+TEST_F(PracticeTest, TheHintsArrowPointsTheWayOfATurn) {
+  const struct {
+    const char* name;
+    std::vector<std::string> before;  // from 1-1's start, along its recorded clear
+    const char* hint;
+    int side;  // the arrow's: -1 left of the creature, 1 right of it, 0 above the framed cell
+  } cases[] = {
+      {"a walk", {}, "Hint:walkright-Hagainplaysit", 0},
+      {"a turn to the left", {"R", "R", "R", "R", "AR"}, "Hint:turntotheleft-Hagainplaysit", -1},
+      {"a turn to the right",
+       {"R", "R", "R", "R", "AR", "L", "L", "L", "L", "AL"},
+       "Hint:turntotheright-Hagainplaysit",
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(1, 1);
+    for (const std::string& m : c.before) Play(m);
+    Tap(Letter('H'));
+    for (int f = 0; f < 200 && !DrewPart("Hagainplaysit"); ++f) Update();
+    ASSERT_TRUE(Drew(c.hint));
+    // The yellow rectangles: three dots, the frame's four sides, then the arrow's six bars.
+    std::vector<DrawnRect> yellow;
+    for (int i = 0; i < app->drawCount; i += MyApp::kDrawRecord) {
+      const float* r = app->drawList + i;
+      if (r[0] == DrawRecord::kRect && r[10] == 255.0f && r[11] == 235.0f && r[12] == 40.0f)
+        yellow.push_back({i, r[1], r[2], r[4], r[5], r[10], r[11], r[12], r[7]});
+    }
+    ASSERT_EQ(yellow.size(), 13u);
+    const DrawnRect& top = yellow[3];  // the frame's top side, as wide as the frame
+    const float left = top.x, right = top.x + top.w, upper = top.y;
+    const std::vector<DrawnRect> arrow(yellow.begin() + 7, yellow.end());
+    for (const DrawnRect& bar : arrow) {
+      if (c.side < 0) {
+        EXPECT_LT(bar.x + bar.w, left);
+      } else if (c.side > 0) {
+        EXPECT_GT(bar.x, right);
+      } else {  // its point may touch the frame as it bobs
+        EXPECT_LT(bar.y, upper);
+        EXPECT_TRUE(bar.x > left && bar.x + bar.w < right);
+      }
+    }
+    // The head narrows towards its point: away from the creature, or down onto the cell.
+    const DrawnRect& point = arrow.back();
+    const DrawnRect& shaft = arrow.front();
+    if (c.side != 0) {
+      EXPECT_EQ(point.x < shaft.x, c.side < 0);
+      EXPECT_LT(point.h, arrow[2].h);
+    } else {
+      EXPECT_GT(point.y, shaft.y);
+      EXPECT_LT(point.w, arrow[2].w);
+    }
+  }
 }
 
 // From positions reached by random moves that the search finds clearable, hints followed one by

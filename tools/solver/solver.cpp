@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "levels/solutions.h"
 #include "room_player.h"
 #include "solver/room_model.h"
 #include "solver/search.h"
@@ -114,15 +115,13 @@ long Shortcut(const solver::Position& start, std::vector<std::string>& moves, lo
         }
         positions += search.positions();
         const std::vector<std::string>& found = search.moves();
-        const size_t left = moves.size() - i;
+        const std::vector<std::string> stretch(moves.begin() + static_cast<long>(i), moves.end());
+        const int left = MoveCount(stretch);
         // As many moves as the stretch it would replace: only for fewer updates.
         const bool fewer =
             !found.empty() &&
-            (found.size() < left ||
-             (found.size() == left &&
-              Frames(here, found) <
-                  Frames(here, std::vector<std::string>(moves.begin() + static_cast<long>(i),
-                                                        moves.end()))));
+            (MoveCount(found) < left ||
+             (MoveCount(found) == left && Frames(here, found) < Frames(here, stretch)));
         if (fewer) {
           moves.resize(i);
           moves.insert(moves.end(), search.moves().begin(), search.moves().end());
@@ -152,7 +151,7 @@ std::vector<std::string> SolveRoom(int pack, int level, const Limits& limits) {
     }
     positions += shortest.positions();
     const bool proven = shortest.verdict() == Verdict::Clearable;
-    if (!shortest.moves().empty() && shortest.moves().size() <= moves.size())
+    if (!shortest.moves().empty() && MoveCount(shortest.moves()) <= MoveCount(moves))
       moves = shortest.moves();
     // Not proven: orders that count every move, each with a share of the budget, may find fewer.
     for (int weight : {1, 2, 4, 8}) {
@@ -162,7 +161,8 @@ std::vector<std::string> SolveRoom(int pack, int level, const Limits& limits) {
         while (shortest.Step(1 << 20) == Verdict::Searching) {
         }
         positions += shortest.positions();
-        if (shortest.verdict() == Verdict::Clearable && shortest.moves().size() < moves.size())
+        if (shortest.verdict() == Verdict::Clearable &&
+            MoveCount(shortest.moves()) < MoveCount(moves))
           moves = shortest.moves();
       }
     }
@@ -183,9 +183,8 @@ std::vector<std::string> SolveRoom(int pack, int level, const Limits& limits) {
                     level, play.why.c_str());
       return {buf};
     }
-    std::snprintf(buf, sizeof buf,
-                  "# %d %d: %zu moves%s, %d updates; %ld positions tried in %.1f s", pack, level,
-                  moves.size(), length, play.updates, positions, secs);
+    std::snprintf(buf, sizeof buf, "# %d %d: %d moves%s, %d updates; %ld positions tried in %.1f s",
+                  pack, level, MoveCount(moves), length, play.updates, positions, secs);
     return {buf, std::to_string(pack) + " " + std::to_string(level) + " " + Join(moves)};
   }
   if (v == Verdict::Undecided) {

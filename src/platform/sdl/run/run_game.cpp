@@ -95,8 +95,10 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp, const std::string&
     return 0;
   }
   if (!options.checkRoom.empty()) {
-    // Judged off screen: the game builds the room on a platform that is never opened.
-    SdlPlatform offscreen(options, std::string());
+    // Judged off screen: the game builds the room on a platform that is never opened. The data
+    // folder gives the recorded clears, the verdict on a room of the game's table.
+    SdlPlatform offscreen(options,
+                          ChooseDataDir(options.dataDir, ExecutableDir(), GOBBLOX_SHARE_DIR));
     std::unique_ptr<App> app = makeApp(offscreen);
     std::string line, notes;
     const int status = app->CheckRoom(options.checkRoom, line, notes);
