@@ -113,6 +113,22 @@ TEST(WindowsSave, AKilledCopyLeavesAWholeSaveAndTheNextStartNoTemporaryFile) {
   std::printf("%d kills, %d of them left a temporary file, seed %u\n", killed, leftTemp, seed);
 }
 
+// Ctrl+C in the console (Wine makes SIGINT a console's Ctrl+C) ends the run as a focus loss
+// would, saving the same state as the native program.
+TEST(WindowsConsole, CtrlCEndsTheRunAndSaves) {
+  if (const std::string why = NoWindowsRun(); !why.empty()) GTEST_SKIP() << why;
+  HeadlessRun reference;
+  ASSERT_EQ(reference.Run("40 blur\n40 dump d.txt\n"), 0) << reference.stderrText;
+  const std::string saved = reference.Dump("d.txt")["savedState"];
+  ASSERT_FALSE(saved.empty());
+  HeadlessRun run;
+  AsWindowsCopy(run);
+  run.signalAfterMs = 3000;
+  run.signalToSend = SIGINT;
+  EXPECT_EQ(run.Run("", {"--ticks", "1000000000"}), 0) << run.stderrText;
+  EXPECT_EQ(ReadFileBytes(run.saveFile), saved);
+}
+
 // The console program prints what the native one prints, and says a wrong argument as it does.
 TEST(WindowsConsole, PrintsAsTheNativeProgramDoes) {
   if (const std::string why = NoWindowsRun(); !why.empty()) GTEST_SKIP() << why;

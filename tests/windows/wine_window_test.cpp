@@ -22,8 +22,8 @@ TEST(WindowsWindow, GobbloxExeOpensItsWindowAndPlaysItsScript) {
   run.program = WindowsFolder() + "/gobblox.exe";
   run.timeoutSeconds = 200;
   const std::string script = run.File("events.txt");
-  std::ofstream(script) << "40 dump d.txt\n40 shot s.png\n50 tap Space\n";
-  ASSERT_EQ(run.RunArgs({"--save-file", run.saveFile, "--script", script, "--ticks", "90"}), 0)
+  std::ofstream(script) << "150 dump d.txt\n150 shot s.png\n160 tap Space\n";
+  ASSERT_EQ(run.RunArgs({"--save-file", run.saveFile, "--script", script, "--ticks", "200"}), 0)
       << run.stderrText;
   DumpMap d = run.Dump("d.txt");
   EXPECT_EQ(d["loadStep"], "0");
