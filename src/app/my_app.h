@@ -24,6 +24,7 @@
 #include "practice/practice.h"
 #include "rules/move_words.h"
 #include "save/option_slots.h"
+#include "save/stored_blocks.h"
 
 // --- Application core: screen flow, draw list, virtual screen ---
 #define MYAPP_CORE_SCALARS(X) \
@@ -298,7 +299,7 @@ class MyApp : public App {
   void SweepLabelsSettle(const SweepArea& area);
   void PlayerSection();
   void StandingChecks(const PlayerKeys& keys, float sx, float sy);
-  void RunAction(float step);
+  void RunAction();
   void RoomFrame();  // background, camera, stars, block sweeps and player: a run's and practice's
   void LevelCleared();
   void TutorialHints();
@@ -452,11 +453,18 @@ class MyApp : public App {
   // this copy adds to a save another copy wrote meanwhile (save_merge.cpp).
   int filedResults[8][10] = {};
   int filedCount[8] = {};
+  // What this copy last kept beside the save while another held the lock: a save that would keep
+  // the same again keeps nothing.
+  std::string lastKept;
 
   void Save();
   void Load();
   void NoteFiledResult(int pack, int result);  // pack 1 to 8
-  void MergeStoredState(const std::string& stored);
+  // Files what another copy saved (`stored`) and what copies kept beside the save into ours.
+  void MergeStoredState(const std::string& stored, const std::vector<std::string>& kept = {});
+  // What this copy keeps beside the save when it cannot save (kept_state.cpp).
+  std::string KeptStateText(const std::string& saved) const;
+  void FileKeptState(std::string_view text, StoredBlocks& disk);
   void ForgetFiledResults();
   std::string rstr(int value, int width, const std::string& pad);
   std::string BadgeID(int n) const;      // "name|description", empty for a badge without text

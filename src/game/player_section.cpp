@@ -52,11 +52,10 @@ void MyApp::PlayerSection() {
     pointerCommand = PointerCommand::None;
   }
 
-  const float step = pl[held] > 0.0f ? 0.15f : 0.25f;
   if (ActionIs(pl, Action::Standing))
     StandingChecks(keys, sx, sy);
   else
-    RunAction(step);
+    RunAction();
 
   SetSize(pl[dragged] == 1.0f ? 1.2f : 1.0f);
   const float frameDrawn =

@@ -31,4 +31,12 @@ inline bool Edible(const float* map, int x, int y) {
   return !Busy(c) && IsEdibleTile(c[tile]);
 }
 
+// A level map as the room the player's rules read (rules/player_rules.h).
+struct MapRoom {
+  const float* map;
+  bool Empty(int x, int y) const { return Cell::Empty(map, x, y); }
+  int At(int x, int y) const { return Cell::At(map, x, y); }
+  bool Edible(int x, int y) const { return Cell::Edible(map, x, y); }
+};
+
 }  // namespace Cell

@@ -127,10 +127,22 @@ class Platform {
   // Saved state: one string kept between runs.
   virtual void SaveState(const std::string& state) = 0;
   virtual std::string LoadState() = 0;
-  // Another copy of the game may share the saved state. LockState keeps the other copies from
-  // saving until the next SaveState and returns what is stored at this moment (empty when
-  // nothing is), for the game to merge into its own.
+  // Another copy of the game may share the saved state. LockState tries to keep the other
+  // copies from saving until the next SaveState, never waiting on them more than a few
+  // milliseconds, and returns what is stored at this moment (empty when nothing is), for the
+  // game to merge into its own. StateLocked says whether it could: when not, nothing may be
+  // saved, and what the game would save goes to KeepState instead.
   virtual std::string LockState() { return {}; }
+  virtual bool StateLocked() const { return true; }
+  // What copies could not save while another held the lock (their KeepState texts, this copy's
+  // own among them), for the game to merge; the next SaveState that reaches storage removes them.
+  virtual std::vector<std::string> KeptStates() { return {}; }
+  // Keeps a text beside the saved state, for the next copy that gets the lock to merge. False
+  // when it could not be kept.
+  virtual bool KeepState(const std::string& text) {
+    (void)text;
+    return false;
+  }
   // Whether the last SaveState reached storage.
   virtual bool StateSaved() const { return true; }
 

@@ -149,7 +149,8 @@ void MyApp::PracticeHint() {
       } else {
         SetCol(255.0f, 235.0f, 40.0f, 1.0f);
       }
-      for (int i = 1; i <= 3; ++i) {
+      // The trail leads to the cell; a turn stays where the creature stands.
+      for (int i = 1; i <= 3 && s.hintTurn == 0; ++i) {
         const float t = static_cast<float>(i) / 4.0f;
         Rect(px + (cx - px) * t - 3.0f - e, py + (cy - py) * t - 3.0f - e, 6.0f + 2 * e,
              6.0f + 2 * e);
@@ -215,7 +216,7 @@ void MyApp::PracticeWayBack(char* out, size_t size) const {
 
 // Over walls and blocks alike the lines stay legible.
 void MyApp::PracticeHudBand(float y) {
-  SetCol(0.0f, 0.0f, 0.0f, 0.6f);
+  SetCol(0.0f, 0.0f, 0.0f, 0.7f);
   Rect(0.0f, y - 9.0f, jscrw, 18.0f);
 }
 

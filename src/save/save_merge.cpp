@@ -22,18 +22,19 @@ void MyApp::NoteFiledResult(int pack, int result) {
 
 void MyApp::ForgetFiledResults() { std::fill(filedCount, filedCount + 8, 0); }
 
-void MyApp::MergeStoredState(const std::string& stored) {
-  if (stored.empty()) return;
+void MyApp::MergeStoredState(const std::string& stored, const std::vector<std::string>& kept) {
+  if (stored.empty() && kept.empty()) return;
   StoredBlocks disk;
   ReadStoredBlocks(stored, disk);
+  // Best first, as every list this program writes is: a list put together by hand is put right.
+  for (auto& best : disk.best) std::sort(best, best + 10, std::greater<>());
+  for (const std::string& text : kept) FileKeptState(text, disk);
   if (disk.badgesRead)
     for (int i = 0; i < 256; ++i) badgeFlags[i] = badgeFlags[i] || disk.badgeFlags[i];
   for (int pack = 0; pack < 8; ++pack) {
     if (!disk.packRead[pack]) continue;  // nothing sound there: ours stand
     int* best = disk.best[pack];
     int* recent = disk.recent[pack];
-    // Best first, as every list this program writes is: a list put together by hand is put right.
-    std::sort(best, best + 10, std::greater<>());
     for (int i = 0; i < filedCount[pack]; ++i) {
       FileBestResult(best, filedResults[pack][i]);
       FileRecentResult(recent, filedResults[pack][i]);

@@ -126,8 +126,11 @@ void ReadBlocks(const SavedTokens& tokens, StoredBlocks& out) {
 }  // namespace
 
 void MyApp::Save() {
-  // Another copy of the game may have saved since: its results and badges join ours first.
-  MergeStoredState(p().LockState());
+  // Another copy of the game may have saved since, or kept what it could not save: its results
+  // and badges join ours first.
+  const std::string stored = p().LockState();
+  const bool locked = p().StateLocked();
+  if (locked) MergeStoredState(stored, p().KeptStates());
   std::string out;
   out.reserve(kAllTokens * 12);
   CheckSum settings;
@@ -158,9 +161,15 @@ void MyApp::Save() {
   out += PracticeSaveBlock();
   out += ControlsSaveBlock();
 
+  if (locked) {
+    p().SaveState(out);
+    if (p().StateSaved()) ForgetFiledResults();
+  } else if (std::string kept = KeptStateText(out); kept != lastKept && p().KeepState(kept)) {
+    ForgetFiledResults();  // kept beside the save: the copy that merges it files them, once
+    lastKept = std::move(kept);
+  }
+  // Only once the lock is let go: a slow stderr must not hold up another copy's save.
   if (DebugMode == 1) p().Print(out);
-  p().SaveState(out);
-  if (p().StateSaved()) ForgetFiledResults();
 }
 
 void MyApp::Load() {
@@ -209,6 +218,9 @@ void MyApp::Load() {
   }
   LoadPracticeBlock(s, stored.tokensRead);
   LoadControlsBlock(s, PracticeBlockEnd(s, stored.tokensRead));
+  // What copies could not save yet shows at once (the next save files it into the save).
+  StoredBlocks none;
+  for (const std::string& kept : p().KeptStates()) FileKeptState(kept, none);
 }
 
 std::string MyApp::rstr(int value, int width, const std::string& pad) {

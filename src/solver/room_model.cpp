@@ -6,6 +6,7 @@
 #include "levels/level_map.h"
 #include "levels/player_record.h"
 #include "rules/move_words.h"
+#include "rules/player_rules.h"
 #include "rules/room_geometry.h"
 #include "rules/rule_numbers.h"
 
@@ -200,8 +201,8 @@ void RoomModel::Frame(const Keys& keys) {
   } else {
     blocks = Sweeps();
   }
-  ModelCell* target =
-      InRoom(player.targetX, player.targetY) ? &C(player.targetX, player.targetY) : nullptr;
+  const int tx = static_cast<int>(player.targetX), ty = static_cast<int>(player.targetY);
+  ModelCell* target = InRoom(tx, ty) ? &C(tx, ty) : nullptr;
   const float tileBefore = target ? target->tile : 0.0f;
   const bool busyBefore = target && Busy(*target);
   if (player.held > 0.0f) ++blocks;
@@ -210,8 +211,9 @@ void RoomModel::Frame(const Keys& keys) {
   else
     Act();
   if (target && (target->tile != tileBefore || Busy(*target) != busyBefore)) dirty_ = true;
-  if (player.action != ActionValue(Action::Standing) && InRoom(player.targetX, player.targetY)) {
-    const int t = ModelIndex(player.targetX, player.targetY);
+  const int nx = static_cast<int>(player.targetX), ny = static_cast<int>(player.targetY);
+  if (player.action != ActionValue(Action::Standing) && InRoom(nx, ny)) {
+    const int t = ModelIndex(nx, ny);
     if (cells[t].holdTimer > 0.0f && std::find(busy_.begin(), busy_.end(), t) == busy_.end())
       busy_.push_back(t);
   }
@@ -220,219 +222,16 @@ void RoomModel::Frame(const Keys& keys) {
 }
 
 void RoomModel::Standing(const Keys& k) {
-  Player& p = player;
-  p.actionTimer = 0.0f;
-  const int px = Px(), py = Py();
-  if (Empty(px, py + 1)) p.action = ActionValue(Action::Fall);
-  if (k.left && p.action == ActionValue(Action::Standing) && p.facing == 1.0f) {
-    p.action = ActionValue(Action::Settle);
-    p.facing = -1.0f;
-    p.actionTimer = 1.0f;
-  }
-  if (k.right && p.action == ActionValue(Action::Standing) && p.facing == -1.0f) {
-    p.action = ActionValue(Action::Settle);
-    p.facing = 1.0f;
-    p.actionTimer = 1.0f;
-  }
-  if (k.left && !k.a && !k.b && p.action == ActionValue(Action::Standing) && p.facing == -1.0f &&
-      Empty(px - 1, py))
-    p.action = ActionValue(Action::Walk);
-  if (k.right && !k.a && !k.b && p.action == ActionValue(Action::Standing) && p.facing == 1.0f &&
-      Empty(px + 1, py))
-    p.action = ActionValue(Action::Walk);
-  if (k.a) {
-    int tx = 0, ty = 0;
-    if (k.left) tx = px - 1, ty = py;
-    if (k.right) tx = px + 1, ty = py;
-    if (k.down) tx = px, ty = py + 1;
-    if (tx > 0 && p.held == 0.0f && Edible(tx, ty)) {
-      int eat = Action::Standing;
-      if (ty == py) {
-        if (tx < px) p.facing = -1.0f;
-        if (tx > px) p.facing = 1.0f;
-        eat = Action::EatSide;
-      } else if (ty == py + 1 && tx == px) {
-        eat = Action::EatDown;
-      }
-      if (eat != Action::Standing) {
-        p.targetX = tx;
-        p.targetY = ty;
-        p.action = ActionValue(eat);
-        p.actionTimer = 0.0f;
-      }
-    }
-    if (p.held > 0.0f) {
-      auto spit = [&](int tx2, int ty2, int act) {
-        p.targetX = tx2;
-        p.targetY = ty2;
-        p.action = ActionValue(act);
-        p.actionTimer = 20.0f;
-      };
-      if (k.right && Empty(px + 1, py)) {
-        p.facing = 1.0f;
-        spit(px + 1, py, Action::SpitSide);
-      }
-      if (k.left && Empty(px - 1, py)) {
-        p.facing = -1.0f;
-        spit(px - 1, py, Action::SpitSide);
-      }
-      if (k.down && Empty(px, py - 1) && Empty(px, py)) spit(px, py, Action::SpitDown);
-    }
-  }
-  if (k.b && p.action == ActionValue(Action::Standing)) {
-    const int f = static_cast<int>(p.facing);
-    const bool climbOne = Empty(px, py - 1) && Empty(px + f, py - 1) && !Empty(px + f, py);
-    int jump = Action::Standing;
-    if (p.held > 0.0f) {
-      if (climbOne) jump = Action::ClimbOne;
-    } else if (Empty(px, py - 1) && Empty(px, py - 2) && Empty(px + f, py - 2) &&
-               !Empty(px + f, py - 1)) {
-      jump = Action::ClimbTwo;
-    } else if (climbOne) {
-      jump = Action::ClimbOne;
-    } else if (Empty(px + f, py + 1) && Empty(px + f, py) && !Empty(px + 2 * f, py) &&
-               Empty(px + 2 * f, py - 1) && Empty(px + f, py - 1)) {
-      jump = Action::HopClimb;
-    } else if (Empty(px + f, py + 1) && Empty(px + f, py) && Empty(px + 2 * f, py) &&
-               !Empty(px + 2 * f, py + 1)) {
-      jump = Action::Leap;
-    }
-    if (jump != Action::Standing) {
-      p.action = ActionValue(jump);
-      p.actionTimer = 0.0f;
-    }
-  }
+  rules::NoHooks hooks;
+  rules::Stand(player, *this, rules::IntentOfKeys(k, Px(), Py()), hooks);
 }
 
 void RoomModel::Act() {
-  Player& p = player;
-  float& t = p.actionTimer;
-  const float f = p.facing;
-  const bool holding = p.held > 0.0f;
-  const float step = holding ? 0.15f : 0.25f;
+  const int tx = static_cast<int>(player.targetX), ty = static_cast<int>(player.targetY);
   ModelCell spare;
-  ModelCell& tc = InRoom(p.targetX, p.targetY) ? C(p.targetX, p.targetY) : spare;
-  auto settle = [&] {
-    p.action = ActionValue(Action::Settle);
-    t = 2.0f;
-  };
-  auto arrived = [&](float n) {
-    if (p.offsetX >= n)
-      p.x += n;
-    else if (p.offsetX <= -n)
-      p.x -= n;
-    else
-      return false;
-    p.offsetX = 0.0f;
-    return true;
-  };
-  switch (static_cast<int>(p.action)) {
-    case Action::Settle:
-      t += 1.0f;
-      if (t > 8.0f) {
-        t = 0.0f;
-        p.action = ActionValue(Action::Standing);
-      }
-      break;
-    case Action::Walk:
-      p.offsetX += step * 0.5f * f;
-      if (arrived(1.0f)) p.action = ActionValue(Action::Standing);
-      break;
-    case Action::EatSide:
-      t += 1.0f;
-      tc.holdTimer = 3.0f;
-      if (t < 4.0f) tc.slideY -= 0.05f;
-      if (t > 3.0f) tc.slideX -= 0.07f * f;
-      if (t > 18.0f) {
-        p.held = tc.tile;
-        tc.tile = tc.slideX = tc.slideY = 0.0f;
-        settle();
-      }
-      break;
-    case Action::EatDown:
-      t += 1.0f;
-      tc.holdTimer = 3.0f;
-      if (t == 12.0f && !holding) {
-        p.held = tc.tile;
-        tc.tile = tc.slideX = tc.slideY = 0.0f;
-      }
-      if (t > 5.0f && t < 12.0f) p.offsetY += 0.16f;
-      if (t > 11.0f) p.offsetY = 1.0f;
-      if (t > 18.0f) {
-        p.y += 1.0f;
-        p.offsetX = p.offsetY = 0.0f;
-        settle();
-      }
-      break;
-    case Action::SpitSide:
-      t -= 1.0f;
-      tc.holdTimer = 3.0f;
-      if (t > 18.0f && holding) {
-        tc.tile = p.held;
-        tc.slideX = -f;
-        tc.slideY = -0.15f;
-        p.held = 0.0f;
-      }
-      if (t < 4.0f) tc.slideY += 0.05f;
-      if (t > 3.0f) tc.slideX += 0.05f * f;
-      if (t < 1.0f) {
-        settle();
-        tc.slideX = tc.slideY = 0.0f;
-      }
-      break;
-    case Action::SpitDown:
-      t -= 1.0f;
-      tc.holdTimer = 3.0f;
-      if (t == 12.0f && holding) {
-        tc.tile = p.held;
-        tc.slideX = tc.slideY = 0.0f;
-        p.held = 0.0f;
-      }
-      if (t > 5.0f && t < 12.0f) p.offsetY -= 0.16f;
-      if (t < 6.0f) p.offsetY = -1.0f;
-      if (t < 1.0f) {
-        p.offsetX = p.offsetY = 0.0f;
-        p.y -= 1.0f;
-        settle();
-      }
-      break;
-    case Action::ClimbTwo:  // climb two or one cells, then walk onto the step
-    case Action::ClimbOne: {
-      const float rise = p.action == ActionValue(Action::ClimbTwo) ? 2.0f : 1.0f;
-      t += 1.0f;
-      if (t < 4.0f) p.offsetX += 0.05f * f;
-      p.offsetY -= 0.15f;
-      if (p.offsetY <= -rise) {
-        p.y -= rise;
-        p.offsetX = p.offsetY = 0.0f;
-        p.action = ActionValue(Action::Walk);
-        t = 0.0f;
-      }
-      break;
-    }
-    case Action::HopClimb:  // a hop ends in a climb, a leap two cells on
-    case Action::Leap: {
-      const bool hop = p.action == ActionValue(Action::HopClimb);
-      t += 1.0f;
-      p.offsetX += 0.15f * f;
-      if (arrived(hop ? 1.0f : 2.0f)) {
-        p.action = hop ? ActionValue(Action::ClimbOne) : ActionValue(Action::Standing);
-        if (hop) t = 0.0f;
-      }
-      break;
-    }
-    case Action::Fall:
-      p.offsetY += holding ? 0.2f : 0.15f;
-      if (p.offsetY >= 1.0f) {
-        p.y += 1.0f;
-        p.offsetY = 0.0f;
-        p.action = ActionValue(Action::Standing);
-        if (Empty(Px(), Py() + 1)) p.action = ActionValue(Action::Fall);
-      }
-      break;
-    default:
-      break;
-  }
+  ModelCell& tc = InRoom(tx, ty) ? C(tx, ty) : spare;
+  rules::NoHooks hooks;
+  rules::Act(player, tc, *this, hooks);
 }
 
 bool RoomModel::Settle(int cap) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "levels/level_map.h"
+#include "levels/player_record.h"
 #include "rules/move_words.h"
 #include "rules/room_geometry.h"
 
@@ -30,6 +32,21 @@ using Keys = rules::Keys;
 struct ModelCell {
   float tile = 0, slideX = 0, slideY = 0, popTimer = 0, holdTimer = 0;
   int groupLabel = 0, workLabel = 0;
+  // A level map cell's float slots (Cell::tile ... Cell::holdTimer), for the player's rules.
+  float& operator[](int slot) {
+    switch (slot) {
+      case Cell::tile:
+        return tile;
+      case Cell::slideX:
+        return slideX;
+      case Cell::slideY:
+        return slideY;
+      case Cell::holdTimer:
+        return holdTimer;
+      default:
+        return popTimer;
+    }
+  }
 };
 
 class RoomModel {
@@ -37,7 +54,37 @@ class RoomModel {
   // The player's slots this frame needs, named as in the player record.
   struct Player {
     float x = 0, y = 0, offsetX = 0, offsetY = 0, facing = 1, action = 0, actionTimer = 0, held = 0;
-    int targetX = 0, targetY = 0;
+    float targetX = 0, targetY = 0;
+    float other =
+        0;  // the record's slots the model keeps nothing of (the picture, the target's tile)
+    // The slot of the player record (PlayerSlot::x ...), for the player's rules.
+    float& operator[](int slot) {
+      switch (slot) {
+        case PlayerSlot::x:
+          return x;
+        case PlayerSlot::y:
+          return y;
+        case PlayerSlot::offsetX:
+          return offsetX;
+        case PlayerSlot::offsetY:
+          return offsetY;
+        case PlayerSlot::facing:
+          return facing;
+        case PlayerSlot::action:
+          return action;
+        case PlayerSlot::actionTimer:
+          return actionTimer;
+        case PlayerSlot::held:
+          return held;
+        case PlayerSlot::targetX:
+          return targetX;
+        case PlayerSlot::targetY:
+          return targetY;
+        default:
+          return other;
+      }
+    }
+    float operator[](int slot) const { return const_cast<Player&>(*this)[slot]; }
   };
 
   std::array<ModelCell, kModelCells> cells{};

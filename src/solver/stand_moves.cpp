@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "levels/player_record.h"
+#include "rules/player_rules.h"
+
 namespace solver {
 
 namespace {
@@ -29,15 +32,12 @@ struct Walker {
     while (open(dir, dy + 1)) ++dy;
     return stand(dir, dy, f);
   }
+  // The game's jump, and where it ends (blocks at rest, so the step stands).
   int Jump(bool holding, int from) const {
-    const bool climbOne = open(0, -1) && open(f, -1) && !open(f, 0);
-    if (holding) return climbOne ? stand(f, -1, f) : from;
-    if (open(0, -1) && open(0, -2) && open(f, -2) && !open(f, -1)) return stand(f, -2, f);
-    if (climbOne) return stand(f, -1, f);
-    if (open(f, 1) && open(f, 0) && !open(2 * f, 0) && open(2 * f, -1) && open(f, -1))
-      return stand(2 * f, -1, f);
-    if (open(f, 1) && open(f, 0) && open(2 * f, 0) && !open(2 * f, 1)) return stand(2 * f, 0, f);
-    return from;
+    const int jump = rules::JumpAction([this](int dx, int dy) { return open(dx, dy); }, f, holding);
+    if (jump == Action::Standing) return from;
+    const rules::Offset to = rules::JumpLanding(jump, f);
+    return stand(to.dx, to.dy, f);
   }
 };
 

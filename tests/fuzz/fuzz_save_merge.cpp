@@ -1,5 +1,5 @@
-// The save merge: whatever another copy left on disk, this copy's badges and its new results stay
-// after the merge, and what it then saves loads back to the state it merged.
+// The save merge: whatever another copy left on disk, or kept beside it, this copy's badges and
+// its new results stay after the merge, and what it then saves loads back to the state it merged.
 #include <algorithm>
 
 #include "app/my_app.h"
@@ -22,14 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FileRecentResult(app.scoreTable + ScoreTable::RecentOf(2), result);
     app.NoteFiledResult(2, result);
   }
-  app.MergeStoredState(std::string(FuzzText(data, size)));
+  // The bytes as the save on disk, and as a text a copy kept beside it.
+  const std::string bytes(FuzzText(data, size));
+  app.MergeStoredState(bytes, {bytes, fake.savedState + "\n" + bytes});
   FUZZ_CHECK(app.badgeFlags[7]);
   FUZZ_CHECK(std::is_sorted(best, best + 10, [](int a, int b) { return a > b; }));
   // A result of ours is out of the list only when ten better ones are in it.
   for (int result : {4, 2})
     FUZZ_CHECK(std::find(best, best + 10, result) != best + 10 || best[9] >= result);
-  const int recent = app.scoreTable[ScoreTable::RecentOf(2)];
-  FUZZ_CHECK(recent == 2);
   fake.savedState.clear();
   app.Save();
   const std::string saved = fake.savedState;

@@ -281,17 +281,18 @@ TEST_F(PracticeTest, TheHintsArrowPointsTheWayOfATurn) {
     Tap(Letter('H'));
     for (int f = 0; f < 200 && !DrewPart("Hagainplaysit"); ++f) Update();
     ASSERT_TRUE(Drew(c.hint));
-    // The yellow rectangles: three dots, the frame's four sides, then the arrow's six bars.
+    // The yellow rectangles: a trail of three dots to the cell (none for a turn), the frame's four
+    // sides, then the arrow's six bars.
     std::vector<DrawnRect> yellow;
     for (int i = 0; i < app->drawCount; i += MyApp::kDrawRecord) {
       const float* r = app->drawList + i;
       if (r[0] == DrawRecord::kRect && r[10] == 255.0f && r[11] == 235.0f && r[12] == 40.0f)
         yellow.push_back({i, r[1], r[2], r[4], r[5], r[10], r[11], r[12], r[7]});
     }
-    ASSERT_EQ(yellow.size(), 13u);
-    const DrawnRect& top = yellow[3];  // the frame's top side, as wide as the frame
+    ASSERT_EQ(yellow.size(), c.side == 0 ? 13u : 10u);
+    const DrawnRect& top = yellow[yellow.size() - 10];  // the frame's top, as wide as the frame
     const float left = top.x, right = top.x + top.w, upper = top.y;
-    const std::vector<DrawnRect> arrow(yellow.begin() + 7, yellow.end());
+    const std::vector<DrawnRect> arrow(yellow.end() - 6, yellow.end());
     for (const DrawnRect& bar : arrow) {
       if (c.side < 0) {
         EXPECT_LT(bar.x + bar.w, left);

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/my_app.h"
+#include "app/settings.h"
 #include "fake_platform.h"
 
 namespace {
@@ -17,20 +20,34 @@ class SharedDiskPlatform : public FakePlatform {
  public:
   explicit SharedDiskPlatform(std::string& disk) : disk_(disk) {}
   std::string LoadState() override { return disk_; }
-  std::string LockState() override { return disk_; }
+  std::string LockState() override { return lockedOut ? std::string() : disk_; }
+  bool StateLocked() const override { return !lockedOut; }
+  std::vector<std::string> KeptStates() override {
+    return kept != nullptr ? *kept : std::vector<std::string>();
+  }
+  bool KeepState(const std::string& text) override {
+    if (kept != nullptr) kept->push_back(text);
+    return kept != nullptr;
+  }
   void SaveState(const std::string& state) override {
     FakePlatform::SaveState(state);
-    if (!saveFails) disk_ = state;
+    if (saveFails) return;
+    disk_ = state;
+    if (kept != nullptr) kept->clear();  // all of them were merged into this save
   }
   bool StateSaved() const override { return !saveFails; }
   bool saveFails = false;
+  bool lockedOut = false;  // another copy holds the lock: saves are kept beside the disk
+  std::vector<std::string>* kept = nullptr;  // what the copies kept, shared as the folder is
 
  private:
   std::string& disk_;
 };
 
 struct Copy {
-  explicit Copy(std::string& disk) : platform(disk), app(std::make_unique<MyApp>(platform)) {
+  explicit Copy(std::string& disk, std::vector<std::string>* kept = nullptr)
+      : platform(disk), app(std::make_unique<MyApp>(platform)) {
+    platform.kept = kept;
     app->Load();
   }
   void File(int pack, int result) {
@@ -95,6 +112,78 @@ TEST(SaveMerge, NoResultOfEitherCopyIsLostWhateverTheOrderOfTheirSaves) {
     EXPECT_EQ(recent1[1], 3) << "order " << o;
     EXPECT_EQ(Recent(*now->app, 2), List({4})) << "order " << o;
   }
+}
+
+TEST(SaveMerge, WhatACopyKeptWhileLockedOutIsFiledOnceByWhicheverCopySavesNext) {
+  // Each step: which copy (0 or 1) files a result into pack 1 (0: only saves), locked out or not.
+  // Copy 0 ends after its steps (a copy that quits while locked out) when `quits`.
+  struct Step {
+    int copy, result;
+    bool lockedOut;
+  };
+  struct Order {
+    std::vector<Step> steps;
+    bool quits;
+  };
+  const Order orders[] = {
+      {{{0, 3, true}, {1, 2, false}}, false},
+      {{{0, 3, true}, {0, 4, true}, {0, 0, false}}, false},
+      {{{0, 3, true}, {1, 0, false}, {0, 0, false}, {1, 2, false}}, false},
+      {{{0, 3, true}, {1, 2, true}, {0, 4, true}, {1, 0, false}, {0, 0, false}}, false},
+      {{{0, 3, true}, {0, 4, true}}, true},
+  };
+  for (size_t o = 0; o < std::size(orders); ++o) {
+    std::string disk;
+    std::vector<std::string> kept;
+    {
+      Copy first(disk);  // an earlier session: pack 1 has a 5 and a 1
+      first.File(1, 1);
+      first.File(1, 5);
+    }
+    auto a = std::make_unique<Copy>(disk, &kept), b = std::make_unique<Copy>(disk, &kept);
+    std::vector<int> filed = {5, 1};
+    for (const Step& s : orders[o].steps) {
+      Copy& c = s.copy == 0 ? *a : *b;
+      c.platform.lockedOut = s.lockedOut;
+      if (s.result == 0) {
+        c.app->Save();
+      } else {
+        c.File(1, s.result);
+        filed.push_back(s.result);
+      }
+    }
+    if (orders[o].quits) a.reset();
+    // A copy starting now shows what is kept at once, and its first save files it for good.
+    Copy now(disk, &kept);
+    std::sort(filed.begin(), filed.end(), std::greater<>());
+    EXPECT_EQ(Best(*now.app, 1), List(filed)) << "order " << o;
+    now.app->Save();
+    EXPECT_TRUE(kept.empty()) << "order " << o;
+    const auto after = Reader(disk);
+    EXPECT_EQ(Best(*after->app, 1), List(filed)) << "order " << o;
+    std::vector<int> recent = Recent(*after->app, 1);
+    recent.resize(filed.size());
+    std::sort(recent.begin(), recent.end(), std::greater<>());
+    EXPECT_EQ(recent, filed) << "order " << o;  // each result once among the newest
+  }
+}
+
+TEST(SaveMerge, TheDebugLineShowsTheSaveOnlyOnceItIsWritten) {
+  // A slow stderr must not hold the lock: the line comes after the save, which lets it go.
+  class Watching : public FakePlatform {
+   public:
+    void Print(const std::string& line) override {
+      if (line.find('|') != std::string::npos) printedBeforeTheSave = savedState != line;
+      FakePlatform::Print(line);
+    }
+    bool printedBeforeTheSave = true;
+  } platform;
+  MyApp app(platform);
+  app.Load();
+  DebugMode = 1;
+  app.Save();
+  DebugMode = 0;
+  EXPECT_FALSE(platform.printedBeforeTheSave);
 }
 
 TEST(SaveMerge, BadgesOfBothAreKeptAndTheOptionsAreTheLastSaversOwn) {

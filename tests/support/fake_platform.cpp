@@ -120,6 +120,7 @@ void FakePlatform::SaveState(const std::string& state) {
   Record("SaveState", {}, state);
   savedState = state;
   hasSaved = true;
+  if (stateLockFree) keptStates.clear();  // merged into the save just written
 }
 
 float FakePlatform::Rnd() {

@@ -42,7 +42,9 @@ class FakePlatform : public Platform {
   std::deque<int> chars;
   bool keyboardEnabled = false;
   DisplayMode desktop{1920, 1080, 8, 8, 8};
-  std::string savedState;  // what LoadState returns and SaveState writes
+  std::string savedState;     // what LoadState returns and SaveState writes
+  bool stateLockFree = true;  // false: another copy holds the lock, so saves are kept instead
+  std::vector<std::string> keptStates;  // what KeptStates serves and KeepState adds to
   bool hasSaved = false;
   std::set<std::string> missingFiles;        // paths whose load fails
   std::map<std::string, std::string> texts;  // what LoadText serves, by path
@@ -117,6 +119,12 @@ class FakePlatform : public Platform {
                      bool fullscreen) override;
   void SaveState(const std::string& state) override;
   std::string LoadState() override { return savedState; }
+  bool StateLocked() const override { return stateLockFree; }
+  std::vector<std::string> KeptStates() override { return keptStates; }
+  bool KeepState(const std::string& text) override {
+    keptStates.push_back(text);
+    return true;
+  }
   std::string LoadText(const std::string& path) override {
     const auto t = texts.find(path);
     return t == texts.end() ? std::string() : t->second;

@@ -87,6 +87,7 @@ int HeadlessRun::RunArgs(const std::vector<std::string>& args) {
   peakRssKb = 0;
   if (pid > 0) {
     setpgid(pid, pid);  // also here: whichever runs first, the group exists before any kill
+    child_ = pid;
     int ws = 0;
     struct rusage usage {};
     const auto now = std::chrono::steady_clock::now();
@@ -95,6 +96,7 @@ int HeadlessRun::RunArgs(const std::vector<std::string>& args) {
     bool signalled = signalAfterMs < 0;
     for (;;) {
       pid_t r = wait4(pid, &ws, WNOHANG, &usage);
+      if (r == pid) child_ = 0;
       if (r == pid) {
         if (WIFEXITED(ws)) status = WEXITSTATUS(ws);
         peakRssKb = usage.ru_maxrss;
@@ -107,6 +109,7 @@ int HeadlessRun::RunArgs(const std::vector<std::string>& args) {
         signalled = true;
       }
       if (std::chrono::steady_clock::now() > deadline) {
+        child_ = 0;
         kill(-pid, SIGKILL);
         waitpid(pid, &ws, 0);
         break;
@@ -118,6 +121,10 @@ int HeadlessRun::RunArgs(const std::vector<std::string>& args) {
   stderrText = ReadFileBytes(errPath);
   stdoutText = ReadFileBytes(outPath);
   return status;
+}
+
+void HeadlessRun::Signal(int sig) const {
+  if (const int pid = child_.load(); pid > 0) kill(pid, sig);
 }
 
 DumpMap HeadlessRun::Dump(const std::string& name) const { return ParseDumpFile(File(name)); }

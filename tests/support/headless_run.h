@@ -8,6 +8,7 @@
 // The child runs inside run.dir, so the relative file names of `shot` and `dump` land there.
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,6 +52,12 @@ class HeadlessRun {
   // When not negative: signalToSend goes to the binary (or the launcher) this long after the start.
   int signalAfterMs = -1;
   int signalToSend = 15;  // SIGTERM
+
+  // Sends `sig` to the binary of the run under way (from another thread); nothing when none runs.
+  void Signal(int sig) const;
+
+ private:
+  std::atomic<int> child_{0};
 };
 
 // "name=value" lines into a map; lines without '=' are ignored. Empty map when unreadable.

@@ -88,6 +88,11 @@ void ExpectBothCopiesResultsKept(const std::function<void(HeadlessRun&)>& asA,
     EXPECT_NE(b.stderrText.find("another copy of the game is running"), std::string::npos)
         << b.stderrText;
 
+    // A save that met the other's lock was kept beside the file: the next copy to save files it.
+    HeadlessRun next;
+    asA(next);
+    next.saveFile = a.saveFile;
+    ASSERT_EQ(next.Run("60 blur\n+10 focus\n+10 quit\n"), 0) << next.stderrText;
     FakePlatform fake;
     auto now = Loaded(fake, ReadFileBytes(a.saveFile));
     EXPECT_EQ(now->scoreTable[0], 5) << "B quits at " << bQuit;

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/sdl/files/utf8_path.h"
+#include "platform/shared/utf8_path.h"
 #include "platform/shared/command_line.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -31,12 +32,17 @@ bool Set(int fd, short type, off_t byte) {
 
 SaveLock::SaveLock(const std::string& savePath) {
   if (savePath.empty()) return;
+  const std::string path = LockPathOf(savePath);
   // Non-blocking: a FIFO planted at the name must not hold the game up; only a regular file
   // is taken.
-  fd_ = open(LockPathOf(savePath).c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
-             0600);
+  fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+  if (fd_ < 0) {
+    problem_ = path + " cannot be opened (" + std::strerror(errno) + ")";
+    return;
+  }
   struct stat st;
-  if (fd_ >= 0 && (fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
+  if (fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    problem_ = path + " is not a regular file";
     close(fd_);
     fd_ = -1;
   }
@@ -51,6 +57,8 @@ SaveLock& SaveLock::operator=(SaveLock&& other) noexcept {
     if (fd_ >= 0) close(fd_);
     fd_ = other.fd_;
     held_ = other.held_;
+    alone_ = other.alone_;
+    problem_ = std::move(other.problem_);
     other.fd_ = -1;
     other.held_ = false;
   }
@@ -69,11 +77,17 @@ bool SaveLock::Lock(int waitMs) {
   if (fd_ < 0 || held_) return held_;
   // Polled rather than waited on, so that a signal or a stuck copy cannot hold the game up.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-  while (!Set(fd_, F_WRLCK, kSavingByte)) {
+  while (!alone_ && !Set(fd_, F_WRLCK, kSavingByte)) {
+    // No open-file-description locks at all (a browser page's file system, which no other
+    // process sees): this copy is the only one.
+    if (errno == EINVAL) {
+      alone_ = true;
+      break;
+    }
     if ((errno != EAGAIN && errno != EACCES && errno != EINTR) ||
         std::chrono::steady_clock::now() >= deadline)
       return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   held_ = true;
   return true;
@@ -81,6 +95,6 @@ bool SaveLock::Lock(int waitMs) {
 
 void SaveLock::Unlock() {
   if (!held_) return;
-  Set(fd_, F_UNLCK, kSavingByte);
+  if (!alone_) Set(fd_, F_UNLCK, kSavingByte);
   held_ = false;
 }

@@ -2,6 +2,7 @@
 // `state.txt.lock`, never removed (a lock on a removed file would guard nothing). Two
 // open-file-description locks on it: byte 0 is held by the copy that is saving (read, merge,
 // write), byte 1 is shared by every copy while it runs, so a copy can tell that another runs.
+// Nothing is written into the shared files without byte 0.
 #pragma once
 
 #include <string>
@@ -18,14 +19,19 @@ class SaveLock {
 
   // True when another copy runs on this save now. Marks this copy as running.
   bool OtherCopyRuns();
-  // Waits until no other copy is saving, at most `waitMs` (a copy stopped in the middle of a
-  // save must not stop this one for good). False when the lock could not be had; the save goes
-  // on all the same.
-  bool Lock(int waitMs = 10000);
+  // Takes the lock when no other copy is saving, trying for at most `waitMs`: an update of the
+  // game must never wait long on another copy, which may be stopped in the middle of its save.
+  // False when another copy holds it or the lock file cannot be used (problem() says why).
+  bool Lock(int waitMs = 2);
   void Unlock();
   bool held() const { return held_; }
+  // Why the lock file cannot be used: it is no regular file, or it cannot be opened. Empty when
+  // it can.
+  const std::string& problem() const { return problem_; }
 
  private:
   int fd_ = -1;
   bool held_ = false;
+  bool alone_ = false;  // a system without such locks: a page's own file system
+  std::string problem_;
 };

@@ -9,19 +9,22 @@
 std::string StateFile::Load() {
   if (path_.empty()) return {};
   RemoveStaleTempFiles(path_);
-  return Read(" and this run starts from the defaults");
+  std::string said;
+  std::string out = Read(" and this run starts from the defaults", said);
+  if (!said.empty()) std::fprintf(stderr, "%s\n", said.c_str());
+  return out;
 }
 
-std::string StateFile::ReadStored() {
+std::string StateFile::ReadStored(std::string& said) {
   if (path_.empty() || keepOld_) return {};
-  return Read("");
+  return Read("", said);
 }
 
-std::string StateFile::Read(const char* andThen) {
+std::string StateFile::Read(const char* andThen, std::string& said) {
   std::string out, error;
   if (ReadBoundedFile(path_, kMaxBytes, out, error) == ReadResult::kUnreadable) {
-    std::fprintf(stderr, "gobblox: cannot read the saved game %s (%s); it is left as it is%s\n",
-                 Printable(path_).c_str(), Printable(error).c_str(), andThen);
+    said = "gobblox: cannot read the saved game " + Printable(path_) + " (" + Printable(error) +
+           "); it is left as it is" + andThen;
     keepOld_ = true;
   }
   return out;

@@ -17,8 +17,9 @@ class StateFile {
   // regular file, or is too large) is said on stderr and kept: Save leaves it alone from then on.
   std::string Load();
   // What the file holds now, read again before a save so that another copy's progress is not
-  // written over; empty when there is none. A file that can no longer be read is kept, as by Load.
-  std::string ReadStored();
+  // written over; empty when there is none. A file that can no longer be read is kept, as by Load,
+  // and `said` is the line to print about it (after the lock is let go).
+  std::string ReadStored(std::string& said);
   // Replaces the file atomically (WriteFileAtomically). On failure the old file stays as it was
   // and `error` says why.
   bool Save(const std::string& state, std::string& error) const;
@@ -26,8 +27,9 @@ class StateFile {
   bool keepsUnreadableFile() const { return keepOld_; }
 
  private:
-  // Reads the file; one that cannot be read is said (the message ending in `andThen`) and kept.
-  std::string Read(const char* andThen);
+  // Reads the file; one that cannot be read is kept, and `said` is the line that says so (the
+  // message ending in `andThen`).
+  std::string Read(const char* andThen, std::string& said);
 
   std::string path_;
   bool keepOld_ = false;

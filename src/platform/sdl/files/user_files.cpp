@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/sdl/files/utf8_path.h"
+#include "platform/shared/utf8_path.h"
 #include "platform/shared/atomic_file.h"
 #include "platform/shared/bounded_read.h"
 #include "platform/shared/printable.h"

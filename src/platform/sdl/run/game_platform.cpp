@@ -61,6 +61,7 @@ bool SdlPlatform::Open(std::string& error) {
   if (!statePath.empty())
     userFiles_ = ::UserFiles(slash == std::string::npos ? "./" : statePath.substr(0, slash + 1));
   saveLock_ = SaveLock(statePath);
+  keptStates_ = KeptFiles(statePath);
   if (saveLock_.OtherCopyRuns())
     std::fprintf(stderr,
                  "gobblox: another copy of the game is running on the saved game %s; the progress "
@@ -201,16 +202,24 @@ void SdlPlatform::TakeDeviceSize() {
 }
 
 std::string SdlPlatform::LockState() {
-  saveLock_.Lock();
-  return stateFile_.ReadStored();
+  if (!saveLock_.Lock()) return {};
+  return stateFile_.ReadStored(saidAfterUnlock_);
 }
 
 void SdlPlatform::SaveState(const std::string& state) {
   lastSaved_ = state;
   std::string error;
-  saveLock_.Lock();  // when LockState did not
-  lastSaveOk_ = stateFile_.Save(state, error);
-  saveLock_.Unlock();
+  // Never written without the lock: when LockState did not get it, this tries once more.
+  if (saveLock_.Lock()) {
+    lastSaveOk_ = stateFile_.Save(state, error);
+    if (lastSaveOk_) keptStates_.RemoveRead();  // what they held is in the save now
+    saveLock_.Unlock();
+  } else {
+    lastSaveOk_ = false;
+    error = "another copy of the game is saving";
+  }
+  if (!saidAfterUnlock_.empty()) std::fprintf(stderr, "%s\n", saidAfterUnlock_.c_str());
+  saidAfterUnlock_.clear();
   if (!lastSaveOk_) {
     if (!saveFailureShown_)
       std::fprintf(stderr, "gobblox: the game cannot be saved: %s\n", Printable(error).c_str());
@@ -218,6 +227,34 @@ void SdlPlatform::SaveState(const std::string& state) {
     return;
   }
   KeepSavedFiles();
+}
+
+bool SdlPlatform::KeepState(const std::string& text) {
+  std::string kept, error;
+  lastSaveOk_ = keptStates_.Keep(text, kept, error);
+  if (lastSaveOk_ && !keepingSaid_) {
+    keepingSaid_ = true;
+    const std::string save = Printable(stateFile_.path());
+    if (!saveLock_.problem().empty())
+      std::fprintf(stderr,
+                   "gobblox: the lock of the saved game cannot be used: %s; nothing is written "
+                   "into %s, and this run's progress is kept beside it (%s) for the first copy "
+                   "that can take the lock\n",
+                   Printable(saveLock_.problem()).c_str(), save.c_str(), Printable(kept).c_str());
+    else
+      std::fprintf(stderr,
+                   "gobblox: another copy of the game is saving %s; this run's progress is kept "
+                   "beside it (%s) and joins it at the next save of any copy\n",
+                   save.c_str(), Printable(kept).c_str());
+  }
+  if (!lastSaveOk_) {
+    if (!saveFailureShown_)
+      std::fprintf(stderr, "gobblox: the game cannot be saved: %s\n", Printable(error).c_str());
+    saveFailureShown_ = true;
+    return false;
+  }
+  KeepSavedFiles();
+  return true;
 }
 
 void SdlPlatform::Print(const std::string& line) {

@@ -15,6 +15,7 @@
 #include "platform/sdl/input/session_recorder.h"
 #include "platform/sdl/video/graphics_device.h"
 #include "platform/shared/command_line.h"
+#include "platform/shared/kept_files.h"
 #include "platform/shared/random_generator.h"
 #include "platform/shared/script.h"
 
@@ -100,6 +101,9 @@ class SdlPlatform : public Platform {
   void SaveState(const std::string& state) override;
   std::string LoadState() override { return stateFile_.Load(); }
   std::string LockState() override;
+  bool StateLocked() const override { return saveLock_.held(); }
+  std::vector<std::string> KeptStates() override { return keptStates_.Read(); }
+  bool KeepState(const std::string& text) override;
   bool StateSaved() const override { return lastSaveOk_; }
   std::string LoadText(const std::string& path) override;
   std::string LoadUserFile(const std::string& name) override { return userFiles_.Load(name); }
@@ -186,7 +190,10 @@ class SdlPlatform : public Platform {
   RandomGenerator random_;
   StateFile stateFile_;
   ::UserFiles userFiles_;
-  SaveLock saveLock_;  // shared with the other copies of the game on the same save
+  SaveLock saveLock_;            // shared with the other copies of the game on the same save
+  KeptFiles keptStates_;         // what copies could not save while another held the lock
+  std::string saidAfterUnlock_;  // a line to print once the lock is let go
+  bool keepingSaid_ = false;
   bool lastSaveOk_ = true;
   std::string windowFile_;  // empty: the window is not remembered (headless, or nowhere to keep it)
   bool startFullscreen_ = false;

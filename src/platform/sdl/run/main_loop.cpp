@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/sdl/files/utf8_path.h"
+#include "platform/shared/utf8_path.h"
 #include "platform/sdl/run/game_platform.h"
 #include "platform/sdl/run/stop_signals.h"
 #include "platform/shared/output_file.h"

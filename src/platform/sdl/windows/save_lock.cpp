@@ -34,17 +34,25 @@ void Release(int fd, DWORD byte) {
 
 SaveLock::SaveLock(const std::string& savePath) {
   if (savePath.empty()) return;
-  HANDLE h = CreateFileW(WideText(LockPathOf(savePath)).c_str(), GENERIC_READ | GENERIC_WRITE,
+  const std::string path = LockPathOf(savePath);
+  HANDLE h = CreateFileW(WideText(path).c_str(), GENERIC_READ | GENERIC_WRITE,
                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                          OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return;
+  if (h == INVALID_HANDLE_VALUE) {
+    problem_ = path + " cannot be opened (" + SystemErrorText(GetLastError()) + ")";
+    return;
+  }
   // Only a file on disk is taken (not a device or a pipe planted at the name).
   if (GetFileType(h) != FILE_TYPE_DISK) {
+    problem_ = path + " is not a regular file";
     CloseHandle(h);
     return;
   }
   fd_ = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_RDWR | _O_BINARY);
-  if (fd_ < 0) CloseHandle(h);
+  if (fd_ < 0) {
+    problem_ = path + " cannot be opened";
+    CloseHandle(h);
+  }
 }
 
 SaveLock::~SaveLock() {
@@ -56,6 +64,7 @@ SaveLock& SaveLock::operator=(SaveLock&& other) noexcept {
     if (fd_ >= 0) _close(fd_);
     fd_ = other.fd_;
     held_ = other.held_;
+    problem_ = std::move(other.problem_);
     other.fd_ = -1;
     other.held_ = false;
   }
@@ -75,12 +84,13 @@ bool SaveLock::OtherCopyRuns() {
 
 bool SaveLock::Lock(int waitMs) {
   if (fd_ < 0 || held_) return held_;
-  // Polled rather than waited on, so that a stuck copy cannot hold the game up.
+  // Polled rather than waited on, so that a stuck copy cannot hold the game up. (Windows always
+  // has these locks: a copy is never alone_ by default.)
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
   while (!Take(fd_, kSavingByte, LOCKFILE_EXCLUSIVE_LOCK)) {
     if (GetLastError() != ERROR_LOCK_VIOLATION || std::chrono::steady_clock::now() >= deadline)
       return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   held_ = true;
   return true;
