@@ -464,7 +464,8 @@ class MyApp : public App {
   void MergeStoredState(const std::string& stored, const std::vector<std::string>& kept = {});
   // What this copy keeps beside the save when it cannot save (kept_state.cpp).
   std::string KeptStateText(const std::string& saved) const;
-  void FileKeptState(std::string_view text, StoredBlocks& disk);
+  // `saving`: the save merges it, and takes on its own packs' results to write them.
+  void FileKeptState(std::string_view text, StoredBlocks& disk, bool saving);
   void ForgetFiledResults();
   std::string rstr(int value, int width, const std::string& pad);
   std::string BadgeID(int n) const;      // "name|description", empty for a badge without text
@@ -507,6 +508,10 @@ class MyApp : public App {
   void OwnStep();  // before the screens: what the command line asked, the end of a test play
   void StartOwnRun(int rooms);
   void FileOwnResult();
+  // Writes the own packs' results waiting for own-results.txt into it; what to print (after the
+  // save lock is let go) when they must wait on.
+  std::string FileOwnPending();
+  std::vector<std::pair<std::string, int>> ownPending;  // (pack key, rooms cleared), oldest first
   int OwnRank();  // the rank of levelReached among the own pack's best, 0 when none
   int Editor();
   void OpenEditor(const std::string& grid);

@@ -12,6 +12,7 @@
 #include "levels/level_table.h"
 #include "levels/player_record.h"
 #include "levels/solutions.h"
+#include "save/score_lists.h"
 #include "solver/room_model.h"
 
 namespace {
@@ -205,14 +206,25 @@ int MyApp::OwnRank() {
 
 void MyApp::FileOwnResult() {
   if (ownPackKey.empty() || editorTesting != 0) return;
+  FileBestResult(ownBest, levelReached);
+  // Written by the save that follows, under its lock, or kept beside the save with the rest.
+  ownPending.push_back({ownPackKey, levelReached});
+}
+
+std::string MyApp::FileOwnPending() {
+  if (ownPending.empty()) return {};
+  std::string written, error;
   // Filed into what the file holds now, so that another copy's results in it are kept.
-  const std::string before = p().LoadUserFile(kResultsFile);
-  const std::string text = room::FileResult(before, ownPackKey, levelReached);
-  room::ResultsOf(text, ownPackKey, ownBest);
-  if (text == before) return;
-  std::string error;
-  if (!p().SaveUserFile(kResultsFile, text, error))
-    p().Print("gobblox: the results of " + ownPackName + " cannot be kept: " + error);
+  const auto fileThem = [this, &written](const std::string& text) {
+    written = text;
+    for (const auto& [key, result] : ownPending) written = room::FileResult(written, key, result);
+    return written;
+  };
+  if (!p().UpdateUserFile(kResultsFile, fileThem, error))
+    return "gobblox: the results of your packs cannot be kept yet: " + error;
+  ownPending.clear();
+  if (!ownPackKey.empty()) room::ResultsOf(written, ownPackKey, ownBest);
+  return {};
 }
 
 void MyApp::OpenOwnPacks() {

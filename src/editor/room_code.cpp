@@ -265,6 +265,41 @@ int StartCell(std::string_view grid) {
   return StartCellOf(grid);
 }
 
+namespace {
+
+// How many of colour k's fixed blocks already touch, side by side, in groups of three or more at
+// rest (something under each), and so pop as the room starts.
+int FixedBlocksPoppingAtOnce(std::string_view grid, int k) {
+  const char fixed = static_cast<char>('a' + k);
+  auto atRest = [&grid, fixed](int i) {
+    const int below = i + kCols;
+    return grid[i] == fixed && below < kCells && grid[below] != '0' && grid[below] != 'S';
+  };
+  std::vector<int> seen(grid.size(), 0), stack;
+  int popping = 0;
+  for (int i = 0; i < kCells; ++i) {
+    if (seen[i] != 0 || !atRest(i)) continue;
+    int size = 0;
+    stack.assign(1, i);
+    seen[i] = 1;
+    while (!stack.empty()) {
+      const int at = stack.back();
+      stack.pop_back();
+      ++size;
+      const int c = at % kCols;
+      for (const int n : {c > 0 ? at - 1 : -1, c < kCols - 1 ? at + 1 : -1, at - kCols, at + kCols})
+        if (n >= 0 && n < kCells && seen[n] == 0 && atRest(n)) {
+          seen[n] = 1;
+          stack.push_back(n);
+        }
+    }
+    if (size >= 3) popping += size;
+  }
+  return popping;
+}
+
+}  // namespace
+
 std::vector<std::string> RoomNotes(std::string_view grid) {
   std::vector<std::string> notes;
   if (grid.find('S') == std::string_view::npos) {
@@ -283,8 +318,23 @@ std::vector<std::string> RoomNotes(std::string_view grid) {
     if (count[k] > 0 && count[k] < 3)
       notes.push_back(colour + " has " + std::to_string(count[k]) +
                       (count[k] == 1 ? " block" : " blocks") + ": it can never pop");
-    else if (count[k] > 0 && loose[k] == 0)
-      notes.push_back(colour + " has only fixed blocks: they never move, so never meet to pop");
+    else if (count[k] > 0 && loose[k] == 0) {
+      const int popping =
+          grid.size() == static_cast<size_t>(kCells) ? FixedBlocksPoppingAtOnce(grid, k) : 0;
+      const int left = count[k] - popping;
+      if (popping == 0)
+        notes.push_back(colour + " has only fixed blocks: they never move, so never meet to pop");
+      else if (left == 0)
+        notes.push_back(colour +
+                        " has only fixed blocks, which already touch in threes: they pop "
+                        "as the room starts");
+      else
+        notes.push_back(colour + " has only fixed blocks: " + std::to_string(popping) +
+                        " already touch in threes and pop as the room starts; " +
+                        std::to_string(left) +
+                        (left == 1 ? " more never moves, so it can never pop"
+                                   : " more never move, so they can never pop"));
+    }
   }
   return notes;
 }
@@ -348,6 +398,24 @@ bool ReadPack(std::string_view text, const std::string& source, RoomPack& out, s
     return false;
   }
   return true;
+}
+
+std::string ReplaceRoom(std::string_view text, int index, const std::string& grid) {
+  // The lines as ReadPack counts them: blank ones and comments skipped, the name, then the rooms.
+  int rooms = -1;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = Trim(WithoutBom(text.substr(at, end - at)));
+    if (!line.empty() && line.front() != '#' && rooms++ == index) {
+      const bool crlf = end > at && text[end - 1] == '\r';
+      return std::string(text.substr(0, at)) + ShareCode(grid) + (crlf ? "\r" : "") +
+             std::string(text.substr(end));
+    }
+    at = end + 1;
+  }
+  return std::string(text);
 }
 
 std::string PackText(const RoomPack& pack) {

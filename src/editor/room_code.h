@@ -68,5 +68,8 @@ bool ReadPack(std::string_view text, const std::string& source, RoomPack& out, s
 
 // The text of a pack file: its name line and the five codes.
 std::string PackText(const RoomPack& pack);
+// The text of a pack (one ReadPack reads) with room `index` (0 to 4) replaced by `grid`'s share
+// code: its name, comments, blank lines and other rooms stay as they were written.
+std::string ReplaceRoom(std::string_view text, int index, const std::string& grid);
 
 }  // namespace room

@@ -478,18 +478,26 @@ void MyApp::EditorPaste() {
 
 void MyApp::EditorSave() {
   room::RoomPack pack;
-  std::string error;
-  const std::string text = p().LoadUserFile(editorPackFile);
-  if (text.empty()) {
-    pack.name = editorPackName;
-    for (std::string& g : pack.rooms) g = room::EmptyRoom();
-  } else if (!room::ReadPack(text, editorPackFile, pack, error)) {
+  std::string damaged, error;
+  // Into what the file holds at this moment, under the lock: the rooms another copy saved into
+  // it stay, and so do its comments and blank lines.
+  const auto intoPack = [&](const std::string& text) {
+    if (text.empty()) {
+      pack.name = editorPackName;
+      for (std::string& g : pack.rooms) g = room::EmptyRoom();
+      pack.rooms[editorSlot - 1] = editorGrid;
+      return room::PackText(pack);
+    }
     // Never saved over: whatever is in the file stays for its owner to mend.
-    editorLine = "Not saved, the pack file is damaged: " + error;
+    if (!room::ReadPack(text, editorPackFile, pack, damaged)) return text;
+    return room::ReplaceRoom(text, editorSlot - 1, editorGrid);
+  };
+  const bool saved = p().UpdateUserFile(editorPackFile, intoPack, error);
+  if (!damaged.empty()) {
+    editorLine = "Not saved, the pack file is damaged: " + damaged;
     return;
   }
-  pack.rooms[editorSlot - 1] = editorGrid;
-  if (!p().SaveUserFile(editorPackFile, room::PackText(pack), error)) {
+  if (!saved) {
     editorLine = "Not saved: " + error;
     return;
   }

@@ -2,6 +2,7 @@
 // saved-state storage, random numbers and logging. The game talks to nothing else.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,15 @@ class Platform {
     (void)name, (void)bytes;
     error = "there is no user data folder";
     return false;
+  }
+  // Replaces a user file with what `change` makes of what it holds now, under the lock the copies
+  // of the game share (never waiting on it more than a few milliseconds), so that what another
+  // copy wrote into it meanwhile is merged, never written over. False when it could not be done:
+  // `error` says why (another copy holds the lock, or the file cannot be read or written).
+  virtual bool UpdateUserFile(const std::string& name,
+                              const std::function<std::string(const std::string&)>& change,
+                              std::string& error) {
+    return SaveUserFile(name, change(LoadUserFile(name)), error);
   }
   // The names in a folder of the user data folder ending in `suffix`, sorted.
   virtual std::vector<std::string> UserFiles(const std::string& folder, const std::string& suffix) {

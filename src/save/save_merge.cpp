@@ -28,7 +28,7 @@ void MyApp::MergeStoredState(const std::string& stored, const std::vector<std::s
   ReadStoredBlocks(stored, disk);
   // Best first, as every list this program writes is: a list put together by hand is put right.
   for (auto& best : disk.best) std::sort(best, best + 10, std::greater<>());
-  for (const std::string& text : kept) FileKeptState(text, disk);
+  for (const std::string& text : kept) FileKeptState(text, disk, true);
   if (disk.badgesRead)
     for (int i = 0; i < 256; ++i) badgeFlags[i] = badgeFlags[i] || disk.badgeFlags[i];
   for (int pack = 0; pack < 8; ++pack) {

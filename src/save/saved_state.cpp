@@ -130,7 +130,11 @@ void MyApp::Save() {
   // and badges join ours first.
   const std::string stored = p().LockState();
   const bool locked = p().StateLocked();
-  if (locked) MergeStoredState(stored, p().KeptStates());
+  std::string ownProblem;
+  if (locked) {
+    MergeStoredState(stored, p().KeptStates());
+    ownProblem = FileOwnPending();
+  }
   std::string out;
   out.reserve(kAllTokens * 12);
   CheckSum settings;
@@ -166,8 +170,10 @@ void MyApp::Save() {
     if (p().StateSaved()) ForgetFiledResults();
   } else if (std::string kept = KeptStateText(out); kept != lastKept && p().KeepState(kept)) {
     ForgetFiledResults();  // kept beside the save: the copy that merges it files them, once
+    ownPending.clear();
     lastKept = std::move(kept);
   }
+  if (!ownProblem.empty()) p().Print(ownProblem);
   // Only once the lock is let go: a slow stderr must not hold up another copy's save.
   if (DebugMode == 1) p().Print(out);
 }
@@ -220,7 +226,7 @@ void MyApp::Load() {
   LoadControlsBlock(s, PracticeBlockEnd(s, stored.tokensRead));
   // What copies could not save yet shows at once (the next save files it into the save).
   StoredBlocks none;
-  for (const std::string& kept : p().KeptStates()) FileKeptState(kept, none);
+  for (const std::string& kept : p().KeptStates()) FileKeptState(kept, none, false);
 }
 
 std::string MyApp::rstr(int value, int width, const std::string& pad) {

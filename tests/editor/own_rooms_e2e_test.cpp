@@ -24,6 +24,46 @@ void WriteFile(const std::string& path, const std::string& text) { std::ofstream
 // Row y of the map as the dump lists it, for the room's row r (0 to 17).
 std::string MapRow(DumpMap& dump, int r) { return dump["tiles." + std::to_string(20 + r)]; }
 
+// Three fixed blocks of colour A side by side on the floor; and the same with a fourth apart.
+const char* const kFixedThree =
+    "1111111111111111111111111\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1S000aaa00000000000000001\n"
+    "1111111111111111111111111\n";
+const char* const kFixedThreeAndOne =
+    "1111111111111111111111111\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1000000000000000000000001\n"
+    "1S000aaa0000000a000000001\n"
+    "1111111111111111111111111\n";
+
 }  // namespace
 
 TEST(OwnRoomsE2e, CheckRoomPrintsTheVerdictWithItsStatus) {
@@ -38,6 +78,14 @@ TEST(OwnRoomsE2e, CheckRoomPrintsTheVerdictWithItsStatus) {
       {test_rooms::Code(test_rooms::kLonely), 3,
        "cannot be cleared: colour A has 2 blocks left: they can never pop\n",
        "gobblox: note: colour A has 2 blocks: it can never pop\n"},
+      // Fixed blocks of one colour that already touch in threes pop as the room starts.
+      {test_rooms::Code(kFixedThree), 0,
+       "already clear: no block is left once the room comes to rest",
+       "gobblox: note: colour A has only fixed blocks, which already touch in threes: they pop "
+       "as the room starts\n"},
+      {test_rooms::Code(kFixedThreeAndOne), 3, "cannot be cleared: ",
+       "gobblox: note: colour A has only fixed blocks: 3 already touch in threes and pop as the "
+       "room starts; 1 more never moves, so it can never pop\n"},
       {"GBX1:z1z1z1:00000000", 2, "",
        "gobblox: --check-room: the code is damaged or mistyped: its check value does not match "
        "its room\n"},

@@ -15,9 +15,11 @@
 #include "file_size_limit.h"
 #include "headless_run.h"
 #include "platform/sdl/files/data_paths.h"
+#include "platform/sdl/files/save_lock.h"
 #include "platform/sdl/files/state_file.h"
 #include "platform/sdl/files/user_files.h"
 #include "platform/sdl/files/window_state.h"
+#include "platform/sdl/run/game_platform.h"
 
 namespace {
 
@@ -316,4 +318,41 @@ TEST(UserFiles, KeepsOwnFilesInTheirFolderAndNeverReplacesOneItCannotRead) {
   EXPECT_EQ(files.Load("own-results.txt"), "");
   EXPECT_FALSE(files.Save("own-results.txt", "x", error));
   EXPECT_NE(error.find("not replaced"), std::string::npos) << error;
+}
+
+// The player's own files (packs, own-results.txt) are changed only under the save lock the copies
+// of the game share, into what the file holds at that moment.
+TEST(UserFilesUnderTheLock, ChangedIntoWhatTheFileHoldsAndNeverWithoutTheLock) {
+  TempDir dir;
+  const std::string save = dir.path + "/state.txt", pack = dir.path + "/packs/a.pack";
+  CommandLine options;
+  options.headless = true;
+  options.saveFile = save;
+  SdlPlatform platform(options, GOBBLOX_DATA);
+  std::string error;
+  ASSERT_TRUE(platform.Open(error)) << error;
+  const auto addA = [](const std::string& text) { return text + "A"; };
+
+  {  // Another copy holds the lock: refused at once, nothing written.
+    SaveLock other(save);
+    ASSERT_TRUE(other.Lock());
+    EXPECT_FALSE(platform.UpdateUserFile("packs/a.pack", addA, error));
+    EXPECT_NE(error.find("another copy of the game is saving"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(pack));
+  }
+  // Free: changed from what the file holds, with the lock held all the while.
+  ASSERT_TRUE(platform.UpdateUserFile("packs/a.pack", addA, error)) << error;
+  std::ofstream(pack, std::ios::app) << "B";  // another copy's change
+  bool heldMeanwhile = false;
+  ASSERT_TRUE(platform.UpdateUserFile(
+      "packs/a.pack",
+      [&](const std::string& text) {
+        SaveLock other(save);
+        heldMeanwhile = !other.Lock(0);
+        return text + "C";
+      },
+      error))
+      << error;
+  EXPECT_TRUE(heldMeanwhile);
+  EXPECT_EQ(ReadFileBytes(pack), "ABC");
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,25 @@ class SharedDiskPlatform : public FakePlatform {
     if (kept != nullptr) kept->clear();  // all of them were merged into this save
   }
   bool StateSaved() const override { return !saveFails; }
+  std::string LoadUserFile(const std::string& name) override {
+    return files != nullptr ? (*files)[name] : FakePlatform::LoadUserFile(name);
+  }
+  bool SaveUserFile(const std::string& name, const std::string& bytes,
+                    std::string& error) override {
+    if (files == nullptr) return FakePlatform::SaveUserFile(name, bytes, error);
+    (*files)[name] = bytes;
+    return true;
+  }
+  bool UpdateUserFile(const std::string& name,
+                      const std::function<std::string(const std::string&)>& change,
+                      std::string& error) override {
+    if (lockedOut) {
+      error = "another copy of the game is saving";
+      return false;
+    }
+    return FakePlatform::UpdateUserFile(name, change, error);
+  }
+  std::map<std::string, std::string>* files = nullptr;  // the user files, shared as the folder is
   bool saveFails = false;
   bool lockedOut = false;  // another copy holds the lock: saves are kept beside the disk
   std::vector<std::string>* kept = nullptr;  // what the copies kept, shared as the folder is
@@ -166,6 +186,29 @@ TEST(SaveMerge, WhatACopyKeptWhileLockedOutIsFiledOnceByWhicheverCopySavesNext) 
     std::sort(recent.begin(), recent.end(), std::greater<>());
     EXPECT_EQ(recent, filed) << "order " << o;  // each result once among the newest
   }
+}
+
+TEST(SaveMerge, OwnPacksResultsOfBothCopiesAreKeptThoughOneWasLockedOut) {
+  std::string disk;
+  std::vector<std::string> kept;
+  std::map<std::string, std::string> files;
+  Copy a(disk, &kept), b(disk, &kept);
+  a.platform.files = b.platform.files = &files;
+  auto fileOwn = [](Copy& c, int result) {
+    c.app->ownPackKey = "0badc0de";
+    c.app->levelReached = result;
+    c.app->FileOwnResult();
+    c.app->Save();
+  };
+  a.platform.lockedOut = true;
+  fileOwn(a, 4);
+  EXPECT_EQ(files.count("own-results.txt"), 0u);  // nothing written without the lock
+  fileOwn(b, 2);                                  // b's save writes a's kept result with its own
+  EXPECT_EQ(files["own-results.txt"], "0badc0de 4 2 0 0 0 0 0 0 0 0\n");
+  EXPECT_TRUE(kept.empty());
+  a.platform.lockedOut = false;
+  fileOwn(a, 1);  // and a files nothing of it twice
+  EXPECT_EQ(files["own-results.txt"], "0badc0de 4 2 1 0 0 0 0 0 0 0\n");
 }
 
 TEST(SaveMerge, TheDebugLineShowsTheSaveOnlyOnceItIsWritten) {

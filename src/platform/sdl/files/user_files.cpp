@@ -27,13 +27,17 @@ bool UserFiles::SafeName(const std::string& name) {
   return SafePart(name.substr(0, slash)) && SafePart(name.substr(slash + 1));
 }
 
-std::string UserFiles::Load(const std::string& name) {
+std::string UserFiles::Load(const std::string& name, std::string* said) {
   std::string bytes, error;
   if (folder_.empty() || !SafeName(name)) return bytes;
   RemoveStaleTempFiles(folder_ + name);
   if (ReadBoundedFile(folder_ + name, kMaxBytes, bytes, error) == ReadResult::kUnreadable) {
-    std::fprintf(stderr, "gobblox: cannot read %s (%s); it is left as it is\n",
-                 Printable(folder_ + name).c_str(), Printable(error).c_str());
+    const std::string line = "cannot read " + Printable(folder_ + name) + " (" + Printable(error) +
+                             "); it is left as it is";
+    if (said != nullptr)
+      *said = line;
+    else
+      std::fprintf(stderr, "gobblox: %s\n", line.c_str());
     unreadable_.insert(name);
     bytes.clear();
   }

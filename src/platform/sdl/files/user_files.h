@@ -16,8 +16,9 @@ class UserFiles {
   // A name is a file name or "FOLDER/NAME" of letters, digits, "-", "_" and "." (never leading).
   static bool SafeName(const std::string& name);
 
-  // A file that is there but cannot be read is said on stderr, and from then on never replaced.
-  std::string Load(const std::string& name);
+  // A file that is there but cannot be read is said (on stderr, or into `said` for the caller to
+  // print), and from then on never replaced.
+  std::string Load(const std::string& name, std::string* said = nullptr);
   bool Save(const std::string& name, const std::string& bytes, std::string& error) const;
   std::vector<std::string> List(const std::string& folder, const std::string& suffix) const;
 

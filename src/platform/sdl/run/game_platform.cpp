@@ -229,6 +229,30 @@ void SdlPlatform::SaveState(const std::string& state) {
   KeepSavedFiles();
 }
 
+bool SdlPlatform::UpdateUserFile(const std::string& name,
+                                 const std::function<std::string(const std::string&)>& change,
+                                 std::string& error) {
+  // Within a save the lock is held already; otherwise it is taken for this change alone.
+  const bool taken = !saveLock_.held();
+  if (!saveLock_.Lock()) {
+    error = saveLock_.problem().empty() ? "another copy of the game is saving; try again"
+                                        : "the lock cannot be used: " + saveLock_.problem();
+    return false;
+  }
+  std::string said;
+  const std::string before = userFiles_.Load(name, &said);
+  bool ok = said.empty();
+  if (!ok) {
+    error = said;
+  } else if (const std::string after = change(before); after != before) {
+    ok = userFiles_.Save(name, after, error);
+  }
+  if (taken) saveLock_.Unlock();
+  if (!said.empty()) std::fprintf(stderr, "gobblox: %s\n", Printable(said).c_str());
+  if (ok) KeepSavedFiles();
+  return ok;
+}
+
 bool SdlPlatform::KeepState(const std::string& text) {
   std::string kept, error;
   lastSaveOk_ = keptStates_.Keep(text, kept, error);

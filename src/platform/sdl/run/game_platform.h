@@ -111,6 +111,9 @@ class SdlPlatform : public Platform {
                     std::string& error) override {
     return userFiles_.Save(name, bytes, error);
   }
+  bool UpdateUserFile(const std::string& name,
+                      const std::function<std::string(const std::string&)>& change,
+                      std::string& error) override;
   std::vector<std::string> UserFiles(const std::string& folder,
                                      const std::string& suffix) override {
     return userFiles_.List(folder, suffix);
