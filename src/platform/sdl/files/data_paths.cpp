@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "platform/shared/utf8_path.h"
 #include "platform/shared/command_line.h"
+#include "platform/shared/utf8_path.h"
 
 namespace {
 

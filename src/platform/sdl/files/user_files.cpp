@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/shared/utf8_path.h"
 #include "platform/shared/atomic_file.h"
 #include "platform/shared/bounded_read.h"
 #include "platform/shared/printable.h"
+#include "platform/shared/utf8_path.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/shared/utf8_path.h"
 #include "platform/sdl/run/game_platform.h"
 #include "platform/sdl/run/stop_signals.h"
 #include "platform/shared/output_file.h"
 #include "platform/shared/printable.h"
+#include "platform/shared/utf8_path.h"
 
 namespace {
 
