@@ -176,6 +176,20 @@
   X(int, ownPackCursor, 0)      \
   X(int, editorChanges, 0)
 
+// --- The player's own controls: the controls screen, eating and spitting without holding. Dumped
+// only once they are used, so that the dumps of a game with the first controls stay as they were.
+#define MYAPP_CONTROLS_SCALARS(X) \
+  X(int, controlsOpen, 0)         \
+  X(int, controlsCursor, 0)       \
+  X(int, controlsTop, 0)          \
+  X(int, controlsWaiting, 0)      \
+  X(int, controlsWaitTimer, 0)    \
+  X(int, controlsKeyLatch, 0)     \
+  X(int, controlsPointerLatch, 0) \
+  X(int, holdFreeReady, 0)        \
+  X(int, holdFreeBlocked, 0)      \
+  X(int, holdFreeAHeld, 0)
+
 #define MYAPP_ALL_SCALARS(X) \
   MYAPP_CORE_SCALARS(X)      \
   MYAPP_INPUT_SCALARS(X)     \
@@ -198,6 +212,7 @@ class MyApp : public App {
 #define MYAPP_DECLARE_SCALAR(type, name, start) type name = start;
   MYAPP_ALL_SCALARS(MYAPP_DECLARE_SCALAR)
   MYAPP_EDITOR_SCALARS(MYAPP_DECLARE_SCALAR)
+  MYAPP_CONTROLS_SCALARS(MYAPP_DECLARE_SCALAR)
 #undef MYAPP_DECLARE_SCALAR
 
   // ===== Application core (src/app) =====
@@ -245,6 +260,17 @@ class MyApp : public App {
   bool ActionHitWith(int action, int modifier, bool letters = true);
   bool ActionKeyDown(int action);  // one of the action's keys is held
   std::string Keys(std::string_view hint) const { return HintText(bindings, hint); }
+  // The controls screen (src/menus/controls_screen.cpp).
+  std::string controlsSaid;    // its last word: what changed, or what to press
+  bool controlsShown = false;  // it has been opened: its fields are dumped from then on
+  bool ControlsUsed() const;   // the screen was opened, or a control or option differs
+  void OpenControls();
+  void CloseControls();
+  void ControlsScreen();
+  void ControlsWait();
+  void ControlsTake(int input);
+  void ControlsChoose(int line);
+  std::string ControlsLine(int line) const;
   void ReadBackKey();          // per-update step: the system back key into slot 19
   void CapturePointer();       // per-update step: mouse and touches in virtual pixels
   void UpdateLatches();        // per-update step: release the key lock, Back closes menu boxes
@@ -299,6 +325,8 @@ class MyApp : public App {
   void SweepLabelsSettle(const SweepArea& area);
   void PlayerSection();
   void StandingChecks(const PlayerKeys& keys, float sx, float sy);
+  PlayerKeys HoldFreeKeys(PlayerKeys held);  // the keys of a frame with eating made hold-free
+  void ReadySign(float sx, float sy);
   void RunAction();
   void RoomFrame();  // background, camera, stars, block sweeps and player: a run's and practice's
   void LevelCleared();

@@ -12,6 +12,9 @@ std::string MyApp::DumpState() const {
   if (ownRoomsUsed) {
     MYAPP_EDITOR_SCALARS(MYAPP_DUMP_SCALAR)
   }
+  if (ControlsUsed()) {
+    MYAPP_CONTROLS_SCALARS(MYAPP_DUMP_SCALAR)
+  }
 #undef MYAPP_DUMP_SCALAR
   DumpSettings(out);
   for (const NamedSlot& s : kPlayerSlots) {
@@ -33,6 +36,10 @@ std::string MyApp::DumpState() const {
     first = false;
   }
   out.append("\n");
+  if (ControlsUsed()) {
+    const std::vector<int> changed = bindings.Changed();  // what the saved block holds
+    DumpList(out, "bindings", changed.data(), static_cast<int>(changed.size()));
+  }
   if (ownRoomsUsed) {
     out.append("editorGrid=" + editorGrid + "\n");  // the room in the editor, 450 characters
     out.append("editorLine=" + editorLine + "\n");

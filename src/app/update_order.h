@@ -97,6 +97,7 @@ void DispatchScreens(MyApp& app, Screens& s) {
     s.OptionBox();
     StepBoxTimer(app.optionsOpen, app.optionsTimer);
   }
+  if (app.controlsOpen == 1) app.ControlsScreen();
 }
 
 template <class Screens>

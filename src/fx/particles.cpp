@@ -18,6 +18,8 @@ constexpr float kFalling = 2.0f;  // a spark that slows sideways and falls; the 
 constexpr int kNumber = 99;
 }  // namespace Spark
 
+constexpr float kCalmLife = 0.55f;  // with motion reduced, a spark shows while its life is above
+
 struct InkFactors {
   float r, g, b;
 };
@@ -93,9 +95,13 @@ int MyApp::DoParticles() {
     Alpha(std::min(s[Spark::life], 1.0f));
     SetSize(1.0f, 1.0f);
     Ink(static_cast<int>(s[Spark::colour]), 1);
-    if (kind > 0.0f && kind < 10.0f) {
+    // Calmer: every spark lives as ever (the same records, the same random numbers), but only
+    // every other one is drawn, and only for the start of its life.
+    const bool calm = options[Option::ReduceMotion] != 0 &&
+                      (i % 2 != 0 || s[Spark::life] < kCalmLife) && kind != Spark::kNumber;
+    if (!calm && kind > 0.0f && kind < 10.0f) {
       DrawImg(Image::Parts, s[Spark::x] - cameraX, s[Spark::y] - cameraY, s[Spark::frame]);
-    } else if (kind == Spark::kNumber) {
+    } else if (!calm && kind == Spark::kNumber) {
       Text(s[Spark::x] - cameraX, s[Spark::y] - cameraY,
            std::to_string(static_cast<int>(s[Spark::frame])), 1.0f, 1.0f);
     }

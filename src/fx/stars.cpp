@@ -59,6 +59,7 @@ int MyApp::ResetStars(int count) {
 int MyApp::DoStars(float dx, float dy) {
   ResetDraw();
   const float m = overscan + 16.0f;
+  const bool still = options[Option::ReduceMotion] != 0;
   for (int i = 0; i <= starCount; ++i) {
     float* s = stars + i * Star::kSize;
     s[Star::x] += dx * s[Star::depth];
@@ -67,6 +68,15 @@ int MyApp::DoStars(float dx, float dy) {
     Wrap(p(), s, s[Star::y], s[Star::x], jscrh, m, ScatterX);
     s[Star::rotation] = std::fmod(s[Star::rotation] + 3.0f * s[Star::spin], 360.0f);
     SetSize(1.0f, 1.0f);
+    if (still) {
+      // The field moves on as ever (it draws the same random numbers) but is drawn standing.
+      const float fi = static_cast<float>(i);
+      SetCol(255.0f, 255.0f, 255.0f, 0.5f);
+      SetRot(0.0f);
+      DrawImg(Image::Parts, std::fmod(fi * 137.5f, jscrw), std::fmod(fi * 61.3f, jscrh),
+              static_cast<float>(i % 256));
+      continue;
+    }
     SetCol(255.0f, 255.0f, 255.0f, s[Star::depth]);
     SetRot(s[Star::rotation]);
     DrawImg(Image::Parts, s[Star::x], s[Star::y], s[Star::frame]);

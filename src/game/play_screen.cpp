@@ -84,7 +84,12 @@ void MyApp::TutorialHints() {
   if (tutorialStep < 0 || tutorialStep >= kHintCount) return;
   const Hint& h = kHints[tutorialStep];
   Text(h.hx - cameraX, h.hy - cameraY, h.first, 1.0f, 1.0f);
-  Text(h.hx - cameraX, h.hy - cameraY + 16.0f, HintKeys(*this, h.second), 1.0f, 1.0f);
+  std::string keys = HintKeys(*this, h.second);
+  // Hold-free, the keys are pressed one after the other.
+  if (const size_t amp = keys.find(" & ");
+      amp != std::string::npos && options[Option::HoldFree] != 0)
+    keys.replace(amp, 3, ", then ");
+  Text(h.hx - cameraX, h.hy - cameraY + 16.0f, keys, 1.0f, 1.0f);
 }
 
 void MyApp::PlayHud() {

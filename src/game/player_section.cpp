@@ -35,12 +35,13 @@ void MyApp::PlayerSection() {
     if (mx > half) pointerCommand = jump ? JumpRight : WalkRight;
   }
 
-  const PlayerKeys keys =
-      demoActive != 0 || practiceKeysOff
-          ? demoKeys
-          : PlayerKeys{PlayKey(Btn::Up, 1, 0) != 0,    PlayKey(Btn::Left, 1, 0) != 0,
-                       PlayKey(Btn::Right, 1, 0) != 0, PlayKey(Btn::Down, 1, 0) != 0,
-                       PlayKey(Btn::A, 1, 0) != 0,     PlayKey(Btn::B, 1, 0) != 0};
+  const bool ownKeys = demoActive == 0 && !practiceKeysOff;
+  PlayerKeys keys = !ownKeys
+                        ? demoKeys
+                        : PlayerKeys{PlayKey(Btn::Up, 1, 0) != 0,    PlayKey(Btn::Left, 1, 0) != 0,
+                                     PlayKey(Btn::Right, 1, 0) != 0, PlayKey(Btn::Down, 1, 0) != 0,
+                                     PlayKey(Btn::A, 1, 0) != 0,     PlayKey(Btn::B, 1, 0) != 0};
+  if (ownKeys && options[Option::HoldFree] != 0) keys = HoldFreeKeys(keys);
   if (keys.a) {
     const int px = static_cast<int>(pl[x]), py = static_cast<int>(pl[y]);
     if (keys.left) eatTargetX = px - 1, eatTargetY = py;
@@ -62,6 +63,7 @@ void MyApp::PlayerSection() {
       std::trunc(pl[frame]) + (pl[facing] == -1.0f ? GobboFrame::Mirrored : 0.0f);
   DrawImg(Image::Gobbo, sx, sy, frameDrawn);
   ResetDraw();
+  if (holdFreeReady > 0) ReadySign(sx, sy);
 
   if (inputMethod == InputMethod::Pointer) {
     SetSize(pointerDown > 0 ? 1.5f : 1.0f);

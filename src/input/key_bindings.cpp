@@ -125,7 +125,7 @@ constexpr KeyLabelRow kKeyLabels[] = {
     {Key::Down, "Down"},
     {45, "Insert"},
     {Key::Delete, "Delete"},
-    {Key::Backquote, "Backquote"},
+    {Key::Backquote, "`"},
 };
 
 template <size_t N>

@@ -129,8 +129,8 @@ void MyApp::UpdateLatches() {
     keyLatch = 1;
     pointerLatch = 1;
   }
-  if (optionsOpen == 1) {
-    // Everything beneath the options box sees its input taken.
+  if (optionsOpen == 1 || controlsOpen == 1) {
+    // Everything beneath the options box or the controls screen sees its input taken.
     keyLatch = 1;
     pointerLatch = 1;
   }

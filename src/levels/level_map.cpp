@@ -90,6 +90,7 @@ int MyApp::BuildLevel(std::string_view grid) {
 
 int MyApp::ResetPlayers() {
   for (int i = 0; i < 500; ++i) player[i] = 0.0f;
+  holdFreeReady = holdFreeBlocked = 0;  // nor is a fresh creature ready to eat
   return 0;
 }
 

@@ -62,7 +62,8 @@ void MyApp::DrawMenuFace(int button, float x, float y, float r) {
   const int best = scoreTable[ScoreTable::BestOf(button)];
   int frame = ButtonFrame::PackOpen;
   if (!PackUnlocked(button)) {
-    frame = ButtonFrame::PackLocked + int(3.999f * r);
+    // The lock shakes, unless motion is reduced.
+    frame = ButtonFrame::PackLocked + (options[Option::ReduceMotion] != 0 ? 0 : int(3.999f * r));
   } else if (best == 5) {
     frame = ButtonFrame::PackGold;
   } else if (best > 2) {

@@ -1,5 +1,6 @@
 // The options box: a brown panel that slides down over the menu or the paused game with the
-// sound mode, iCade mode, display mode and the way to the credits. Each press acts once.
+// sound mode, iCade mode, display mode, the way to the credits and, last, to the controls screen.
+// Each press acts once.
 #include "menus/options_box.h"
 
 #include <iterator>
@@ -74,6 +75,12 @@ void Choose(MyApp& app, OptionEntry entry) {
       CloseAndSave(app);
       SetBoxLatches(app, 0);
       break;
+    case OptionEntry::Controls:
+      app.PlaySFX(Sound::MenuMove, 1, 1, 0);
+      app.optionsOpen = 0;
+      SetBoxLatches(app, 0);
+      app.OpenControls();
+      break;
   }
 }
 
@@ -87,6 +94,8 @@ std::string_view Label(MyApp& app, OptionEntry entry) {
       return app.fullscreen ? "Windowed" : "Fullscreen";
     case OptionEntry::Credits:
       return "Credits";
+    case OptionEntry::Controls:
+      return "Controls";
   }
   return {};
 }
@@ -121,12 +130,13 @@ void Entry(MyApp& app, int k, OptionEntry entry, float y) {
 
 }  // namespace
 
-int OptionEntries(bool fromMenu, OptionEntry out[4]) {
+int OptionEntries(bool fromMenu, OptionEntry out[kMostOptionEntries]) {
   int n = 0;
   out[n++] = OptionEntry::Sound;
   out[n++] = OptionEntry::ICade;
   out[n++] = OptionEntry::Display;
   if (fromMenu) out[n++] = OptionEntry::Credits;
+  out[n++] = OptionEntry::Controls;  // below the others, so that none of them moves
   return n;
 }
 
@@ -159,11 +169,12 @@ void MyApp::OptionBox() {
   SetSize(2);
   Text(backX + 76, 60, "<[BACK]", 0, 1);
 
-  OptionEntry entries[4];
+  OptionEntry entries[kMostOptionEntries];
   const int count = OptionEntries(pauseOpen == 0, entries);
   float y = S + 130;
   for (int k = 1; k <= count; ++k) {
-    if (k > 1) y += entries[k - 1] == OptionEntry::Credits ? 50 : 40;
+    const OptionEntry e = entries[k - 1];
+    if (k > 1) y += e == OptionEntry::Credits || e == OptionEntry::Controls ? 50 : 40;
     Entry(*this, k, entries[k - 1], y);
   }
 

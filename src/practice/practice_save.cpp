@@ -40,13 +40,7 @@ std::string MyApp::PracticeSaveBlock() const {
   }
   if (values.empty()) return {};
   values.insert(values.begin(), {kMark, static_cast<int>(values.size() / 3)});
-  std::uint32_t sum = 0;
-  std::string out;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    sum += std::uint32_t(values[i]) * Weight(static_cast<int>(i));
-    out += std::to_string(values[i]) + "|";
-  }
-  return out + std::to_string(std::int32_t(sum)) + "|";
+  return CheckedBlock(values, Weight);
 }
 
 PracticeBlockRead ReadPracticeBlock(std::string_view saved, int tokensRead, PracticeBests& out) {

@@ -27,13 +27,7 @@ std::string MyApp::ControlsSaveBlock() const {
   if (values.empty()) return {};
   values.insert(values.begin(),
                 {kControlsMark, static_cast<int>(values.size()) / KeyBindings::kEntryNumbers});
-  std::uint32_t sum = 0;
-  std::string out;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    sum += std::uint32_t(values[i]) * ControlsWeight(static_cast<int>(i));
-    out += std::to_string(values[i]) + "|";
-  }
-  return out + std::to_string(std::int32_t(sum)) + "|";
+  return CheckedBlock(values, ControlsWeight);
 }
 
 void MyApp::LoadControlsBlock(std::string_view saved, int tokensRead) {

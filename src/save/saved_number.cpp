@@ -40,3 +40,13 @@ std::vector<std::string_view> TokensAfter(std::string_view saved, int skip, std:
   }
   return tokens;
 }
+
+std::string CheckedBlock(const std::vector<int>& values, std::uint32_t (*weight)(int)) {
+  std::uint32_t sum = 0;
+  std::string out;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    sum += std::uint32_t(values[i]) * weight(static_cast<int>(i));
+    out += std::to_string(values[i]) + "|";
+  }
+  return out + std::to_string(std::int32_t(sum)) + "|";
+}

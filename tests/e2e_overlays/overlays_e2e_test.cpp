@@ -160,13 +160,13 @@ TEST(OverlaysEndToEnd, OverThePausedGameTheOptionsHaveNoCreditsAndCloseBackToThe
   HeadlessRun run;
   Script s(kMenuReady);
   s.Tap("Escape", 30).Tap("Right").Tap("Enter", 40);  // pause, then the panel's cog
-  for (int i = 0; i < 5; ++i) s.Tap("Down");
+  for (int i = 0; i < 5; ++i) s.Tap("Down");          // one past the last: the controls line
   s.Dump("options.txt").Tap("Escape", 40).Dump("closed.txt");
   ASSERT_EQ(run.Run(s.Text(), {"--warp", "1"}), 0) << run.stderrText;
   DumpMap options = run.Dump("options.txt");
   EXPECT_EQ(options["screenMode"], "10");
   EXPECT_EQ(options["optionsOpen"], "1");
-  EXPECT_EQ(options["optionsCursor"], "3");
+  EXPECT_EQ(options["optionsCursor"], "4");
   DumpMap closed = run.Dump("closed.txt");
   EXPECT_EQ(closed["optionsOpen"], "0");
   EXPECT_EQ(closed["pauseOpen"], "1");

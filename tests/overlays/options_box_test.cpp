@@ -24,34 +24,36 @@ class OptionBoxTest : public OverlayTest {
   }
 };
 
-TEST_F(OptionBoxTest, FromTheMenuShowsTheDefaultLabelsAndFourEntries) {
+TEST_F(OptionBoxTest, FromTheMenuShowsTheDefaultLabelsAndFiveEntries) {
   OpenOptions();
-  for (const char* label : {"<[BACK]", "Sound:SFX+Music", "iCade:Off", "Fullscreen", "Credits"})
+  for (const char* label :
+       {"<[BACK]", "Sound:SFX+Music", "iCade:Off", "Fullscreen", "Credits", "Controls"})
     EXPECT_TRUE(Drew(label)) << label;
-  for (int k = 1; k <= 5; ++k) Tap(Key::Down);
-  EXPECT_EQ(app->optionsCursor, 4);
+  for (int k = 1; k <= 6; ++k) Tap(Key::Down);
+  EXPECT_EQ(app->optionsCursor, 5);
 }
 
 TEST_F(OptionBoxTest, FromThePausePanelThereIsNoCreditsEntry) {
   app->pauseOpen = 1;
   OpenOptions();
   EXPECT_FALSE(Drew("Credits"));
-  for (int k = 1; k <= 4; ++k) Tap(Key::Down);
-  EXPECT_EQ(app->optionsCursor, 3);
+  EXPECT_TRUE(Drew("Controls"));
+  for (int k = 1; k <= 5; ++k) Tap(Key::Down);
+  EXPECT_EQ(app->optionsCursor, 4);
   Tap(Key::Up);
   Tap(Key::Left);
-  EXPECT_EQ(app->optionsCursor, 1);
+  EXPECT_EQ(app->optionsCursor, 2);
 }
 
 TEST_F(OptionBoxTest, CreditsOnlyFromTheMenu) {
-  OptionEntry e[4];
+  OptionEntry e[kMostOptionEntries];
   using E = OptionEntry;
   struct Case {
     bool fromMenu;
     std::vector<E> want;
   } cases[] = {
-      {true, {E::Sound, E::ICade, E::Display, E::Credits}},
-      {false, {E::Sound, E::ICade, E::Display}},
+      {true, {E::Sound, E::ICade, E::Display, E::Credits, E::Controls}},
+      {false, {E::Sound, E::ICade, E::Display, E::Controls}},
   };
   for (const auto& c : cases) {
     const int n = OptionEntries(c.fromMenu, e);
@@ -223,7 +225,8 @@ TEST_F(OptionBoxTest, LeavingForTheCreditsSavesTheSoundMode) {
   OpenOptions();
   CursorTo(1);
   Tap(Key::Enter);  // SFX + Music -> SFX
-  CursorTo(4);
+  for (int i = 0; i < 3; ++i) Tap(Key::Down);
+  ASSERT_EQ(app->optionsCursor, 4);
   Tap(Key::Enter);
   EXPECT_EQ(app->creditsOpen, 1);
   EXPECT_EQ(app->optionsOpen, 0);
@@ -263,12 +266,13 @@ TEST_F(OptionBoxTest, EntriesStackFortyApartWithTheCreditsFiftyLowerAtTheRight) 
     CursorTo(4);
     Tick();
     const auto rects = RecordsOf(-3717);
-    ASSERT_EQ(rects.size(), 5u) << c.w;  // the panel, then one bar per entry
-    const float bars[4][4] = {{84, 128, c.w - 168, 24},
+    ASSERT_EQ(rects.size(), 6u) << c.w;  // the panel, then one bar per entry
+    const float bars[5][4] = {{84, 128, c.w - 168, 24},
                               {84, 168, c.w - 168, 24},
                               {84, 208, c.w - 168, 24},
-                              {c.creditsX - 16, 258, 180, 24}};
-    for (int k = 0; k < 4; ++k) {
+                              {c.creditsX - 16, 258, 180, 24},
+                              {84, 308, c.w - 168, 24}};  // the controls, 50 below the credits
+    for (int k = 0; k < 5; ++k) {
       const auto& r = rects[k + 1];
       EXPECT_FLOAT_EQ(r.x, bars[k][0]) << c.w << " entry " << k + 1;
       EXPECT_FLOAT_EQ(r.y, bars[k][1]) << c.w << " entry " << k + 1;

@@ -102,5 +102,55 @@ TEST_P(RecordedSolution, ClearsTheRoom) {
   }
 }
 
+// The same solutions played the other ways a player may play: eating and spitting hold-free (each
+// "AL" pressed as A, then Left, once the creature can act), and with every key of the room rebound
+// to one the game never bound.
+class RecordedSolutionOtherwise : public ::testing::TestWithParam<Solution> {};
+
+std::string PressThenDirection(const std::string& move) {
+  std::string out;
+  for (size_t i = 0; i < move.size(); ++i) {
+    out += move[i];
+    if (move[i] == 'A' && i + 1 < move.size() && move[i + 1] != '+') out += '+';
+  }
+  return out;
+}
+
+TEST(RecordedSolutionOtherwise, PressThenDirectionSplitsEveryEatAndSpit) {
+  EXPECT_EQ(PressThenDirection("AL"), "A+L");
+  EXPECT_EQ(PressThenDirection("J+AD"), "J+A+D");
+  EXPECT_EQ(PressThenDirection("R"), "R");
+}
+
+TEST_P(RecordedSolutionOtherwise, ClearsTheRoomHoldFreeAndWithReboundKeys) {
+  const Solution& s = GetParam();
+  for (const bool holdFree : {true, false}) {
+    SCOPED_TRACE(holdFree ? "hold-free" : "rebound keys");
+    solver::RoomPlayer room;
+    room.Start(s.pack, s.level);
+    if (holdFree) {
+      room.app->options[Option::HoldFree] = 1;
+    } else {
+      const std::pair<char, int> own[] = {
+          {'L', Bind::Left}, {'R', Bind::Right}, {'D', Bind::Down}, {'A', Bind::A}, {'J', Bind::B}};
+      const int keys[] = {Key::Digit0 + 4, Key::Digit0 + 6, Key::Digit0 + 5, Key::Tab, 'Q'};
+      for (size_t i = 0; i < std::size(own); ++i) {
+        room.app->bindings.BindKey(own[i].second, keys[i]);
+        room.ownKeys[own[i].first] = keys[i];
+      }
+    }
+    const auto moves = solver::SplitMoves(s.moves);
+    for (size_t i = 0; i < moves.size(); ++i) {
+      const std::string move = holdFree ? PressThenDirection(moves[i]) : moves[i];
+      const solver::Outcome o = room.Play(move);
+      ASSERT_NE(o, solver::Outcome::kCapHit) << "move " << i + 1 << " (" << move << ")";
+      ASSERT_EQ(o, i + 1 < moves.size() ? solver::Outcome::kRest : solver::Outcome::kCleared)
+          << "move " << i + 1 << " (" << move << ")";
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Rooms, RecordedSolution, ::testing::ValuesIn(Solutions()),
+                         RoomCaseName<Solution>);
+INSTANTIATE_TEST_SUITE_P(Rooms, RecordedSolutionOtherwise, ::testing::ValuesIn(Solutions()),
                          RoomCaseName<Solution>);

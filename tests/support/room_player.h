@@ -4,6 +4,7 @@
 #pragma once
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -98,6 +99,9 @@ class RoomPlayer {
   FakePlatform fake;
   std::unique_ptr<MyApp> app;  // about a megabyte: on the heap
   int frames = 0;              // play frames run since the room was built
+  // The key each letter of a move presses (L R D A J), when the player has keys of their own;
+  // empty: the default keys of MoveKeys.
+  std::map<char, int> ownKeys;
 
   // Builds the room as a run reaching it would, and lets the player land. Once per player.
   void Start(int pack, int level) {
@@ -144,6 +148,10 @@ class RoomPlayer {
     for (const auto& k : MoveKeys(part)) {
       fake.keysDown.insert(k.first);
       if (taps) taps->push_back({frames + 1, k.second});
+    }
+    if (!ownKeys.empty()) {
+      fake.keysDown.clear();
+      for (const char c : part) fake.keysDown.insert(ownKeys.at(c));
     }
     Frame();
     fake.keysDown.clear();
