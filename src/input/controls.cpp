@@ -167,8 +167,15 @@ std::string PlainText(const char* text) {
   return out;
 }
 
+const char* ControlsNote() {
+  return "The default controls: the controls screen (the last line of the options box) gives any "
+         "action a key or pad button of your own, and the hints on screen then name it.";
+}
+
 std::string ControlsHelpText() {
-  std::string out;
+  std::string out = "\n";
+  WrapWords(out, ControlsNote(), 0);
+  out += "\n";
   for (const ControlTable& t : kTables) {
     out += std::string("\n") + t.title + ":\n";
     for (const ControlRow& r : t.rows) {

@@ -62,5 +62,8 @@ std::string ControlTableMarkdown(const ControlTable& table);
 std::string ControlsMarkdown();
 std::string ControlsHelpText();
 
+// What --help and the manual page say before the tables: they show the default controls.
+const char* ControlsNote();
+
 // A row's text for plain-text pages: no Markdown marks.
 std::string PlainText(const char* text);

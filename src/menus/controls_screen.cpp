@@ -14,6 +14,7 @@ enum HeadLine { kBackLine, kHoldFreeLine, kMotionLine, kDefaultsLine, kHeadLines
 constexpr int kWaitUpdates = 300;  // five seconds to press the new key, then nothing changes
 constexpr int kPadButtons = 15;    // the pad buttons a port reports (Key::Pad::Menu is the last)
 constexpr float kTop = 52.0f, kRowH = 13.0f;
+constexpr float kNarrow = 560.0f;  // below this width the places and pad buttons leave the rows
 constexpr int kWatchedButtons[] = {Btn::Up, Btn::Left, Btn::Right, Btn::Down, Btn::A,   Btn::B,
                                    Btn::X,  Btn::Y,    Btn::L1,    Btn::R1,   Btn::Back};
 
@@ -185,53 +186,78 @@ void MyApp::ControlsScreen() {
   Text(jscrw * 0.5f, 20, "CONTROLS", 1, 1);
   SetSize(1);
 
+  // A narrow screen (a phone held upright) gives each line two rows: the action, then its keys
+  // indented, with the pad buttons of the highlighted one below the list.
+  const bool narrow = jscrw < kNarrow;
+  const float rowH = narrow ? 2.0f * kRowH : kRowH;
   const int count = LineCount();
-  const int rows = std::max(4, static_cast<int>((jscrh - kTop - 44.0f) / kRowH));
+  const int rows = std::max(4, static_cast<int>((jscrh - kTop - (narrow ? 58.0f : 44.0f)) / rowH));
   if (controlsCursor < controlsTop) controlsTop = controlsCursor;
   if (controlsCursor >= controlsTop + rows) controlsTop = controlsCursor - rows + 1;
-  const float keysX = float(int(jscrw * 0.4f)), padsX = float(int(jscrw * 0.76f));
+  const float keysX = narrow ? 48.0f : float(int(jscrw * 0.4f));
+  const float padsX = float(int(jscrw * 0.76f));
   SetCol(160, 180, 255, 1);
-  Text(keysX, kTop - 14, "Keys", 0, 1);
-  Text(padsX, kTop - 14, "Pad", 0, 1);
+  if (!narrow) {
+    Text(keysX, kTop - 14, "Keys", 0, 1);
+    Text(padsX, kTop - 14, "Pad", 0, 1);
+  }
 
   int chosen = -1;
   for (int line = controlsTop; line < count && line < controlsTop + rows; ++line) {
-    const float y = kTop + kRowH * float(line - controlsTop);
+    const float y = kTop + rowH * float(line - controlsTop);
+    const float keysY = narrow ? y + kRowH : y;
     const bool lit = line == controlsCursor;
     if (lit)
       SetCol(0, 180, 255, controlsWaiting != 0 ? 0.8f : 0.5f);
     else
       SetCol(0, 0, 160, 0.35f);
-    if (Touch(24, y - 5, jscrw - 48, kRowH - 2) != 0 && controlsPointerLatch == 0 &&
+    if (Touch(24, y - 5, jscrw - 48, rowH - 2) != 0 && controlsPointerLatch == 0 &&
         controlsWaiting == 0) {
       controlsCursor = line;
       chosen = line;
     }
     SetCol(255, 255, 255, 1);
     if (line < kHeadLines) {
-      Text(32, y, ControlsLine(line), 0, 1);
+      std::string text = ControlsLine(line);
+      // Narrow, the long lines break after their name.
+      if (const size_t colon = text.find(" : ");
+          narrow && colon != std::string::npos && text.size() * 7 > jscrw - 64)
+        text.replace(colon, 3, " :\\n  ");
+      Text(32, y, text, 0, 1);
       continue;
     }
     const ActionInfo& info = ActionList()[std::size_t(line - kHeadLines)];
-    SetCol(170, 190, 230, 1);
-    Text(32, y, info.group, 0, 1);
-    SetCol(255, 255, 255, 1);
-    Text(96, y, info.name, 0, 1);
+    if (!narrow) {
+      SetCol(170, 190, 230, 1);
+      Text(32, y, info.group, 0, 1);
+      SetCol(255, 255, 255, 1);
+    }
+    Text(narrow ? 32.0f : 96.0f, y, info.name, 0, 1);
     if (lit && controlsWaiting != 0) {
       SetCol(255, 240, 120, 1);
-      Text(keysX, y, "press a key or pad button", 0, 1);
+      Text(keysX, keysY, "press a key or pad button", 0, 1);
       continue;
     }
-    Text(keysX, y, KeysText(bindings.Of(info.action)), 0, 1);
-    Text(padsX, y, PadsText(bindings.Of(info.action)), 0, 1);
+    if (narrow) SetCol(200, 220, 255, 1);
+    Text(keysX, keysY, KeysText(bindings.Of(info.action)), 0, 1);
+    if (!narrow) Text(padsX, y, PadsText(bindings.Of(info.action)), 0, 1);
   }
 
   SetCol(255, 240, 150, 1);
-  if (!controlsSaid.empty()) Text(jscrw * 0.5f, jscrh - 30, controlsSaid, 1, 1);
+  std::string said = controlsSaid;
+  if (said.empty() && narrow && controlsCursor >= kHeadLines)
+    said = "Pad: " +
+           PadsText(bindings.Of(ActionList()[std::size_t(controlsCursor - kHeadLines)].action));
+  if (!said.empty()) Text(jscrw * 0.5f, jscrh - (narrow ? 44 : 30), said, 1, 1);
   SetCol(200, 220, 255, 0.8f);
-  Text(jscrw * 0.5f, jscrh - 16,
-       Keys("{Up} {Down} move   {A} or click: change   {Back} back   F1-F12 keep their jobs"), 1,
-       1);
+  const std::string move = Keys("{Up} {Down} move   {A} or click: change"),
+                    back = Keys("{Back} back   F1-F12 keep their jobs");
+  if (narrow) {
+    Text(jscrw * 0.5f, jscrh - 28, move, 1, 1);
+    Text(jscrw * 0.5f, jscrh - 16, back, 1, 1);
+  } else {
+    Text(jscrw * 0.5f, jscrh - 16, move + "   " + back, 1, 1);
+  }
 
   if (chosen >= 0) {
     ControlsChoose(chosen);

@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
   page += ".SH OPTIONS\n";
   for (const OptionInfo& o : CommandOptions())
     page += ".TP\n" + OptionUsage(o) + "\n" + Roff(o.help) + ".\n";
-  page += ".SH CONTROLS\n";
+  page += ".SH CONTROLS\n" + Roff(ControlsNote()) + "\n";
   for (const ControlTable& t : ControlTables()) {
     page += ".SS " + Roff(t.title) + "\n";
     for (const ControlRow& r : t.rows) {
