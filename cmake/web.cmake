@@ -69,13 +69,36 @@ add_custom_command(
   COMMENT "Packing the data the page loads first, and its finer sheets")
 add_custom_target(web_data ALL DEPENDS ${CMAKE_BINARY_DIR}/gobblox.data)
 
-# The page, its script and style, beside what they load.
+# The page, its script and style, its manifest, beside what they load.
 file(GLOB WEB_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+list(REMOVE_ITEM WEB_PAGE_FILES ${CMAKE_SOURCE_DIR}/web/service-worker.js)
 foreach(file ${WEB_PAGE_FILES})
   get_filename_component(name ${file} NAME)
   configure_file(${file} ${CMAKE_BINARY_DIR}/${name} COPYONLY)
 endforeach()
-if(EXISTS ${GOBBLOX_NATIVE_DATA}/icons/gobblox-32.png)
-  configure_file(${GOBBLOX_NATIVE_DATA}/icons/gobblox-32.png ${CMAKE_BINARY_DIR}/favicon.png
-    COPYONLY)
-endif()
+# The icons the native build draws: the tab's, and the installed page's (its manifest).
+foreach(icon "32;favicon" "128;icon-128" "256;icon-256")
+  list(GET icon 0 size)
+  list(GET icon 1 name)
+  if(EXISTS ${GOBBLOX_NATIVE_DATA}/icons/gobblox-${size}.png)
+    configure_file(${GOBBLOX_NATIVE_DATA}/icons/gobblox-${size}.png ${CMAKE_BINARY_DIR}/${name}.png
+      COPYONLY)
+  endif()
+endforeach()
+
+# The service worker that keeps the page for offline play, its cache named after the hashes of
+# every file it keeps: a build that changes any of them is a new version.
+set(WEB_OFFLINE_FILES index.html page.js page.css favicon.png gobblox.webmanifest icon-128.png
+  icon-256.png gobblox.js gobblox.wasm gobblox-data.js gobblox.data gobblox-hd-data.js
+  gobblox-hd.data)
+string(REPLACE ";" "," WEB_OFFLINE_LIST "${WEB_OFFLINE_FILES}")
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/service-worker.js
+  COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_BINARY_DIR} -DFILES=${WEB_OFFLINE_LIST}
+    -DIN=${CMAKE_SOURCE_DIR}/web/service-worker.js -DOUT=${CMAKE_BINARY_DIR}/service-worker.js
+    -P ${CMAKE_SOURCE_DIR}/cmake/web_offline.cmake
+  DEPENDS gobblox ${CMAKE_BINARY_DIR}/gobblox.data ${CMAKE_BINARY_DIR}/gobblox-hd.data
+    ${WEB_PAGE_FILES} ${CMAKE_SOURCE_DIR}/web/service-worker.js
+    ${CMAKE_SOURCE_DIR}/cmake/web_offline.cmake
+  COMMENT "Writing the service worker for this build's files")
+add_custom_target(web_offline ALL DEPENDS ${CMAKE_BINARY_DIR}/service-worker.js)

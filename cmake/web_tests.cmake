@@ -25,7 +25,17 @@ add_test(NAME Web.FinerSheetsArriveAfterTheStart COMMAND ${WEB_TEST} finer)
 add_test(NAME Web.ShareLinksOpenRoomsAndTheEditorCopiesThem COMMAND ${WEB_TEST} links)
 add_test(NAME Web.FirstTapStartsTheSound COMMAND ${WEB_TEST} sound)
 add_test(NAME Web.RefusedAddressesAreSaidOnThePage COMMAND ${WEB_TEST} addresses)
-list(APPEND WEB_TESTS Web.FirstTapStartsTheSound Web.RefusedAddressesAreSaidOnThePage)
+add_test(NAME Web.WebGlOnTheCpuDrawsWithTheSoftwareRenderer COMMAND ${WEB_TEST} renderer)
+list(APPEND WEB_TESTS Web.FirstTapStartsTheSound Web.RefusedAddressesAreSaidOnThePage
+  Web.WebGlOnTheCpuDrawsWithTheSoftwareRenderer)
+add_test(NAME Web.LoadedOncePlaysOffline COMMAND ${WEB_TEST} offline)
+add_test(NAME Web.ExportedSaveImportsIntoAClearedBrowser COMMAND ${WEB_TEST} export)
+add_test(NAME Web.AFingerPaintsTheEditor COMMAND ${WEB_TEST} finger)
+list(APPEND WEB_TESTS Web.AFingerPaintsTheEditor)
+add_test(NAME Web.TwoTabsKeepBothTabsSaves COMMAND ${WEB_TEST} tabs)
+add_test(NAME Web.StorageTakenAwayIsSaidAndTheGamePlays COMMAND ${WEB_TEST} storage)
+list(APPEND WEB_TESTS Web.LoadedOncePlaysOffline Web.ExportedSaveImportsIntoAClearedBrowser
+  Web.TwoTabsKeepBothTabsSaves Web.StorageTakenAwayIsSaidAndTheGamePlays)
 list(APPEND WEB_TESTS Web.RealClockSession Web.RecordedSessionReplaysNatively
   Web.MissingWebGlOrWebAssemblyIsSaid Web.GamepadMovesTheCreature Web.FinerSheetsArriveAfterTheStart
   Web.ShareLinksOpenRoomsAndTheEditorCopiesThem)

@@ -7,6 +7,12 @@
 //   SDL's software renderer through GOBBLOX_RENDERER=software) beside a
 //   page drawing one full-screen image a frame, the native game beside bench_backdrop_loop
 // - memory: proportional set size (MB) of the same, at the end of that span
+// - rest: % of one core on the main menu at rest, at a desktop's shape (1280 x 800) and a phone's
+//   (390 x 844 at pixel ratio 3, touch), the page with the renderer it chooses here and with
+//   GOBBLOX_RENDERER=gl, each beside a blank page of the same canvas and renderer kind
+//   (reference.html?pixels: a picture put into a 2D canvas every frame, as SDL's software
+//   renderer presents; reference.html?webgl: a WebGL canvas cleared every frame)
+// --part rest measures only the last.
 // Needs build/ (native) and build-web/ (scripts/web/build.sh); run from the repository.
 'use strict';
 const fs = require('fs');
@@ -17,6 +23,13 @@ const root = path.resolve(__dirname, '../..');
 const { serve, launch, openPage } = require(path.join(root, 'tests/web/browser.js'));
 
 const rounds = +(process.argv[process.argv.indexOf('--rounds') + 1] || 5) || 5;
+const onlyRest = process.argv.includes('--part') &&
+  process.argv[process.argv.indexOf('--part') + 1] === 'rest';
+const SHAPES = [
+  { name: 'desktop 1280 x 800', view: { width: 1280, height: 800 } },
+  { name: 'phone 390 x 844 at 3x', view: { width: 390, height: 844, deviceScaleFactor: 3,
+    isMobile: true, hasTouch: true } },
+];
 const native = path.join(root, 'build/gobblox');
 const backdrop = path.join(root, 'build/bench_backdrop_loop');
 const data = path.join(root, 'build-web/web-data');
@@ -50,12 +63,18 @@ const cpuTicks = (pids) => sumOver(pids, (p) => {
 });
 const pssMb = (pids) => sumOver(pids, (p) =>
   +/Pss:\s+(\d+)/.exec(fs.readFileSync(`/proc/${p}/smaps_rollup`, 'utf8'))[1]) / 1024;
-async function cpuAndMemory(pidsOf) {
+// `page`, when given, counts its display frames (window.shownFrames, kept by the page or by the
+// count put in before it loaded) over the same span.
+async function cpuAndMemory(pidsOf, page) {
   await sleep(WARM);
+  const frames = () => (page ? page.evaluate(() => window.shownFrames || 0) : 0);
+  const f0 = await frames();
   const c0 = cpuTicks(pidsOf()), t0 = Date.now();
   await sleep(SPAN);
   const c1 = cpuTicks(pidsOf()), t1 = Date.now();
-  return { cpu: (100 * (c1 - c0) / 100) / ((t1 - t0) / 1000), mem: pssMb(pidsOf()) };
+  const f1 = await frames();
+  return { cpu: (100 * (c1 - c0) / 100) / ((t1 - t0) / 1000), mem: pssMb(pidsOf()),
+    fps: (f1 - f0) / ((t1 - t0) / 1000) };
 }
 
 function probeFirstMenuUpdate() {
@@ -96,20 +115,33 @@ async function nativeRun(program, args, waitFile, measure) {
   return out;
 }
 
-async function pageRun(site, query, files, waitFile, measure, env = {}) {
+async function pageRun(site, query, files, waitFile, measure, env = {}, view = { width: W, height: H }) {
   const browser = await launch();
   const out = {};
   try {
     const page = await browser.newPage();
-    await page.setViewport({ width: W, height: H });
-    await page.evaluateOnNewDocument((f, e) => { window.gobbloxFiles = f; window.gobbloxEnv = e; },
-      files, env);
+    await page.setViewport(view);
+    await page.evaluateOnNewDocument((f, e) => {
+      window.gobbloxFiles = f;
+      window.gobbloxEnv = e;
+      window.gobbloxNoServiceWorker = true;  // the menu at rest, not the first load's caching
+      // The frames the game's loop is called for (it asks for each display frame in turn).
+      const ask = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (callback) => ask((t) => {
+        window.shownFrames = (window.shownFrames || 0) + 1;
+        callback(t);
+      });
+    }, files, env);
     page.goto(site + 'index.html?' + query);
     out.first = await (await page.waitForFunction((f) => {
       try { Module.FS.stat(f); return performance.now() / 1000; } catch (e) { return false; }
     }, { polling: 2, timeout: 60000 }, waitFile)).jsonValue();
     const pids = () => tree(browser.process().pid);
-    if (measure === 'cpu') Object.assign(out, await cpuAndMemory(pids));
+    if (measure === 'cpu') Object.assign(out, await cpuAndMemory(pids, page));
+    out.canvas = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return `${c.width}x${c.height}`;
+    });
     if (measure === 'dump') out.dump = await page.evaluate((f) => Module.FS.readFile(f, { encoding: 'utf8' }), waitFile);
   } finally {
     await browser.close();
@@ -117,15 +149,56 @@ async function pageRun(site, query, files, waitFile, measure, env = {}) {
   return out;
 }
 
-async function referenceRun(site) {
+async function referenceRun(site, way = '', view = { width: W, height: H }, canvas = '') {
   const browser = await launch();
   try {
     const page = await browser.newPage();
-    await page.setViewport({ width: W, height: H });
-    await page.goto(site + 'reference.html');
-    return await cpuAndMemory(() => tree(browser.process().pid));
+    await page.setViewport(view);
+    await page.goto(site + 'reference.html' + (way ? '?' + way : '') + (canvas ? '&' + canvas : ''));
+    return await cpuAndMemory(() => tree(browser.process().pid), page);
   } finally {
     await browser.close();
+  }
+}
+
+// The menu at rest at each shape, interleaved round by round with the blank pages.
+async function restRuns(web, ref, menuScript) {
+  const kinds = [['page', {}], ['page, GOBBLOX_RENDERER=gl', { GOBBLOX_RENDERER: 'gl' }]];
+  const blanks = [['blank 2D page', 'pixels'], ['blank WebGL page', 'webgl']];
+  const r = {};
+  for (let i = 0; i < rounds; ++i) {
+    for (const shape of SHAPES) {
+      const at = r[shape.name] = r[shape.name] || {};
+      const canvases = {};
+      for (const [name, env] of kinds) {
+        const run = await pageRun(web.url, '--script&/run/s.txt', { '/run/s.txt': menuScript },
+          '/first.txt', 'cpu', env, shape.view);
+        (at[name] = at[name] || []).push(run.cpu);
+        (at[name + ' fps'] = at[name + ' fps'] || []).push(run.fps);
+        canvases[name] = run.canvas;
+      }
+      // Each blank page at the canvas size of the page of its kind.
+      for (const [name, way] of blanks) {
+        const canvas = canvases[way === 'pixels' ? 'page' : 'page, GOBBLOX_RENDERER=gl'];
+        shape.canvas = shape.canvas || {};
+        shape.canvas[way] = canvas;
+        const run = await referenceRun(ref.url, way, shape.view, canvas);
+        (at[name] = at[name] || []).push(run.cpu);
+        (at[name + ' fps'] = at[name + ' fps'] || []).push(run.fps);
+      }
+    }
+    console.error(`rest: round ${i + 1} of ${rounds} done`);
+  }
+  for (const shape of SHAPES) {
+    const m = {};
+    for (const [name, values] of Object.entries(r[shape.name])) m[name] = median(values);
+    const at = (name) => `${m[name].toFixed(1)} (${m[name + ' fps'].toFixed(0)} fps)`;
+    console.log(`menu at rest, ${shape.name} (canvas ${shape.canvas.pixels}, with GL ` +
+      `${shape.canvas.webgl}), % of a core: page ${at('page')} beside the ` +
+      `blank 2D page ${at('blank 2D page')}: ${(m.page / m['blank 2D page']).toFixed(2)}x; ` +
+      `with GOBBLOX_RENDERER=gl ${at('page, GOBBLOX_RENDERER=gl')} beside the blank WebGL page ` +
+      `${at('blank WebGL page')}: ` +
+      `${(m['page, GOBBLOX_RENDERER=gl'] / m['blank WebGL page']).toFixed(2)}x`);
   }
 }
 
@@ -137,6 +210,12 @@ async function main() {
   fs.copyFileSync(path.join(data, 'menu-hd.png'), path.join(refDir, 'menu-hd.png'));
   const ref = await serve(refDir);
   const menuScript = `${menuTick} dump first.txt\n`;
+  if (onlyRest) {
+    await restRuns(web, ref, menuScript);
+    web.close();
+    ref.close();
+    return;
+  }
   const playScript = '600 dump play.txt\n';
   const r = { first: { native: [], page: [] }, fps: { native: [], page: [] },
     cpu: { native: [], backdrop: [], page: [], soft: [], reference: [] },
@@ -163,8 +242,6 @@ async function main() {
     r.fps.page.push(+/^renderFps=(\S+)/m.exec(pf.dump)[1]);
     console.error(`round ${i + 1} of ${rounds} done`);
   }
-  web.close();
-  ref.close();
   console.log(`first menu update (update ${menuTick}), s: native ${median(r.first.native).toFixed(3)}, ` +
     `page ${median(r.first.page).toFixed(3)}`);
   console.log(`frames per second in play: native ${median(r.fps.native)}, page ${median(r.fps.page)}`);
@@ -176,6 +253,9 @@ async function main() {
     `${median(r.mem.backdrop).toFixed(1)}); page ${median(r.mem.page).toFixed(1)} (software ` +
     `${median(r.mem.soft).toFixed(1)}; reference page ` +
     `${median(r.mem.reference).toFixed(1)})`);
+  await restRuns(web, ref, menuScript);
+  web.close();
+  ref.close();
 }
 
 main().catch((e) => { console.error(e); process.exit(1); });

@@ -286,8 +286,9 @@ class MyApp : public App {
   int MouseIn_Centered(float x, float y, float w, float h);
   int iCade(int on);
   int FullscreenFlip();
-  void iCadeTranslation();  // per-update step: typed letters into held buttons
-  void OnScreenPad();       // per-update step: the touch build's pad
+  void iCadeTranslation();             // per-update step: typed letters into held buttons
+  void OnScreenPad();                  // per-update step: the touch build's pad
+  bool OnPad(float x, float y) const;  // whether a touch there is on the shown pad's controls
 
   // ===== Levels (src/levels) =====
   float levelMap[100000] = {};
@@ -531,6 +532,8 @@ class MyApp : public App {
   bool StartWith(Start what, const std::string& text, const std::string& source,
                  std::string& error) override;
   int CheckRoom(const std::string& text, std::string& out, std::string& notes) override;
+  std::string SaveProblem(const std::string& saved) const override;
+  void SaveNow() override { Save(); }
   std::string RoomText(int pack, int level);  // the table's room, or one's own
   int LastLevel() const { return packNumber == kOwnPack ? ownRooms : 5; }
   void OwnStep();  // before the screens: what the command line asked, the end of a test play

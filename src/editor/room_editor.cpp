@@ -277,15 +277,22 @@ void MyApp::EditorInput() {
         command = int(&b - kEditorButtons);
   }
 
-  // The pointer: strokes on the grid, a click on the palette or a button.
-  if (pointerDown == 0) editorStroke = 0;
-  if (pointerDown != 0) {
+  // The pointer: strokes on the grid, a click on the palette or a button. Where no mouse button
+  // is down, a finger is the pointer, unless it is on the on-screen pad.
+  int touch = 0;  // the first finger down (slot 0 is the mouse's)
+  for (int i = 1; i < static_cast<int>(std::size(touchDown)) && touch == 0; ++i)
+    if (touchDown[i] != 0) touch = i;
+  const bool finger = !p().KeyDown(Key::Mouse) && touch > 0;
+  const int pointerX = finger ? touchX[touch] : mouseX, pointerY = finger ? touchY[touch] : mouseY;
+  const bool onPad = finger && OnPad(float(pointerX), float(pointerY));
+  if (pointerDown == 0 || onPad) editorStroke = 0;
+  if (pointerDown != 0 && !onPad) {
     const float gw = kCell * room::kCols, gh = kCell * room::kRows;
-    if (Inside(mouseX, mouseY, kGridX, kGridY, gw, gh) &&
+    if (Inside(pointerX, pointerY, kGridX, kGridY, gw, gh) &&
         (editorStroke != 0 || pointerLatch == 0)) {
       const int cell =
-          static_cast<int>((static_cast<float>(mouseY) - kGridY) / kCell) * room::kCols +
-          static_cast<int>((static_cast<float>(mouseX) - kGridX) / kCell);
+          static_cast<int>((static_cast<float>(pointerY) - kGridY) / kCell) * room::kCols +
+          static_cast<int>((static_cast<float>(pointerX) - kGridX) / kCell);
       if (editorStroke == 0) {
         editorStroke = 1;
         editorStrokeCell = cell;
@@ -305,11 +312,11 @@ void MyApp::EditorInput() {
       for (int t = 0; t < kTiles; ++t) {
         float x, y;
         SwatchAt(t, x, y);
-        if (Inside(mouseX, mouseY, x - 10.0f, y - 10.0f, 60.0f, 20.0f)) editorTile = t;
+        if (Inside(pointerX, pointerY, x - 10.0f, y - 10.0f, 60.0f, 20.0f)) editorTile = t;
       }
       for (int b = 0; b < static_cast<int>(std::size(kEditorButtons)); ++b)
-        if (Shown(p(), b) &&
-            Inside(mouseX, mouseY, kEditorButtons[b].x, kEditorButtons[b].y, kButtonW, kButtonH))
+        if (Shown(p(), b) && Inside(pointerX, pointerY, kEditorButtons[b].x, kEditorButtons[b].y,
+                                    kButtonW, kButtonH))
           command = b;
       pointerLatch = 1;
     }

@@ -1,5 +1,6 @@
 // The touch build's on-screen pad: four arrows and two action buttons over the game. While the
 // game is paused the player drags it into place and spreads two fingers to resize it.
+#include <cmath>
 #include <cstdlib>
 
 #include "app/my_app.h"
@@ -27,6 +28,17 @@ int Clamp(int v, int lo, int hi) {
 }
 
 }  // namespace
+
+bool MyApp::OnPad(float x, float y) const {
+  if (OnScreenControls != 1 || iCadeControls != 0 || padScale <= 0) return false;
+  const float u = 32 * padScale, v = 24 * padScale;
+  const auto near = [x, y](float cx, float cy, float reach) {
+    return std::abs(x - cx) <= reach && std::abs(y - cy) <= reach;
+  };
+  // The arrows' cross, then the two buttons.
+  return near(float(padX), float(padY), 1.5f * u) || near(jscrw - padX + v, padY - v, 1.5f * v) ||
+         near(jscrw - padX - v, padY + v, 1.5f * v);
+}
 
 void MyApp::OnScreenPad() {
   options[Option::PadX] = Clamp(options[Option::PadX], 32, int(jscrw - 32));
@@ -71,4 +83,9 @@ void MyApp::OnScreenPad() {
   const float v = 24 * padScale;
   if (Button(Image::Dpad, jscrw - padX + v, padY - v, DpadFrame::Key)) virtualButtons[Btn::A] = 1;
   if (Button(Image::Dpad, jscrw - padX - v, padY + v, DpadFrame::Key)) virtualButtons[Btn::B] = 1;
+  // What each button does, on it.
+  SetSize(0.8f * padScale);
+  SetCol(255, 255, 255, 0.9f);
+  Text(jscrw - padX + v, padY - v, "Eat", 1.0f, 1.0f);
+  Text(jscrw - padX - v, padY + v, "Jump", 1.0f, 1.0f);
 }

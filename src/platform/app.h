@@ -50,6 +50,16 @@ class App {
     return 2;
   }
 
+  // Why a saved state (a file offered to replace the save) would not load whole, as a line for
+  // the player; empty when it would.
+  virtual std::string SaveProblem(const std::string& saved) const {
+    (void)saved;
+    return {};
+  }
+
+  // Saves now, merging what another copy left in the save first (a page whose other tab saved).
+  virtual void SaveNow() {}
+
   // The application's state as "name=value" lines, for test dumps. The platform adds its own lines.
   virtual std::string DumpState() const { return {}; }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/my_app.h"
+#include "practice/practice.h"
 #include "save/saved_number.h"
 #include "save/score_table.h"
 #include "save/stored_blocks.h"
@@ -241,3 +242,24 @@ std::string MyApp::rstr(int value, int width, const std::string& pad) {
 void ReadStoredBlocks(std::string_view saved, StoredBlocks& out) {
   ReadBlocks(SavedTokens(saved), out);
 }
+
+std::string SavedStateProblem(std::string_view saved) {
+  const SavedTokens tokens(saved);
+  if (tokens.Count() < kAllTokens)
+    return "it is not a whole Gobblox save (cut short or another file)";
+  if (!ReadBlock(
+          tokens, 0, kOptionCount, [](int, int) {}, SettingsWeight))
+    return "its settings are damaged";
+  StoredBlocks stored;
+  ReadBlocks(tokens, stored);
+  if (!stored.badgesRead) return "its badges are damaged";
+  for (int pack = 0; pack < kScorePacks; ++pack)
+    if (!stored.packRead[pack])
+      return "the results of pack " + std::to_string(pack + 1) + " are damaged";
+  PracticeBests bests{};
+  if (ReadPracticeBlock(saved, stored.tokensRead, bests) == PracticeBlockRead::kDamaged)
+    return "its practice bests are damaged";
+  return {};
+}
+
+std::string MyApp::SaveProblem(const std::string& saved) const { return SavedStateProblem(saved); }

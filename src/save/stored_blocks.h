@@ -2,6 +2,7 @@
 // copy of the game left on disk can be merged with this run's before it is written over.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 struct StoredBlocks {
@@ -18,3 +19,7 @@ struct StoredBlocks {
 // Loading reads its blocks through the same reader; a block that is missing or fails its check
 // is left unread.
 void ReadStoredBlocks(std::string_view saved, StoredBlocks& out);
+
+// Why a saved string would not load whole, as a line for the player (a file offered to replace
+// the save); empty when every block is there and passes its check.
+std::string SavedStateProblem(std::string_view saved);

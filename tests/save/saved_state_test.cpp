@@ -8,6 +8,7 @@
 #include "app/my_app.h"
 #include "fake_platform.h"
 #include "save/saved_number.h"
+#include "save/stored_blocks.h"
 
 namespace {
 
@@ -168,6 +169,39 @@ TEST_F(SavedStateTest, CutStringKeepsEveryCompleteBlockBeforeTheCut) {
           << c.tokens << " tokens, entry " << e;
     }
   }
+}
+
+// A file offered to replace the save is refused for the first block that would not load, with a
+// line that says which; a whole save passes.
+TEST_F(SavedStateTest, SavedStateProblemNamesTheFirstBlockThatWouldNotLoad) {
+  const auto all = Split(Rich());
+  struct Case {
+    const char* what;
+    int token;  // changed to `value`; -1 for none
+    const char* value;
+    int keep;  // tokens kept from the start; 0 for all
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"whole", -1, "", 0, ""},
+      {"whole, the final bar gone", -1, "", 203, ""},
+      {"a setting changed", 3, "77", 0, "its settings are damaged"},
+      {"a badge word changed", 28, "12345", 0, "its badges are damaged"},
+      {"a best of pack 3 changed", BestToken(3, 0), "5", 0, "the results of pack 3 are damaged"},
+      {"a check value of pack 8 not a number", CheckToken(8), "x", 0,
+       "the results of pack 8 are damaged"},
+      {"cut inside pack 5", -1, "", 26 + 9 + 21 * 4 + 10,
+       "it is not a whole Gobblox save (cut short or another file)"},
+  };
+  for (const Case& c : cases) {
+    auto tokens = all;
+    if (c.token >= 0) tokens[c.token] = c.value;
+    if (c.keep > 0) tokens.resize(c.keep);
+    EXPECT_EQ(SavedStateProblem(Join(tokens)), c.problem) << c.what;
+  }
+  EXPECT_EQ(SavedStateProblem("not a save at all\n"),
+            "it is not a whole Gobblox save (cut short or another file)");
+  EXPECT_EQ(SavedStateProblem(""), "it is not a whole Gobblox save (cut short or another file)");
 }
 
 TEST_F(SavedStateTest, FewTokensAreTakenAsABadgeBlock) {

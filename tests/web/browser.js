@@ -11,11 +11,20 @@ const puppeteer = require('puppeteer-core');
 const TYPES = {
   '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
   '.png': 'image/png', '.data': 'application/octet-stream', '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Serves the files of `root` (nothing above it) until closed; resolves to its address.
+// `down(true)` stands for a lost network: every request is cut off (and counted in `refused`).
 function serve(root) {
+  let down = false;
+  const site = { refused: 0 };
   const server = http.createServer((req, res) => {
+    if (down) {
+      ++site.refused;
+      req.socket.destroy();
+      return;
+    }
     const url = new URL(req.url, 'http://127.0.0.1');
     const file = path.join(root, path.normalize(decodeURIComponent(url.pathname)));
     if (!file.startsWith(root + path.sep) && file !== root) {
@@ -35,7 +44,13 @@ function serve(root) {
   });
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => {
-      resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() });
+      Object.assign(site, { url: `http://127.0.0.1:${server.address().port}/`,
+        close: () => server.close(),
+        down: (on) => {
+          down = on;
+          if (on) server.closeAllConnections();
+        } });
+      resolve(site);
     });
   });
 }
@@ -83,7 +98,12 @@ async function openPage(browser, site, query, files, before) {
   page.on('requestfailed', (r) => page.problems.push(`request failed: ${r.url()}`));
   const wrapped = {};
   for (const [name, text] of Object.entries(files || {})) wrapped[name] = text;
-  await page.evaluateOnNewDocument((f) => { window.gobbloxFiles = f; }, wrapped);
+  // The page's service worker would answer later pages of the same browser from its cache (a
+  // test of a missing file would find it there): the test of offline play lets it in itself.
+  await page.evaluateOnNewDocument((f) => {
+    window.gobbloxFiles = f;
+    window.gobbloxNoServiceWorker = true;
+  }, wrapped);
   if (before) await before(page);
   await page.goto(site + 'index.html' + (query ? '?' + query : ''), { waitUntil: 'load' });
   return page;

@@ -2,6 +2,7 @@
 // and what the page shows when an address asks for something the game cannot do.
 'use strict';
 const path = require('path');
+const { parseDump, probeScript } = require('./session.js');
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -19,15 +20,6 @@ async function quietly(page, expression) {
   return result.value;
 }
 
-function parseDump(text) {
-  const out = {};
-  for (const line of (text || '').split('\n')) {
-    const at = line.indexOf('=');
-    if (at > 0) out[line.slice(0, at)] = line.slice(at + 1);
-  }
-  return out;
-}
-
 // The page's latest dump (probeScript's file) once `test` holds for it, read quietly.
 async function waitQuietly(page, file, test, what, seconds = 60) {
   const end = Date.now() + seconds * 1000;
@@ -41,12 +33,6 @@ async function waitQuietly(page, file, test, what, seconds = 60) {
   }
 }
 
-function probeScript(file) {
-  let text = '';
-  for (let t = 10; t <= 3600; t += 10) text += `${t} dump ${file}\n`;
-  return text;
-}
-
 // A phone page: the device set before the page loads, the probe's files put in.
 async function openPhone(browser, site, query, device, files = {}) {
   const page = await browser.newPage();
@@ -56,7 +42,10 @@ async function openPhone(browser, site, query, device, files = {}) {
     if (m.type() === 'error') page.problems.push(`console error: ${m.text()}`);
   });
   await page.emulate({ viewport: device, userAgent: await browser.userAgent() });
-  await page.evaluateOnNewDocument((f) => { window.gobbloxFiles = f; }, files);
+  await page.evaluateOnNewDocument((f) => {
+    window.gobbloxFiles = f;
+    window.gobbloxNoServiceWorker = true;
+  }, files);
   await page.goto(site + 'index.html' + (query ? '?' + query : ''), { waitUntil: 'load' });
   return page;
 }
@@ -145,5 +134,47 @@ async function addressCase({ serve, launch, check, opts }) {
   }
 }
 
-module.exports = { soundCase, addressCase, quietly, openPhone, waitQuietly, probeScript,
+// The editor by finger: a stroke across the grid paints its cells, and a finger on the on-screen
+// pad (which moves the cursor) paints nothing under it.
+async function fingerCase({ serve, launch, check, opts }) {
+  const site = await serve(opts.web);
+  const browser = await launch();
+  try {
+    for (const device of [PHONE, PHONE_SIDEWAYS]) {
+      const shape = `${device.width} x ${device.height}`;
+      const page = await openPhone(browser, site.url, '--editor&--script&/run/probe.txt', device,
+        { '/run/probe.txt': probeScript('/run/now.txt') });
+      const opened = await waitQuietly(page, '/run/now.txt', (d) => d.loadStep === '0' &&
+        d.screenMode === '30', `the editor at ${shape}`);
+      await sleep(500);
+      const changed = (d) => [...d.editorGrid].filter((c, i) => c !== opened.editorGrid[i]).length;
+      // The pad's centre, from the game's own numbers (its screen scaled to the page's size).
+      const scale = device.width / +opened.jscrw;
+      await page.touchscreen.touchStart(+opened.padX * scale, +opened.padY * scale);
+      await sleep(300);
+      await page.touchscreen.touchEnd();
+      await sleep(300);
+      const onPad = await waitQuietly(page, '/run/now.txt', () => true, 'a dump');
+      check(changed(onPad) === 0, `${shape}: a finger on the pad paints nothing (${changed(onPad)} cells)`);
+      const from = { x: device.width * 0.3, y: device.height * 0.45 };
+      await page.touchscreen.touchStart(from.x, from.y);
+      for (let i = 1; i <= 10; ++i) {
+        await page.touchscreen.touchMove(from.x + i * device.width * 0.025, from.y);
+        await sleep(40);
+      }
+      await page.touchscreen.touchEnd();
+      const painted = await waitQuietly(page, '/run/now.txt', (d) => changed(d) > 0,
+        `cells painted by a finger at ${shape}`, 10);
+      check(changed(painted) >= 4, `${shape}: a stroke of a finger paints a row (${changed(painted)} cells)`);
+      page.problems.forEach((p) => check(false, `${shape}: ${p}`));
+      await page.close();
+    }
+    console.log('a finger paints the editor\'s grid upright and on its side, and not through the pad');
+  } finally {
+    await browser.close();
+    site.close();
+  }
+}
+
+module.exports = { fingerCase, soundCase, addressCase, quietly, openPhone, waitQuietly, probeScript,
   PHONE, PHONE_SIDEWAYS };

@@ -13,6 +13,12 @@
 //       says so
 //   node run.js ... sound     a phone page, touch only: sound starts with the first tap
 //   node run.js ... addresses a refused address is said on the page, with the way to the menu
+//   node run.js ... finger    a phone page's editor painted by finger, not through the pad
+//   node run.js ... renderer  WebGL on the CPU (SwiftShader) draws with the software renderer
+//   node run.js ... offline   loaded once, the page plays pack 1 and keeps its save offline
+//   node run.js ... export    Export save, IndexedDB cleared, Import save: the same bests
+//   node run.js ... tabs      two tabs keep both results; the editor's room through a killed browser
+//   node run.js ... storage   no IndexedDB, or one that fails: the game plays and the page says so
 // Exits 77 (skipped) with the reason when the browser build or chromium is not there.
 'use strict';
 const fs = require('fs');
@@ -161,6 +167,12 @@ async function main() {
   else if (kind === 'record') await require('./session.js').recordCase({ serve, launch, openPage, check, opts, readPageFiles, tempDir, query });
   else if (kind === 'sound') await require('./phone.js').soundCase({ serve, launch, check, opts });
   else if (kind === 'addresses') await require('./phone.js').addressCase({ serve, launch, check, opts });
+  else if (kind === 'renderer') await require('./renderer.js').rendererCase({ serve, launch, check, opts });
+  else if (kind === 'offline') await require('./offline.js').offlineCase({ serve, launch, check, opts });
+  else if (kind === 'export') await require('./saves.js').exportImportCase({ serve, launch, check, opts });
+  else if (kind === 'tabs') await require('./tabs.js').twoTabsCase({ serve, launch, check, opts });
+  else if (kind === 'storage') await require('./tabs.js').storageCase({ serve, launch, check, opts });
+  else if (kind === 'finger') await require('./phone.js').fingerCase({ serve, launch, check, opts });
   else throw new Error(`unknown case ${kind}`);
   if (failures.length) {
     failures.forEach((f) => console.log(`FAILED: ${f}`));

@@ -440,4 +440,5 @@ async function linksCase({ serve, launch, openPage, check, opts, tempDir }) {
   }
 }
 
-module.exports = { sessionCase, recordCase, noticesCase, gamepadCase, finerArtCase, linksCase };
+module.exports = { sessionCase, recordCase, noticesCase, gamepadCase, finerArtCase, linksCase,
+  parseDump, probeScript };

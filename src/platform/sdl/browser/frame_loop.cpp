@@ -2,10 +2,12 @@
 #include <emscripten.h>
 
 #include "platform/sdl/run/game_platform.h"
+#include "platform/shared/bounded_read.h"
 
 namespace {
 
 SdlPlatform* running = nullptr;
+constexpr size_t kMaxImportedSave = 1 << 20;  // a save is a few kilobytes
 bool finerArtLanded = false;
 
 void OneFrame(void* self) {
@@ -23,6 +25,32 @@ extern "C" EMSCRIPTEN_KEEPALIVE void gobblox_page_hidden() {
 // Called by the page once the package of finer sheets has landed in /data (web/page.js): the
 // sheets drawn from a coarser density are cut again from their own files before the next frame.
 extern "C" EMSCRIPTEN_KEEPALIVE void gobblox_finer_art() { finerArtLanded = true; }
+
+// Called by the page's Import save (web/page.js) with the chosen file in /tmp/gobblox-import.txt:
+// the game's word on it, in window.gobbloxSaveProblem (empty when it would load whole).
+extern "C" EMSCRIPTEN_KEEPALIVE void gobblox_check_save() {
+  std::string text, error, problem = "the game is not running";
+  if (ReadBoundedFile("/tmp/gobblox-import.txt", kMaxImportedSave, text, error) !=
+      ReadResult::kRead)
+    problem = "the file cannot be read" + (error.empty() ? std::string() : ": " + error);
+  else if (running != nullptr)
+    problem = running->SaveProblem(text);
+  EM_ASM({ window.gobbloxSaveProblem = UTF8ToString($0); }, problem.c_str());
+}
+
+// Called by the page when another tab saved while this one did (web/page.js): the other's save
+// is in state.txt by now, and the game files its own results into it again.
+extern "C" EMSCRIPTEN_KEEPALIVE void gobblox_save_again() {
+  if (running != nullptr) running->SaveAgain();
+}
+
+void SdlPlatform::SaveAgain() {
+  if (app_ != nullptr) app_->SaveNow();
+}
+
+std::string SdlPlatform::SaveProblem(const std::string& saved) const {
+  return app_ != nullptr ? app_->SaveProblem(saved) : "the game is not running";
+}
 
 void SdlPlatform::BrowserFrame() {
   if (finerArtLanded) {

@@ -109,7 +109,10 @@ class SdlPlatform : public Platform {
   std::string LoadUserFile(const std::string& name) override { return userFiles_.Load(name); }
   bool SaveUserFile(const std::string& name, const std::string& bytes,
                     std::string& error) override {
-    return userFiles_.Save(name, bytes, error);
+    // A page's own packs and their results reach IndexedDB as soon as they are written.
+    const bool saved = userFiles_.Save(name, bytes, error);
+    if (saved) KeepSavedFiles();
+    return saved;
   }
   bool UpdateUserFile(const std::string& name,
                       const std::function<std::string(const std::string&)>& change,
@@ -136,6 +139,8 @@ class SdlPlatform : public Platform {
   // A page that is hidden or closed: saved as a focus loss does (browser only).
   void PageHidden();
   void BrowserFrame();  // one display frame of a page (browser only)
+  std::string SaveProblem(const std::string& saved) const;  // a page's import (browser only)
+  void SaveAgain();  // another tab's save in place: merged into and saved (browser only)
 
   // For benchmarks and tests: the drawing side without a loop.
   GraphicsDevice& graphics() { return graphics_; }

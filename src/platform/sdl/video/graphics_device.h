@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/video/renderer_choice.h"
 
 // One loaded sheet; handed to the game as an opaque PlatformImage*.
 struct SheetImage {
@@ -106,7 +107,8 @@ class GraphicsDevice {
 
  private:
   bool MakeTarget(int width, int height);
-  void OpenWindowRenderer();
+  static RendererChoice ChooseRenderer();
+  void OpenWindowRenderer(RendererChoice choice);
   void SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
   static std::string SheetFile(const std::string& resolvedPath, int frameWidth, int frameHeight,
                                int& divisor);

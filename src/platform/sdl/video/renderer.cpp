@@ -46,6 +46,10 @@ bool GraphicsDevice::Open(bool headless, int width, int height, std::string& err
   headless_ = headless;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // SDL's software renderer fills a window surface of the window's size in points: a drawable of
+  // more pixels (a page's canvas at the device's pixel ratio) would show only its top left corner.
+  const RendererChoice choice = headless ? RendererChoice::Software : ChooseRenderer();
+  if (choice == RendererChoice::Software) flags &= ~SDL_WINDOW_ALLOW_HIGHDPI;
   if (headless) flags = SDL_WINDOW_HIDDEN;
   window_ = SDL_CreateWindow("Gobblox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                              height, flags);
@@ -56,7 +60,7 @@ bool GraphicsDevice::Open(bool headless, int width, int height, std::string& err
   if (headless) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   } else {
-    OpenWindowRenderer();
+    OpenWindowRenderer(choice);
   }
   if (renderer_ == nullptr) {
     error = std::string("cannot create a renderer: ") + SDL_GetError();
@@ -71,16 +75,21 @@ bool GraphicsDevice::Open(bool headless, int width, int height, std::string& err
   return true;
 }
 
-void GraphicsDevice::OpenWindowRenderer() {
+// GOBBLOX_RENDERER, else Software where the machine has no card for GL (known before a window
+// or a GL context is made), else Auto: GL, unless its renderer turns out to draw on the CPU.
+RendererChoice GraphicsDevice::ChooseRenderer() {
   std::string problem;
   const RendererChoice choice = ParseRendererChoice(SDL_getenv("GOBBLOX_RENDERER"), problem);
   if (!problem.empty()) std::fprintf(stderr, "gobblox: %s\n", Printable(problem).c_str());
-  const bool noCard = choice == RendererChoice::Auto && !MachineHasGraphicsCard();
-  if (noCard)
-    std::fprintf(stderr,
-                 "gobblox: no graphics card found, so GL would draw on the CPU: SDL's software "
-                 "renderer draws the window (GOBBLOX_RENDERER=gl keeps GL)\n");
-  if (choice != RendererChoice::Software && !noCard) {
+  if (choice != RendererChoice::Auto || MachineHasGraphicsCard()) return choice;
+  std::fprintf(stderr,
+               "gobblox: no graphics card found, so GL would draw on the CPU: SDL's software "
+               "renderer draws the window (GOBBLOX_RENDERER=gl keeps GL)\n");
+  return RendererChoice::Software;
+}
+
+void GraphicsDevice::OpenWindowRenderer(RendererChoice choice) {
+  if (choice != RendererChoice::Software) {
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     const std::string gl = renderer_ != nullptr ? GlRendererName(renderer_) : std::string();
