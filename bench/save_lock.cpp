@@ -4,46 +4,16 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "app/my_app.h"
-#include "app/settings.h"
+#include "game_in_folder.h"
 #include "platform/sdl/files/save_lock.h"
-#include "platform/sdl/run/game_platform.h"
 
 namespace {
 
-struct SavingCopy {
-  SavingCopy() {
-    char folder[] = "/tmp/gobblox-bench-lock-XXXXXX";
-    dir = mkdtemp(folder);
-    CommandLine options;
-    options.headless = true;
-    options.saveFile = dir + "/state.txt";
-    platform = std::make_unique<SdlPlatform>(options, GOBBLOX_DATA);
-    std::string error;
-    if (!platform->Open(error)) std::fprintf(stderr, "%s\n", error.c_str());
-    ResetSettings();
-    app = std::make_unique<MyApp>(*platform);
-    app->Load();
-  }
-  ~SavingCopy() {
-    app.reset();
-    platform.reset();
-    std::filesystem::remove_all(dir);
-  }
-  std::string dir;
-  std::unique_ptr<SdlPlatform> platform;
-  std::unique_ptr<MyApp> app;
-};
-
 // held: another copy holds the lock; newResult: each save has a result to keep (a file written).
 void SaveWith(benchmark::State& state, bool held, bool newResult) {
-  SavingCopy copy;
+  GameInFolder copy;
   SaveLock other(copy.dir + "/state.txt");
   if (held && !other.Lock()) state.SkipWithError("the lock could not be taken");
   double longest = 0;

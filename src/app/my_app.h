@@ -174,6 +174,7 @@
   X(int, editorSlot, 1)         \
   X(int, editorFromSelect, 0)   \
   X(int, ownPackCursor, 0)      \
+  X(int, ownPackTop, 0)         \
   X(int, editorChanges, 0)
 
 // --- The player's own controls: the controls screen, eating and spitting without holding. Dumped

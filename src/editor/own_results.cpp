@@ -28,6 +28,16 @@ void ResultsOf(std::string_view text, const std::string& key, int (&best)[kOwnRe
   std::sort(best, best + kOwnResults, std::greater<>());
 }
 
+std::unordered_map<std::string, int> BestOfEachPack(std::string_view text) {
+  std::unordered_map<std::string, int> bests;
+  std::string key;
+  int read[kOwnResults];
+  while (!text.empty())
+    if (ReadResultLine(TakeLine(text), key, read))
+      bests[key] = *std::max_element(read, read + kOwnResults);
+  return bests;
+}
+
 std::string FileResult(std::string_view text, const std::string& key, int result) {
   int best[kOwnResults];
   ResultsOf(text, key, best);

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace room {
 
@@ -14,6 +15,8 @@ constexpr int kOwnResults = 10;
 bool ReadResultLine(std::string_view line, std::string& key, int (&best)[kOwnResults]);
 // The results kept for `key` in the file's text, best first; all 0 when it has none.
 void ResultsOf(std::string_view text, const std::string& key, int (&best)[kOwnResults]);
+// The best result of every pack the file's text has a line for, read in one pass.
+std::unordered_map<std::string, int> BestOfEachPack(std::string_view text);
 // The file's text with `result` filed among the results of `key`, every other line as it was.
 // A result that would not be among the ten best leaves the text unchanged.
 std::string FileResult(std::string_view text, const std::string& key, int result);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/my_app.h"
+#include "app/shown_text.h"
 #include "editor/own_results.h"
 #include "editor/room_code.h"
 #include "editor/solver_link.h"
@@ -229,18 +230,21 @@ std::string MyApp::FileOwnPending() {
 
 void MyApp::OpenOwnPacks() {
   ownPackList.clear();
-  const std::string results = p().LoadUserFile(kResultsFile);
+  // One pass over the results and one read of each pack: any number of packs opens at once.
+  const auto bests = room::BestOfEachPack(p().LoadUserFile(kResultsFile));
   for (const std::string& name : p().UserFiles("packs", ".pack")) {
     OwnPackEntry entry;
     entry.file = "packs/" + name;
     room::RoomPack pack;
-    if (room::ReadPack(p().LoadUserFile(entry.file), entry.file, pack, entry.problem)) {
+    std::string unreadable;
+    const std::string text = p().ReadUserFile(entry.file, unreadable);
+    if (!unreadable.empty()) {
+      entry.problem = unreadable;
+    } else if (room::ReadPack(text, entry.file, pack, entry.problem)) {
       entry.name = pack.name;
-      int best[room::kOwnResults];
-      room::ResultsOf(results, PackKey(pack), best);
-      entry.best = best[0];
+      if (const auto b = bests.find(PackKey(pack)); b != bests.end()) entry.best = b->second;
     }
-    ownPackList.push_back(entry);
+    ownPackList.push_back(std::move(entry));
   }
   ownPackCursor =
       std::clamp(ownPackCursor, 0, std::max(0, static_cast<int>(ownPackList.size()) - 1));
@@ -262,26 +266,35 @@ int MyApp::OwnPacks() {
   if (count == 0)
     Text(mid, 120.0f, Keys("none yet: save a room in the editor ({RoomNew}, then Ctrl+S)"), 1.0f,
          1.0f);
-  char line[128];
+  // As many rows as the screen holds, scrolled so that the highlight is always among them.
+  const int rows = std::max(1, static_cast<int>((jscrh - 72.0f - 24.0f) / 36.0f));
+  ownPackTop = std::clamp(ownPackTop, std::max(0, ownPackCursor - rows + 1),
+                          std::min(ownPackCursor, std::max(0, count - rows)));
+  if (count > rows) {
+    SetCol(200.0f, 220.0f, 255.0f, 0.8f);
+    Text(jscrw - 36.0f, 56.0f, std::to_string(ownPackCursor + 1) + " of " + std::to_string(count),
+         2.0f, 1.0f);
+  }
   bool clicked = false;
-  for (int i = 0; i < count; ++i) {
+  for (int i = ownPackTop; i < std::min(count, ownPackTop + rows); ++i) {
     const OwnPackEntry& e = ownPackList[i];
-    const float y = 72.0f + 36.0f * static_cast<float>(i);
+    const float y = 72.0f + 36.0f * static_cast<float>(i - ownPackTop);
     const bool lit = i == ownPackCursor;
     SetCol(0.0f, 90.0f, 160.0f, lit ? 0.9f : 0.4f);
     Rect(32.0f, y - 4.0f, jscrw - 64.0f, 32.0f);
     if (e.problem.empty()) {
       SetCol(255.0f, 255.0f, 255.0f, 1.0f);
-      std::snprintf(line, sizeof line, "%s  (%s)", e.name.c_str(), e.file.c_str());
-      Text(40.0f, y + 4.0f, line, 0.0f, 1.0f);
+      std::string title = Shown(e.name) + "  (" + Shown(e.file) + ")";
+      if (title.size() > 74) title = title.substr(0, 71) + "...";  // within the row
+      Text(40.0f, y + 4.0f, title, 0.0f, 1.0f);
       SetCol(255.0f, 240.0f, 140.0f, 1.0f);
-      std::snprintf(line, sizeof line, "best: %d of 5 rooms", e.best);
-      Text(40.0f, y + 18.0f, line, 0.0f, 1.0f);
+      Text(40.0f, y + 18.0f, "best: " + std::to_string(e.best) + " of 5 rooms", 0.0f, 1.0f);
     } else {
       SetCol(255.0f, 120.0f, 120.0f, 1.0f);
-      const std::string_view problem = e.problem;
-      Text(40.0f, y + 4.0f, problem.substr(0, 74), 0.0f, 1.0f);
-      if (problem.size() > 74) Text(40.0f, y + 18.0f, problem.substr(74, 74), 0.0f, 1.0f);
+      const std::string problem = Shown(e.problem);
+      const std::string_view shown = problem;
+      Text(40.0f, y + 4.0f, shown.substr(0, 74), 0.0f, 1.0f);
+      if (shown.size() > 74) Text(40.0f, y + 18.0f, shown.substr(74, 74), 0.0f, 1.0f);
     }
     if (pointerLatch == 0 && pointerDown != 0 && mouseY >= y - 4.0f && mouseY < y + 28.0f) {
       pointerLatch = 1;

@@ -1,5 +1,7 @@
 #include "editor/room_code.h"
 
+#include "app/utf8.h"
+
 #include <cstdio>
 
 #include "levels/level_table.h"
@@ -363,7 +365,7 @@ bool ReadPack(std::string_view text, const std::string& source, RoomPack& out, s
         error = where + "the first line is the pack's name, yet it is a room";
         return false;
       }
-      if (line.size() > kMaxNameLength) {
+      if (static_cast<size_t>(Utf8Reader(line).Count()) > kMaxNameLength) {
         error = where + "the pack's name is longer than " + std::to_string(kMaxNameLength) +
                 " characters";
         return false;

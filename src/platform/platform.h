@@ -154,11 +154,16 @@ class Platform {
   }
 
   // Files of the player's own in the user data folder (the folder of the saved state): packs of
-  // rooms and their results. `name` is a file name, or "FOLDER/NAME", of letters, digits, "-",
-  // "_" and "." (never leading); any other name is refused. Saving replaces the file atomically.
+  // rooms and their results. `name` is a file name, or "FOLDER/NAME" (neither "." nor ".."); any
+  // other name is refused. Saving replaces the file atomically.
   virtual std::string LoadUserFile(const std::string& name) {
     (void)name;
     return {};
+  }
+  // As LoadUserFile; `problem` says why a file that is there cannot be read (empty when it can).
+  virtual std::string ReadUserFile(const std::string& name, std::string& problem) {
+    problem.clear();
+    return LoadUserFile(name);
   }
   virtual bool SaveUserFile(const std::string& name, const std::string& bytes, std::string& error) {
     (void)name, (void)bytes;

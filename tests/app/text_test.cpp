@@ -1,6 +1,7 @@
 #include <string>
 
 #include "app/degrees.h"
+#include "app/shown_text.h"
 #include "app_on_fake.h"
 
 namespace {
@@ -181,3 +182,23 @@ TEST_F(TextTest, OddCharactersNeverReadPastTheEnd) {
 }
 
 }  // namespace
+
+TEST(ShownText, WhatTheFontCannotDrawIsEscaped) {
+  const struct {
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"my pack.pack", "my pack.pack"},
+      {"caf\xC3\xA9", "caf\\u{e9}"},
+      {"\xE6\x97\xA5", "\\u{65e5}"},
+      {"a\x01"
+       "b\x7f",
+       "a\\x01b\\x7f"},
+      {"back\\nslash", "back\\x5cnslash"},  // never a line break
+      {"\xFF", "\\xff"},
+      {"cut \xC3", "cut \\xc3"},
+      {"\xE6\x97", "\\xe6\\x97"},
+      {"\xEF\xBF\xBD", "\\u{fffd}"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Shown(c.text), c.shown) << c.text;
+}

@@ -63,6 +63,38 @@ TEST_F(OwnRoomsTest, TheMovesOfAClearableVerdictClearTheRoomInTheGame) {
   EXPECT_EQ(last, solver::Outcome::kCleared);
 }
 
+TEST_F(OwnRoomsTest, TheListOfPacksScrollsSoThatTheHighlightIsAlwaysOnScreen) {
+  for (int i = 0; i < 30; ++i) {
+    std::string text = "Pack " + std::to_string(i) + "\n";
+    for (int r = 0; r < 5; ++r) text += test_rooms::Code(test_rooms::kClearsItself) + "\n";
+    fake.userFiles["packs/p" + std::to_string(100 + i) + ".pack"] = text;
+  }
+  app->OpenOwnPacks();
+  ASSERT_EQ(app->ownPackList.size(), 30u);
+  for (const float height : {480.0f, 300.0f}) {
+    jscrh = height;
+    for (int cursor : {0, 5, 11, 12, 13, 29, 28, 14, 3, 0}) {
+      app->ownPackCursor = cursor;
+      app->OwnPacks();
+      // The highlighted row, 72 from the top and 36 a row below the first one shown, is whole.
+      const int shownAbove = cursor - app->ownPackTop;
+      EXPECT_GE(shownAbove, 0) << cursor << " at height " << height;
+      EXPECT_LE(72.0f + 36.0f * static_cast<float>(shownAbove) + 32.0f, height) << cursor;
+    }
+  }
+  jscrh = 480.0f;
+}
+
+TEST_F(OwnRoomsTest, APackThatCannotBeReadSaysWhyInTheList) {
+  fake.userFiles["packs/cut.pack"] = "Cut\n" + test_rooms::Code(test_rooms::kClearsItself) + "\n";
+  app->OpenOwnPacks();
+  ASSERT_EQ(app->ownPackList.size(), 1u);
+  EXPECT_NE(app->ownPackList[0].problem.find("packs/cut.pack: a pack holds a name line and five "
+                                             "rooms; this one has a name and 1 room"),
+            std::string::npos)
+      << app->ownPackList[0].problem;
+}
+
 TEST_F(OwnRoomsTest, AnOwnPackPlaysItsFiveRoomsAndKeepsItsBestResultsApart) {
   std::string text = "Pops\n";
   for (int i = 0; i < 5; ++i) text += test_rooms::Code(test_rooms::kClearsItself) + "\n";

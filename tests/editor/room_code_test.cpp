@@ -134,6 +134,45 @@ TEST(RoomPack, ReadsANameAndFiveRoomsAndWritesThemBack) {
   EXPECT_EQ(again.name, "First steps");
 }
 
+TEST(RoomPack, ANameOfFortyCharactersIsOneWhateverItsBytes) {
+  const std::string rooms = [] {
+    std::string text;
+    for (int level = 1; level <= 5; ++level) text += room::ShareCode(LevelDat(1, level)) + "\n";
+    return text;
+  }();
+  room::RoomPack pack;
+  std::string error;
+  // Thirty-nine letters and an accented one: forty characters in forty-one bytes.
+  const std::string name = std::string(39, 'e') + "\xC3\xA9";
+  EXPECT_TRUE(room::ReadPack(name + "\n" + rooms, "f", pack, error)) << error;
+  EXPECT_EQ(pack.name, name);
+  EXPECT_FALSE(room::ReadPack(name + "e\n" + rooms, "f", pack, error));
+  EXPECT_NE(error.find("longer than 40 characters"), std::string::npos) << error;
+}
+
+TEST(RoomPack, SavingARoomIntoAPackKeepsEveryOtherLineAsItWas) {
+  std::string text = "\xEF\xBB\xBF# my own pack\r\n\n  First steps\r\n";
+  for (int level = 1; level <= 5; ++level) {
+    text += level == 3 ? "# the hard one\n\n" : "";
+    text += room::ShareCode(LevelDat(2, level)) + (level == 2 ? "\r\n" : "\n");
+  }
+  const std::string grid = LevelDat(7, 1);
+  for (int index = 0; index < room::kPackRooms; ++index) {
+    const std::string saved = room::ReplaceRoom(text, index, grid);
+    room::RoomPack pack;
+    std::string error;
+    ASSERT_TRUE(room::ReadPack(saved, "f", pack, error)) << error;
+    EXPECT_EQ(pack.name, "First steps");
+    for (int level = 1; level <= 5; ++level)
+      EXPECT_EQ(pack.rooms[level - 1], level - 1 == index ? grid : LevelDat(2, level));
+    // The same text but the one room's code: comments, blank lines and line ends stay.
+    std::string expected = text;
+    const std::string old = room::ShareCode(LevelDat(2, index + 1));
+    expected.replace(expected.find(old), old.size(), room::ShareCode(grid));
+    EXPECT_EQ(saved, expected) << "room " << index + 1;
+  }
+}
+
 TEST(RoomPack, BadPacksNameTheLine) {
   const std::string good = room::ShareCode(LevelDat(1, 1));
   const struct {

@@ -302,10 +302,33 @@ TEST(WindowState, FileBesideTheSavedStateDamagedOneIgnored) {
   EXPECT_EQ(problem.find('\n'), std::string::npos);
 }
 
+TEST(UserFiles, EveryPackIsListedWhateverItsNameAndOneListingSweepsTheFolder) {
+  TempDir dir;
+  UserFiles files(dir.path + "/");
+  const std::vector<std::string> names = {".leading dot.pack", "caf\xC3\xA9.pack",
+                                          "control\x01.pack", "my pack.pack",
+                                          std::string(70, 'e') + ".pack"};
+  std::string error;
+  for (const std::string& name : names)
+    ASSERT_TRUE(files.Save("packs/" + name, name, error)) << error;
+  // Temporary files of writes: one of a process that is gone, one of a process that runs.
+  const std::string stale = "my pack.pack.tmp." + std::to_string(DeadPid()) + ".abcdef";
+  const std::string live = "my pack.pack.tmp." + std::to_string(getppid()) + ".ghijkl";
+  std::ofstream(dir.path + "/packs/" + stale) << "x";
+  std::ofstream(dir.path + "/packs/" + live) << "x";
+  std::vector<std::string> sorted = names;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(files.List("packs", ".pack"), sorted);
+  for (const std::string& name : names) EXPECT_EQ(files.Load("packs/" + name), name);
+  const std::set<std::string> left = Names(dir.path + "/packs");
+  EXPECT_EQ(left.count(stale), 0u);
+  EXPECT_EQ(left.count(live), 1u);
+}
+
 TEST(UserFiles, KeepsOwnFilesInTheirFolderAndNeverReplacesOneItCannotRead) {
   TempDir dir;
   UserFiles files(dir.path + "/");
-  for (const char* bad : {"../x.pack", "/etc/passwd", "packs/../../x", ".hidden", "a/b/c", ""})
+  for (const char* bad : {"../x.pack", "/etc/passwd", "packs/../../x", "..", "a/b/c", "", "a/"})
     EXPECT_FALSE(UserFiles::SafeName(bad)) << bad;
   std::string error;
   ASSERT_TRUE(files.Save("packs/mine.pack", "Mine\n", error)) << error;  // the folder is made

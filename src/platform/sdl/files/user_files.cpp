@@ -11,12 +11,11 @@
 
 namespace {
 
+// One name of a folder: whatever a file system holds (a space, an accent, a leading dot), but never
+// a way out of the folder.
 bool SafePart(const std::string& part) {
-  if (part.empty() || part.size() > 64 || part[0] == '.') return false;
-  return std::all_of(part.begin(), part.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '_' || c == '.';
-  });
+  return !part.empty() && part.size() <= 255 && part != "." && part != ".." &&
+         part.find('/') == std::string::npos && part.find('\0') == std::string::npos;
 }
 
 }  // namespace
@@ -30,7 +29,11 @@ bool UserFiles::SafeName(const std::string& name) {
 std::string UserFiles::Load(const std::string& name, std::string* said) {
   std::string bytes, error;
   if (folder_.empty() || !SafeName(name)) return bytes;
-  RemoveStaleTempFiles(folder_ + name);
+  // Once a run: a folder listed had its sweep then.
+  const size_t slash = name.find('/');
+  if ((slash == std::string::npos || swept_.count(name.substr(0, slash)) == 0) &&
+      swept_.insert(name).second)
+    RemoveStaleTempFiles(folder_ + name);
   if (ReadBoundedFile(folder_ + name, kMaxBytes, bytes, error) == ReadResult::kUnreadable) {
     const std::string line = "cannot read " + Printable(folder_ + name) + " (" + Printable(error) +
                              "); it is left as it is";
@@ -68,20 +71,27 @@ bool UserFiles::Save(const std::string& name, const std::string& bytes, std::str
   return WriteFileAtomically(folder_ + name, bytes, error);
 }
 
-std::vector<std::string> UserFiles::List(const std::string& folder,
-                                         const std::string& suffix) const {
+std::vector<std::string> UserFiles::List(const std::string& folder, const std::string& suffix) {
   std::vector<std::string> names;
   if (folder_.empty() || !SafePart(folder)) return names;
   std::error_code ec;
+  std::set<std::string> withTemp;  // the files a killed write may have left a temporary file of
   for (std::filesystem::directory_iterator it(PathOfUtf8(folder_ + folder), ec), end;
        !ec && it != end; it.increment(ec)) {
     const std::string name = Utf8OfPath(it->path().filename());
+    int pid = 0;
+    const size_t mark = name.rfind(".tmp.");
+    if (mark != std::string::npos && IsTempFileName(name.substr(0, mark), name, pid))
+      withTemp.insert(name.substr(0, mark));
     // A temporary file of an atomic write ends in its own random letters, never in `suffix`.
     if (!SafePart(name) || name.size() <= suffix.size() ||
         name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
       continue;
     names.push_back(name);
   }
+  // The folder's sweep, in the same pass: no read of its files rescans it.
+  for (const std::string& target : withTemp) RemoveStaleTempFiles(folder_ + folder + "/" + target);
+  swept_.insert(folder);
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -107,6 +107,10 @@ class SdlPlatform : public Platform {
   bool StateSaved() const override { return lastSaveOk_; }
   std::string LoadText(const std::string& path) override;
   std::string LoadUserFile(const std::string& name) override { return userFiles_.Load(name); }
+  std::string ReadUserFile(const std::string& name, std::string& problem) override {
+    problem.clear();
+    return userFiles_.Load(name, &problem);
+  }
   bool SaveUserFile(const std::string& name, const std::string& bytes,
                     std::string& error) override {
     // A page's own packs and their results reach IndexedDB as soon as they are written.
