@@ -6,4 +6,4 @@ file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/assets/*.cpp ${CMAKE_SOURCE_DIR}/src/menus/*.cpp
   ${CMAKE_SOURCE_DIR}/src/save/*.cpp ${CMAKE_SOURCE_DIR}/src/solver/*.cpp
   ${CMAKE_SOURCE_DIR}/src/practice/*.cpp ${CMAKE_SOURCE_DIR}/src/editor/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/rules/*.cpp)
+  ${CMAKE_SOURCE_DIR}/src/rules/*.cpp ${CMAKE_SOURCE_DIR}/src/generator/*.cpp)

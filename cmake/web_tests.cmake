@@ -23,6 +23,7 @@ add_test(NAME Web.MissingWebGlOrWebAssemblyIsSaid COMMAND ${WEB_TEST} notices)
 add_test(NAME Web.GamepadMovesTheCreature COMMAND ${WEB_TEST} gamepad)
 add_test(NAME Web.FinerSheetsArriveAfterTheStart COMMAND ${WEB_TEST} finer)
 add_test(NAME Web.ShareLinksOpenRoomsAndTheEditorCopiesThem COMMAND ${WEB_TEST} links)
+add_test(NAME Web.PinnedGeneratedRoomsComeOutTheSame COMMAND ${WEB_TEST} generated)
 add_test(NAME Web.FirstTapStartsTheSound COMMAND ${WEB_TEST} sound)
 add_test(NAME Web.RefusedAddressesAreSaidOnThePage COMMAND ${WEB_TEST} addresses)
 add_test(NAME Web.WebGlOnTheCpuDrawsWithTheSoftwareRenderer COMMAND ${WEB_TEST} renderer)
@@ -38,6 +39,6 @@ list(APPEND WEB_TESTS Web.LoadedOncePlaysOffline Web.ExportedSaveImportsIntoACle
   Web.TwoTabsKeepBothTabsSaves Web.StorageTakenAwayIsSaidAndTheGamePlays)
 list(APPEND WEB_TESTS Web.RealClockSession Web.RecordedSessionReplaysNatively
   Web.MissingWebGlOrWebAssemblyIsSaid Web.GamepadMovesTheCreature Web.FinerSheetsArriveAfterTheStart
-  Web.ShareLinksOpenRoomsAndTheEditorCopiesThem)
+  Web.ShareLinksOpenRoomsAndTheEditorCopiesThem Web.PinnedGeneratedRoomsComeOutTheSame)
 set_tests_properties(${WEB_TESTS} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
   ENVIRONMENT "TEST_TMPDIR=${TEST_TMP_DIR}")

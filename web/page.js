@@ -32,6 +32,10 @@
 
   var args = commandLine(location.search);
   var headless = args.indexOf('--headless') >= 0;
+  // --generate only prints its lines, as --help and --version do: the run ends there.
+  var printsOnly = ['--generate', '--help', '--version', '--check-room'].some(function (a) {
+    return args.indexOf(a) >= 0;
+  });
 
   // A link is anyone's: the files it may have written (a recording, a sound file, a save file of
   // its own) stay out of the folder that holds this browser's saved game.
@@ -333,7 +337,7 @@
     // run that goes on into frames returns no status.)
     var firstLine = log.length;
     var status = Module.callMain(args);
-    if (headless && window.gobbloxExit === undefined) ended(status);
+    if ((headless || printsOnly) && window.gobbloxExit === undefined) ended(status);
     else if (!headless && typeof status === 'number' && status !== 0) refused(log.slice(firstLine));
     else if (!headless) fetchFiner();
   }
@@ -423,6 +427,10 @@
       problem('The game stopped: ' + (log.length ? log[log.length - 1] : 'status ' + status));
       $('retry').classList.remove('hidden');
       $('menu').classList.remove('hidden');
+      return;
+    }
+    if (printsOnly) {  // what it printed, shown where the game would be
+      problem(log.join('\n'));
       return;
     }
     ['fullscreen', 'screenshot', 'quit'].forEach(function (id) { $(id).classList.add('hidden'); });

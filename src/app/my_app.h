@@ -21,6 +21,7 @@
 #include "levels/solutions.h"
 #include "platform/app.h"
 #include "platform/platform.h"
+#include "practice/generated_rooms.h"
 #include "practice/practice.h"
 #include "rules/move_words.h"
 #include "save/option_slots.h"
@@ -460,7 +461,11 @@ class MyApp : public App {
   bool PracticePackShown(int pack) const;
   int PracticeRowOf(int room) const;
   void MakeRoomThumbs();
+  static PracticeState::ThumbBox AddRoomThumb(const RoomGrid& g,
+                                              std::vector<PracticeState::ThumbRun>& out);
   void DrawRoomThumb(int room, float left, float top);
+  void DrawThumb(const PracticeState::ThumbRun* runs, int count, const PracticeState::ThumbBox& b,
+                 float left, float top);
   bool PointerIn(float left, float top, float w, float h) const;
   void MenuPracticeButton();  // the main menu's way into practice
   // The room editor's entry from the room select: a copy of a room, or null for a new one.
@@ -470,7 +475,26 @@ class MyApp : public App {
   void LoadPracticeBlock(std::string_view saved, int tokensRead);
   std::string ControlsSaveBlock() const;  // empty while every action has its default keys
   void LoadControlsBlock(std::string_view saved, int tokensRead);
+
   void DumpPractice(std::string& out) const;
+
+  // ===== Generated rooms (src/practice/generated_rooms.cpp, over src/generator) =====
+  GeneratedRooms generated;
+  int Generate(const std::string& band, const std::string& seed, std::string& out) override;
+  bool AskDailyRoom(const std::string& dateText, std::string& error);  // --daily
+  void MakeRoom(const GeneratedRooms::Ask& ask);
+  void GeneratedStep();  // a slice of the room being made, between frames
+  void PlayMadeRoom(const GeneratedRooms::Ask& ask, const gen::MadeRoom& made);
+  gen::Date Today();        // the local calendar's date
+  void KeepMadeRowFresh();  // asks for the row's rooms not made yet
+  void RowRoomMade(const GeneratedRooms::Ask& ask, const gen::MadeRoom& made);
+  void PlayMadeSlot(int slot);  // the row's room in practice
+  void PlayNextOfBand();        // after a clear: the band's next room
+  void MadeRowDraw(float top, float mid, float column, float thumbW, float thumbH, bool& start);
+  std::string MadeRowAbout() const;    // the line about the highlighted entry, with its code
+  std::string GeneratedLabel() const;  // " Easy 123", ": room of the day 2027-01-03"; "" for none
+  void MadeRoomCleared();              // the day's best and the days in a row
+  void LoadDailyBlock(std::string_view saved, int tokensRead);
 
   // ===== Saved data and badges (src/save) =====
   int options[Option::kCount] = {};

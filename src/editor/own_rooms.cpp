@@ -64,6 +64,7 @@ std::string MyApp::RoomText(int pack, int level) {
 bool MyApp::StartWith(Start what, const std::string& text, const std::string& source,
                       std::string& error) {
   std::vector<std::string> notes;
+  if (what == Start::Daily) return AskDailyRoom(text, error);
   if (what == Start::Pack) {
     room::RoomPack pack;
     if (!room::ReadPack(text, source, pack, error)) return false;

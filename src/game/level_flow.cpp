@@ -45,6 +45,11 @@ void MyApp::RoomFrame() {
   if (player[starDrift] < 0.2f) player[starDrift] = 0.2f;
   cameraTargetX = (player[x] + player[offsetX]) * rules::kCellSize - jscrw * 0.5f;
   cameraTargetY = (player[y] + player[offsetY]) * rules::kCellSize - jscrh * 0.5f;
+  if (generated.playing && screenMode == ScreenMode::PracticeRoom) {
+    // A generated room fits the screen: the camera stays on its middle, never travelling.
+    cameraTargetX = generated.middleX * rules::kCellSize - jscrw * 0.5f;
+    cameraTargetY = generated.middleY * rules::kCellSize - jscrh * 0.5f;
+  }
 
   popPending = 0;
   eatRequest = PointerOn::Nothing;

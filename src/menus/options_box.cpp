@@ -12,7 +12,7 @@ namespace {
 
 using namespace Btn;
 constexpr int kActionButtons[] = {A, B, X, Y, L1, R1};
-constexpr int kWatchedButtons[] = {Up, Left, Right, Down, A, B, X, Y, L1, R1, Back};
+constexpr int kOptionsWatchedButtons[] = {Up, Left, Right, Down, A, B, X, Y, L1, R1, Back};
 
 constexpr std::string_view kSoundLabels[] = {"Sound : Off", "Sound : SFX + Music", "Sound : SFX",
                                              "Sound : Music"};
@@ -195,6 +195,6 @@ void MyApp::OptionBox() {
   }
 
   if (pointerDown == 0) optionsPointerLatch = 0;
-  if (!AnyHeld(*this, kWatchedButtons)) optionsKeyLatch = 0;
+  if (!AnyHeld(*this, kOptionsWatchedButtons)) optionsKeyLatch = 0;
   ResetDraw();
 }

@@ -33,8 +33,9 @@ class App {
 
   // What the command line asks to start instead of the menu once loading has ended: a room
   // (--room), a pack file's text (--pack; `source` is its name), the editor on a room or on an
-  // empty one (--editor). False with a one-line message when the text is no room or pack.
-  enum class Start { Room, Pack, Editor };
+  // empty one (--editor), the room of the day the text names (--daily; empty: today). False with
+  // a one-line message when the text is no room, pack or date.
+  enum class Start { Room, Pack, Editor, Daily };
   virtual bool StartWith(Start what, const std::string& text, const std::string& source,
                          std::string& error) {
     (void)what, (void)text, (void)source;
@@ -47,6 +48,14 @@ class App {
   virtual int CheckRoom(const std::string& text, std::string& out, std::string& notes) {
     (void)text, (void)notes;
     out = "this program has no solver";
+    return 2;
+  }
+
+  // --generate: the room a band and a seed make, without a window. The lines to print go to
+  // `out`, one a line; returns the exit status (2 when the band or the seed is no such thing).
+  virtual int Generate(const std::string& band, const std::string& seed, std::string& out) {
+    (void)band, (void)seed;
+    out = "this program has no generator";
     return 2;
   }
 

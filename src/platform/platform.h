@@ -195,6 +195,9 @@ class Platform {
     return {};
   }
 
+  // The local calendar date as YYYYMMDD (20270103); 0 when the machine gives none.
+  virtual int LocalDate() { return 0; }
+
   // Random numbers: uniform in [0, 1), from a generator whose state is the seed.
   virtual float Rnd() = 0;
   virtual void SetSeed(int seed) = 0;

@@ -33,4 +33,27 @@ void MyApp::DumpPractice(std::string& out) const {
     best[2 * i + 1] = s.best[i].frames;
   }
   DumpList(out, "practice.best", best, 2 * PracticeState::kTableRooms);
+  const GeneratedRooms& g = generated;
+  DumpValue(out, "generated.playing", g.playing);
+  out.append("generated.code=").append(g.playing ? g.room.code : std::string()).append("\n");
+  DumpValue(out, "generated.band", static_cast<int>(g.played.band));
+  out.append("generated.seed=").append(std::to_string(g.played.seed)).append("\n");
+  DumpValue(out, "generated.daily", g.played.daily);
+  DumpValue(out, "generated.cursor", g.cursor);
+  DumpValue(out, "generated.making", g.making);
+  int ready[GeneratedRooms::kRowSlots];
+  for (int i = 0; i < GeneratedRooms::kRowSlots; ++i) ready[i] = g.row[i].ready ? 1 : 0;
+  DumpList(out, "generated.ready", ready, GeneratedRooms::kRowSlots);
+  for (int i = 0; i < GeneratedRooms::kRowSlots; ++i)
+    out.append("generated.row.")
+        .append(std::to_string(i))
+        .append("=")
+        .append(g.row[i].ready ? g.row[i].room.code : std::string())
+        .append("\n");
+  const DailyRecord& r = g.record;
+  const int record[] = {r.bestDay, r.bestMoves, r.bestFrames, r.lastDay, r.streak};
+  DumpList(out, "generated.record", record, 5);
+  out.append("generated.date=")
+      .append(g.played.daily ? gen::DateText(g.played.date) : std::string())
+      .append("\n");
 }

@@ -72,8 +72,10 @@ void MyApp::PracticeHud() {
   const float mid = jscrw * 0.5f;
 
   if (hudHidden == 0) {
-    char line[128], time[24], room[16] = "", par[16] = "-";
+    char line[160], time[24], room[40] = "", par[16] = "-";
     if (s.pack > 0) std::snprintf(room, sizeof room, " %d-%d", s.pack, s.level);
+    const std::string made = GeneratedLabel();
+    if (!made.empty()) std::snprintf(room, sizeof room, "%s", made.c_str());
     if (s.par > 0) std::snprintf(par, sizeof par, "%d", s.par);
     std::snprintf(line, sizeof line, "Practice%s   Moves %d   Par %s   Time %s", room,
                   s.started ? h.Current().moves : 0, par, PracticeTimeText(s.frames, time));
@@ -251,9 +253,27 @@ void MyApp::PracticeClearPanel() {
     SetCol(255.0f, 240.0f, 120.0f, 1.0f);
     Text(mid, y + 10.0f, line, 1.0f, 1.0f);
   }
+  const GeneratedRooms& g = generated;
+  if (g.playing && g.played.daily) {
+    const int today = static_cast<int>(gen::DayNumber(Today()));
+    const int streak = g.record.StreakOn(today);
+    std::snprintf(line, sizeof line, "Room of the day %s   %d day%s in a row",
+                  gen::DateText(g.played.date).c_str(), streak, streak == 1 ? "" : "s");
+    SetCol(255.0f, 240.0f, 120.0f, 1.0f);
+    Text(mid, y + 10.0f, line, 1.0f, 1.0f);
+  }
   SetCol(200.0f, 220.0f, 255.0f, 1.0f);
-  Text(mid, y + 34.0f, Keys("{Restart} again   {Undo} undo   {A} or click: the room list"), 1.0f,
-       1.0f);
+  const bool next = g.playing && !g.played.daily;
+  Text(mid, y + 34.0f,
+       g.MakingToPlay() ? std::string("Making the next room...")
+       : next           ? Keys("N next room   {Restart} again   {Undo} undo   {A}: the room list")
+                        : Keys("{Restart} again   {Undo} undo   {A} or click: the room list"),
+       1.0f, 1.0f);
+  if (next && !g.MakingToPlay() && iCadeControls == 0 && p().KeyHit(Key::Letter('N')) != 0) {
+    PlaySFX(Sound::Confirm);
+    PlayNextOfBand();
+    return;
+  }
   const bool go = (keyLatch == 0 && PlayKeyAll(Btn::A, 1) != 0) ||
                   (pointerLatch == 0 && pointerDown > 0 && mouseHit > 0);
   if (go) {

@@ -46,6 +46,7 @@ void MyApp::OpenPractice(int pack, int level) {
 }
 
 void MyApp::PracticeStep() {
+  GeneratedStep();
   if (practiceAsked == 0 || loadStep != 0 || screenMode != ScreenMode::MainMenu) return;
   const int room = practiceAsked - 1;
   practiceAsked = 0;
@@ -76,6 +77,7 @@ void MyApp::BeginPractice(const RoomGrid& room, int par, int pack, int level) {
   s.startSolution.clear();
   s.startKnown = Known::Unknown;
   s.started = false;
+  generated.playing = false;  // PlayMadeRoom says so again for a generated room
   ResetPracticeRoom();
 
   screenMode = ScreenMode::PracticeRoom;
@@ -296,6 +298,7 @@ void MyApp::PracticeCleared() {
   s.clearMoves = s.history.Current().moves;
   s.clearFrames = s.frames;
   s.newBestMoves = s.newBestTime = false;
+  MadeRoomCleared();
   if (s.pack < 1) return;  // a room from outside the table keeps no best
   PracticeBest& b = s.best[PracticeState::RoomIndex(s.pack, s.level)];
   if (b.moves == 0 || s.clearMoves < b.moves) {

@@ -44,47 +44,53 @@ void MyApp::OpenRoomSelect() {
   if (s.thumbs.empty()) MakeRoomThumbs();
 }
 
-// The drawings, worked out once: per room the box round its open cells, and runs of one kind
-// of cell: the walls that face an open cell, the blocks, the start.
+// A room's drawing, appended to `out` as runs of one kind of cell: the walls that face an open
+// cell, the blocks, the start; the box round them is returned.
+PracticeState::ThumbBox MyApp::AddRoomThumb(const RoomGrid& g,
+                                            std::vector<PracticeState::ThumbRun>& out) {
+  auto open = [&g](int c, int r) {
+    return c >= 0 && r >= 0 && c < kLevelCols && r < kLevelRows && Open(g.At(c, r));
+  };
+  auto kindOf = [&](int c, int r) {
+    const char ch = g.At(c, r);
+    if (!Open(ch)) {
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          if (open(c + dx, r + dy)) return PracticeState::kThumbWall;
+      return -1;
+    }
+    if (ch == 'S') return 1;
+    if (ch >= 'A' && ch <= 'J') return 2 + (ch - 'A');
+    if (ch >= 'a' && ch <= 'j') return 12 + (ch - 'a');
+    return 0;
+  };
+  PracticeState::ThumbBox box{kLevelCols, kLevelRows, 0, 0};
+  for (int r = 0; r < kLevelRows; ++r)
+    for (int c = 0; c < kLevelCols;) {
+      const int kind = kindOf(c, r);
+      int len = 1;
+      while (c + len < kLevelCols && kind != 1 && kindOf(c + len, r) == kind) ++len;
+      if (kind > 0) {
+        out.push_back({static_cast<unsigned char>(c), static_cast<unsigned char>(r),
+                       static_cast<unsigned char>(len), static_cast<signed char>(kind)});
+        box.c0 = std::min(box.c0, c);
+        box.r0 = std::min(box.r0, r);
+        box.c1 = std::max(box.c1, c + len);
+        box.r1 = std::max(box.r1, r + 1);
+      }
+      c += len;
+    }
+  return box;
+}
+
+// The table's drawings, worked out once.
 void MyApp::MakeRoomThumbs() {
   PracticeState& s = practice;
   s.thumbs.reserve(PracticeState::kTableRooms * 200);
   for (int room = 0; room < PracticeState::kTableRooms; ++room) {
     s.thumbStart[room] = static_cast<int>(s.thumbs.size());
-    const RoomGrid g = RoomGrid::OfTable(room / kLevelsPerPack + 1, room % kLevelsPerPack + 1);
-    auto open = [&g](int c, int r) {
-      return c >= 0 && r >= 0 && c < kLevelCols && r < kLevelRows && Open(g.At(c, r));
-    };
-    auto kindOf = [&](int c, int r) {
-      const char ch = g.At(c, r);
-      if (!Open(ch)) {
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx)
-            if (open(c + dx, r + dy)) return PracticeState::kThumbWall;
-        return -1;
-      }
-      if (ch == 'S') return 1;
-      if (ch >= 'A' && ch <= 'J') return 2 + (ch - 'A');
-      if (ch >= 'a' && ch <= 'j') return 12 + (ch - 'a');
-      return 0;
-    };
-    PracticeState::ThumbBox box{kLevelCols, kLevelRows, 0, 0};
-    for (int r = 0; r < kLevelRows; ++r)
-      for (int c = 0; c < kLevelCols;) {
-        const int kind = kindOf(c, r);
-        int len = 1;
-        while (c + len < kLevelCols && kind != 1 && kindOf(c + len, r) == kind) ++len;
-        if (kind > 0) {
-          s.thumbs.push_back({static_cast<unsigned char>(c), static_cast<unsigned char>(r),
-                              static_cast<unsigned char>(len), static_cast<signed char>(kind)});
-          box.c0 = std::min(box.c0, c);
-          box.r0 = std::min(box.r0, r);
-          box.c1 = std::max(box.c1, c + len);
-          box.r1 = std::max(box.r1, r + 1);
-        }
-        c += len;
-      }
-    s.thumbBox[room] = box;
+    s.thumbBox[room] = AddRoomThumb(
+        RoomGrid::OfTable(room / kLevelsPerPack + 1, room % kLevelsPerPack + 1), s.thumbs);
   }
   s.thumbStart[PracticeState::kTableRooms] = static_cast<int>(s.thumbs.size());
 }
@@ -99,17 +105,22 @@ int MyApp::PracticeRowOf(int room) const {
 
 void MyApp::DrawRoomThumb(int room, float left, float top) {
   const PracticeState& s = practice;
+  DrawThumb(s.thumbs.data() + s.thumbStart[room], s.thumbStart[room + 1] - s.thumbStart[room],
+            s.thumbBox[room], left, top);
+}
+
+void MyApp::DrawThumb(const PracticeState::ThumbRun* runs, int count,
+                      const PracticeState::ThumbBox& b, float left, float top) {
   SetCol(10.0f, 10.0f, 40.0f, 1.0f);
   Rect(left, top, kThumbW, kThumbH);
   // The room's box, as large as the frame allows, in its middle.
-  const PracticeState::ThumbBox& b = s.thumbBox[room];
   const float cols = static_cast<float>(std::max(1, b.c1 - b.c0));
   const float rows = static_cast<float>(std::max(1, b.r1 - b.r0));
   const float cell = std::floor(std::min({kThumbW / cols, kThumbH / rows, 12.0f}));
   const float x0 = left + std::floor((kThumbW - cell * cols) * 0.5f) - cell * b.c0;
   const float y0 = top + std::floor((kThumbH - cell * rows) * 0.5f) - cell * b.r0;
-  for (int i = s.thumbStart[room]; i < s.thumbStart[room + 1]; ++i) {
-    const PracticeState::ThumbRun& t = s.thumbs[i];
+  for (int i = 0; i < count; ++i) {
+    const PracticeState::ThumbRun& t = runs[i];
     const float x = x0 + cell * t.col, y = y0 + cell * t.row, w = cell * t.len;
     if (t.kind == PracticeState::kThumbWall) {
       SetCol(150.0f, 110.0f, 70.0f, 1.0f);
@@ -149,14 +160,32 @@ void MyApp::RoomSelect() {
     if (PracticePackShown(pack)) packs[rows++] = pack;
   if (!PracticePackShown(s.cursor / kLevelsPerPack + 1)) s.cursor = 0;
 
-  // Keys: the highlight moves along a row and from row to row.
+  // Keys: the highlight moves along a row and from row to row; above the packs' rooms, the row
+  // of generated rooms.
+  GeneratedRooms& g = generated;
+  KeepMadeRowFresh();
   const int row = PracticeRowOf(s.cursor), col = s.cursor % kLevelsPerPack;
   auto moveTo = [&](int r, int c) {
     s.cursor = PracticeState::RoomIndex(packs[r], c + 1);
+    g.cursor = -1;
     keyLatch = 1;
     PlaySFX(Sound::MenuMove);
   };
-  if (keyLatch == 0) {
+  auto moveMade = [&](int slot) {
+    g.cursor = slot;
+    keyLatch = 1;
+    PlaySFX(Sound::MenuMove);
+  };
+  if (keyLatch == 0 && g.cursor >= 0) {
+    if (PlayKeyAll(Btn::Left, 1) && g.cursor > 0)
+      moveMade(g.cursor - 1);
+    else if (PlayKeyAll(Btn::Right, 1) && g.cursor < GeneratedRooms::kRowSlots - 1)
+      moveMade(g.cursor + 1);
+    else if (PlayKeyAll(Btn::Down, 1))
+      moveTo(0, std::min(g.cursor, kLevelsPerPack - 1));
+  } else if (keyLatch == 0 && PlayKeyAll(Btn::Up, 1) && row == 0) {
+    moveMade(std::min(col, GeneratedRooms::kRowSlots - 1));
+  } else if (keyLatch == 0) {
     if (PlayKeyAll(Btn::Left, 1) && (col > 0 || row > 0))
       moveTo(col > 0 ? row : row - 1, col > 0 ? col - 1 : kLevelsPerPack - 1);
     else if (PlayKeyAll(Btn::Right, 1) && (col < kLevelsPerPack - 1 || row < rows - 1))
@@ -169,8 +198,9 @@ void MyApp::RoomSelect() {
 
   // The highlighted row stays in view; a drag moves the list.
   const float view = jscrh - kTop - 64.0f;
-  const float cursorTop = static_cast<float>(PracticeRowOf(s.cursor)) * kRow;
-  const float maxScroll = std::max(0.0f, static_cast<float>(rows) * kRow - view);
+  const float cursorTop =
+      g.cursor >= 0 ? 0.0f : static_cast<float>(PracticeRowOf(s.cursor) + 1) * kRow;
+  const float maxScroll = std::max(0.0f, static_cast<float>(rows + 1) * kRow - view);
   if (pointerDown > 0 && pointerLatch != 1 && std::abs(mouseY - prevMouseY) > 1) {
     pointerLatch = 2;
     s.scrollTarget -= static_cast<float>(mouseY - prevMouseY);
@@ -182,13 +212,15 @@ void MyApp::RoomSelect() {
   s.scroll -= (s.scroll - s.scrollTarget) * 0.25f;
 
   bool start = false;
+  if (kTop - s.scroll + kRow >= kTop - 20.0f)
+    MadeRowDraw(kTop - s.scroll, mid, kColumn, kThumbW, kThumbH, start);
   for (int r = 0; r < rows; ++r) {
-    const float top = kTop + static_cast<float>(r) * kRow - s.scroll;
+    const float top = kTop + static_cast<float>(r + 1) * kRow - s.scroll;
     if (top + kRow < kTop - 20.0f || top > jscrh - 40.0f) continue;
     for (int c = 0; c < kLevelsPerPack; ++c) {
       const int room = PracticeState::RoomIndex(packs[r], c + 1);
       const float left = mid + (static_cast<float>(c) - 2.0f) * kColumn - kThumbW * 0.5f;
-      const bool lit = room == s.cursor;
+      const bool lit = room == s.cursor && g.cursor < 0;
       if (lit) {
         SetCol(255.0f, 230.0f, 80.0f, 1.0f);
         Rect(left - 4.0f, top - 4.0f, kThumbW + 8.0f, kThumbH + 8.0f);
@@ -214,6 +246,7 @@ void MyApp::RoomSelect() {
           inputMethod = InputMethod::Pointer;
         } else {
           s.cursor = room;
+          g.cursor = -1;
           PlaySFX(Sound::MenuMove);
         }
       }
@@ -235,6 +268,7 @@ void MyApp::RoomSelect() {
   std::string about;
   for (const SolutionTable::Note& n : solutions.Notes())
     if (n.word == "proof" && n.pack == pack && n.level == level) about = "Proof: " + n.text;
+  if (g.cursor >= 0) about = MadeRowAbout();
   SetCol(255.0f, 200.0f, 150.0f, 1.0f);
   // Two lines at most, broken at a space.
   const std::size_t cut = about.size() <= 88 ? about.size() : about.rfind(' ', 88);
@@ -244,6 +278,10 @@ void MyApp::RoomSelect() {
   std::string keys = Keys("{arrows} move   {A} or click: play   {Back} back");
   if (EditorAvailable())
     keys += Keys("   {RoomEdit} edit a copy   {RoomNew} new room   {OwnPacks} your packs");
+  if (g.cursor >= 0)
+    keys = Keys("{arrows} move   {A} or click: play   Ctrl+C copy the code") +
+           (p().SharesLinks() ? "   Ctrl+L the link" : "") +
+           (EditorAvailable() ? Keys("   {RoomEdit} edit") : "") + Keys("   {Back} back");
   Text(mid, jscrh - 14.0f, keys, 1.0f, 1.0f);
 
   if (keyLatch == 0 && (PlayKeyAll(Btn::A, 1) || PlayKeyAll(Btn::B, 1) || PlayKeyAll(Btn::X, 1))) {
@@ -254,14 +292,32 @@ void MyApp::RoomSelect() {
     keyLatch = 1;
     pointerLatch = 1;
     PlaySFX(Sound::Confirm);
-    StartPractice(pack, level);
+    if (g.cursor >= 0)
+      PlayMadeSlot(g.cursor);
+    else
+      StartPractice(pack, level);
     return;
+  }
+  // The highlighted room's code, or its link where links are shared, as the editor copies them.
+  if (g.cursor >= 0 && g.row[g.cursor].ready && iCadeControls == 0 &&
+      p().KeyDown(Key::Control) != 0) {
+    const std::string& code = g.row[g.cursor].room.code;
+    if (p().KeyHit(Key::Letter('C')) != 0) {
+      p().SetClipboardText(code);
+      PlaySFX(Sound::Confirm);
+    } else if (p().SharesLinks() && p().KeyHit(Key::Letter('L')) != 0) {
+      p().SetClipboardText(p().ShareLink(code));
+      PlaySFX(Sound::Confirm);
+    }
   }
   if (iCadeControls == 0 && EditorAvailable()) {
     const bool copy = ActionHit(Bind::RoomEdit, 0);
     const bool fresh = ActionHit(Bind::RoomNew, 0);
     if (copy || fresh) {
-      const RoomGrid grid = RoomGrid::OfTable(pack, level);
+      const bool made = g.cursor >= 0 && g.row[g.cursor].ready;
+      if (g.cursor >= 0 && !made && !fresh) return;  // nothing to copy yet
+      const RoomGrid grid =
+          made ? RoomGrid::FromText(g.row[g.cursor].room.grid) : RoomGrid::OfTable(pack, level);
       OpenEditorFromRoomSelect(fresh ? nullptr : &grid);
       return;
     }

@@ -12,6 +12,7 @@
 
 #include "app/my_app.h"
 #include "save/saved_number.h"
+#include "save/stored_blocks.h"
 
 namespace {
 
@@ -28,6 +29,14 @@ std::string MyApp::ControlsSaveBlock() const {
   values.insert(values.begin(),
                 {kControlsMark, static_cast<int>(values.size()) / KeyBindings::kEntryNumbers});
   return CheckedBlock(values, ControlsWeight);
+}
+
+int ControlsBlockEnd(std::string_view saved, int tokensRead) {
+  const std::vector<std::string_view> t = TokensAfter(saved, tokensRead, 2);
+  if (t.size() < 2 || ReadSavedNumber(t[0]).value != kControlsMark) return tokensRead;
+  const SavedNumber count = ReadSavedNumber(t[1]);
+  if (!count.sound || count.value < 1 || count.value > Bind::kCount) return tokensRead;
+  return tokensRead + 3 + count.value * KeyBindings::kEntryNumbers;
 }
 
 void MyApp::LoadControlsBlock(std::string_view saved, int tokensRead) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/my_app.h"
+#include "practice/daily_record.h"
 #include "practice/practice.h"
 #include "save/saved_number.h"
 #include "save/score_table.h"
@@ -165,6 +166,7 @@ void MyApp::Save() {
 
   out += PracticeSaveBlock();
   out += ControlsSaveBlock();
+  out += DailySaveBlock(generated.record);
 
   if (locked) {
     p().SaveState(out);
@@ -224,7 +226,9 @@ void MyApp::Load() {
     }
   }
   LoadPracticeBlock(s, stored.tokensRead);
-  LoadControlsBlock(s, PracticeBlockEnd(s, stored.tokensRead));
+  const int practiceEnd = PracticeBlockEnd(s, stored.tokensRead);
+  LoadControlsBlock(s, practiceEnd);
+  LoadDailyBlock(s, ControlsBlockEnd(s, practiceEnd));
   // What copies could not save yet shows at once (the next save files it into the save).
   StoredBlocks none;
   for (const std::string& kept : p().KeptStates()) FileKeptState(kept, none, false);
@@ -259,6 +263,10 @@ std::string SavedStateProblem(std::string_view saved) {
   PracticeBests bests{};
   if (ReadPracticeBlock(saved, stored.tokensRead, bests) == PracticeBlockRead::kDamaged)
     return "its practice bests are damaged";
+  DailyRecord day;
+  if (ReadDailyBlock(saved, ControlsBlockEnd(saved, PracticeBlockEnd(saved, stored.tokensRead)),
+                     day) == DailyBlockRead::kDamaged)
+    return "its record of the rooms of the day is damaged";
   return {};
 }
 

@@ -20,6 +20,10 @@ struct StoredBlocks {
 // is left unread.
 void ReadStoredBlocks(std::string_view saved, StoredBlocks& out);
 
+// Where the controls block that may follow the first tokensRead tokens ends (tokensRead when there
+// is none): the blocks added after it start there.
+int ControlsBlockEnd(std::string_view saved, int tokensRead);
+
 // Why a saved string would not load whole, as a line for the player (a file offered to replace
 // the save); empty when every block is there and passes its check.
 std::string SavedStateProblem(std::string_view saved);

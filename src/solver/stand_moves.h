@@ -22,6 +22,16 @@ constexpr const char* const* kWalkMoves = rules::kWalkParts;
 // The stand a walking move leads to (the same stand when it does nothing). tiles by model index.
 int WalkStep(const uint8_t* tiles, bool holding, int from, int move);
 
+// Whether eating or spitting (a: 0 left, 1 right, 2 down) from stand `s` changes the room: an
+// edible block there to eat, or room for the held block to go.
+inline bool ActsFrom(const uint8_t* tiles, int held, int s, int a) {
+  const int x = StandX(s) + (a == 0 ? -1 : a == 1 ? 1 : 0);
+  const int y = StandY(s) + (a == 2 ? 1 : 0);
+  const int t = tiles[ModelIndex(x, y)];
+  const bool roomAbove = tiles[ModelIndex(StandX(s), StandY(s) - 1)] == 0;
+  return held == 0 ? (t >= 30 && t < 40) : a < 2 ? t == 0 : roomAbove;
+}
+
 // Every stand the player reaches from `from` by walking moves, in the order found; with `via`,
 // for each stand reached the stand it was reached from and the move (via[id] = from * 4 + move).
 struct Reach {

@@ -127,6 +127,27 @@ TEST(CommandLine, OwnRoomsAndPacks) {
   EXPECT_NE(error.find("--room needs a room code"), std::string::npos) << error;
 }
 
+TEST(CommandLine, GeneratedRooms) {
+  CommandLine c;
+  std::string error;
+  ASSERT_TRUE(Parse({"--generate", "HARD", "42"}, c, error)) << error;
+  EXPECT_TRUE(c.generate);
+  EXPECT_EQ(c.generateBand, "HARD");  // the game says which bands there are
+  EXPECT_EQ(c.generateSeed, "42");
+  ASSERT_TRUE(Parse({"--daily", "--headless"}, c, error)) << error;
+  EXPECT_TRUE(c.daily);
+  EXPECT_EQ(c.dailyDate, "");  // today's
+  ASSERT_TRUE(Parse({"--daily", "2027-01-03"}, c, error)) << error;
+  EXPECT_EQ(c.dailyDate, "2027-01-03");
+  for (const std::vector<const char*>& bad : {std::vector<const char*>{"--generate", "easy"},
+                                              {"--generate", "easy", "--headless"},
+                                              {"--generate"},
+                                              {"--daily", "--room", "GBX1:x"}}) {
+    EXPECT_FALSE(Parse(bad, c, error)) << bad[0];
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  }
+}
+
 // Wrapped text keeps exactly one space between words wherever the line starts: a first word that
 // ended at the indent once ran into the next ("F4or", "P;button L1").
 TEST(CommandLine, WrappedWordsKeepTheirSpaces) {

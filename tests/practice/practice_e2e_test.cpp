@@ -103,11 +103,12 @@ TEST(PracticeRun, AWrongPracticeArgumentIsOneLineAndStatusTwo) {
 
 TEST(PracticeRun, ThePointerOpensTheListAndARoomInIt) {
   HeadlessRun run;
-  ASSERT_EQ(run.Run("80 mouse 70 32\n81 down Mouse\n83 up Mouse\n90 dump list.txt\n"
-                    "100 mouse 320 90\n101 down Mouse\n103 up Mouse\n"  // highlights 1-3
-                    "111 down Mouse\n113 up Mouse\n"                    // and opens it
-                    "200 dump room.txt\n"),
-            0)
+  ASSERT_EQ(
+      run.Run("80 mouse 70 32\n81 down Mouse\n83 up Mouse\n90 dump list.txt\n"
+              "100 mouse 320 208\n101 down Mouse\n103 up Mouse\n"  // 1-3, under the made rooms
+              "111 down Mouse\n113 up Mouse\n"                     // and opens it
+              "200 dump room.txt\n"),
+      0)
       << run.stderrText;
   EXPECT_EQ(run.Dump("list.txt").at("screenMode"), "5");
   const DumpMap room = run.Dump("room.txt");

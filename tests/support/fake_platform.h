@@ -50,6 +50,7 @@ class FakePlatform : public Platform {
   std::map<std::string, std::string> texts;  // what LoadText serves, by path
   bool allFilesMissing = false;
   int seed = 0;
+  int localDate = 20270103;    // LocalDate's answer, YYYYMMDD
   std::deque<float> rnds;      // served by Rnd, in order, before the generator takes over
   int exitRequests = 0;        // Error("") calls
   bool recordQueries = false;  // also record KeyHit and Millisecs calls, to follow an order
@@ -140,6 +141,7 @@ class FakePlatform : public Platform {
   std::vector<std::string> UserFiles(const std::string& folder, const std::string& suffix) override;
   std::string GetClipboardText() override { return clipboard; }
   void SetClipboardText(const std::string& text) override { clipboard = text; }
+  int LocalDate() override { return localDate; }
   float Rnd() override;
   void SetSeed(int s) override { seed = s; }
   int Seed() const override { return seed; }

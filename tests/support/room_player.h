@@ -67,13 +67,8 @@ inline bool RandomMove(const solver::Position& p, std::mt19937& rng,
   reach.From(p.tiles.data(), p.held > 0, StandId(p.x, p.y, p.facing));
   std::vector<std::pair<int, int>> options;
   for (int s : reach.stands)
-    for (int a = 0; a < 3; ++a) {
-      const int x = StandX(s) + (a == 0 ? -1 : a == 1 ? 1 : 0);
-      const int y = StandY(s) + (a == 2 ? 1 : 0);
-      const int t = p.tiles[ModelIndex(x, y)];
-      const bool roomAbove = p.tiles[ModelIndex(StandX(s), StandY(s) - 1)] == 0;
-      if (p.held == 0 ? (t >= 30 && t < 40) : a < 2 ? t == 0 : roomAbove) options.push_back({s, a});
-    }
+    for (int a = 0; a < 3; ++a)
+      if (ActsFrom(p.tiles.data(), p.held, s, a)) options.push_back({s, a});
   if (options.empty()) return false;
   const auto [to, a] = options[rng() % options.size()];
   moves.clear();

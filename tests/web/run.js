@@ -8,6 +8,7 @@
 //       replays natively to the same state
 //   node run.js ... gamepad   a pad through the Gamepad API walks the creature
 //   node run.js ... links     ?--room= plays the room; the editor copies its link (Ctrl+L)
+//   node run.js ... generated ?--generate=BAND&SEED makes the rooms the native tests pin
 //   node run.js ... finer     the -hd sheets arrive after the start and the game takes them up
 //   node run.js ... notices   without WebGL the page says so and plays; without WebAssembly it
 //       says so
@@ -162,6 +163,7 @@ async function main() {
   else if (kind === 'session') await require('./session.js').sessionCase({ serve, launch, openPage, check, opts });
   else if (kind === 'gamepad') await require('./session.js').gamepadCase({ serve, launch, openPage, check, opts });
   else if (kind === 'links') await require('./session.js').linksCase({ serve, launch, openPage, check, opts, tempDir });
+  else if (kind === 'generated') await require('./generated.js').generatedCase({ serve, launch, openPage, check, opts });
   else if (kind === 'finer') await require('./session.js').finerArtCase({ serve, launch, openPage, check, opts });
   else if (kind === 'notices') await require('./session.js').noticesCase({ serve, launch, openPage, check, opts });
   else if (kind === 'record') await require('./session.js').recordCase({ serve, launch, openPage, check, opts, readPageFiles, tempDir, query });

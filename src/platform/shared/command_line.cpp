@@ -39,6 +39,12 @@ constexpr OptionInfo kOptions[] = {
      "print the solver's verdict on a room (a share code, packed text or grid) and exit: status 0 "
      "clearable, 3 cannot be cleared, 4 undecided, 2 not a room",
      &C::checkRoom},
+    {"--generate", "BAND SEED",
+     "print the room the generator makes from BAND (easy, medium or hard, in any case) and SEED "
+     "(a whole number): its share code, its par, its clear and its measures, a line each, and "
+     "exit"},
+    {"--daily", "[YYYY-MM-DD]",
+     "once loading has ended, play the room of that day (of today without a date) in practice"},
     {"--room", "CODE", "once loading has ended, play this room", &C::room},
     {"--pack", "FILE", "once loading has ended, play this pack file as a run", &C::packFile},
     {"--editor", "[CODE]", "once loading has ended, open the room editor (on this room)"},
@@ -153,6 +159,16 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
     } else if (arg == "--editor") {
       out.editor = true;
       if (hasNext && !IsOption(argv[i + 1])) out.editorRoom = argv[++i];
+    } else if (arg == "--generate") {
+      if (i + 2 >= argc || IsOption(argv[i + 1]) || IsOption(argv[i + 2]))
+        return fail("--generate needs a band (easy, medium, hard) and a seed");
+      out.generate = true;
+      out.generateBand = argv[i + 1];
+      out.generateSeed = argv[i + 2];
+      i += 2;
+    } else if (arg == "--daily") {
+      out.daily = true;
+      if (hasNext && !IsOption(argv[i + 1])) out.dailyDate = argv[++i];
     } else if (arg == "--practice") {
       if (i + 2 >= argc) return fail("--practice needs a pack (1-9) and a level (1-5)");
       if (!ParseWholeInt(argv[i + 1], out.practicePack) || out.practicePack < 1 ||
@@ -179,9 +195,10 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
     return fail("--warp and --practice cannot both be given");
   if (!out.audioOut.empty() && !out.headless) return fail("--audio-out works only with --headless");
   if ((out.warpPack > 0 || out.practicePack > 0) + !out.room.empty() + !out.packFile.empty() +
-          out.editor >
+          out.editor + out.daily >
       1)
     return fail(
-        "--warp, --practice, --room, --pack and --editor each say what to start: give one of them");
+        "--warp, --practice, --room, --pack, --editor and --daily each say what to start: give one "
+        "of them");
   return true;
 }

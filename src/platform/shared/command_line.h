@@ -23,9 +23,13 @@ struct CommandLine {
   std::string audioOut;
   std::string recordFile;  // --record: the session's input written as a script
   std::string checkRoom;   // --check-room: a room to judge, without a window
-  std::string room;        // --room: a room to play
-  std::string packFile;    // --pack: a pack file to play as a run
-  bool editor = false;     // --editor, with editorRoom (may be empty) to start from
+  bool generate = false;   // --generate BAND SEED: a made room printed, without a window
+  std::string generateBand, generateSeed;
+  bool daily = false;  // --daily [DATE]: that day's room in practice (today's when empty)
+  std::string dailyDate;
+  std::string room;      // --room: a room to play
+  std::string packFile;  // --pack: a pack file to play as a run
+  bool editor = false;   // --editor, with editorRoom (may be empty) to start from
   std::string editorRoom;
   bool help = false;
   bool version = false;

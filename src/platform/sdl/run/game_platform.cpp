@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 
 #include "platform/sdl/files/data_paths.h"
 #include "platform/sdl/video/window_driver.h"
@@ -131,6 +132,13 @@ int SdlPlatform::Millisecs() {
   if (update_ == clockTick_) return clockMs_;
   if (headless_) return HeadlessMillisecs(update_);
   return clockNow_;
+}
+
+int SdlPlatform::LocalDate() {
+  const std::time_t now = std::time(nullptr);
+  const std::tm* local = std::localtime(&now);  // one thread: the shared result is safe here
+  if (now == static_cast<std::time_t>(-1) || local == nullptr) return 0;
+  return (local->tm_year + 1900) * 10000 + (local->tm_mon + 1) * 100 + local->tm_mday;
 }
 
 void SdlPlatform::ReadClock() {

@@ -49,6 +49,7 @@ class SdlPlatform : public Platform {
   void SetUpdateRate(int updatesPerSecond) override { updateRate_ = updatesPerSecond; }
   int UpdateRate() const override { return updateRate_; }
   int Millisecs() override;
+  int LocalDate() override;
   // The size an update and its render see, taken once before the update: the size a recording
   // writes for that update.
   int DeviceWidth() override { return deviceWidth_; }

@@ -58,6 +58,8 @@ bool StartOwnRoom(const CommandLine& options, App& app) {
   bool ok = true;
   if (!options.room.empty()) {
     ok = app.StartWith(App::Start::Room, options.room, "--room", error);
+  } else if (options.daily) {
+    ok = app.StartWith(App::Start::Daily, options.dailyDate, "--daily", error);
   } else if (options.editor) {
     ok = app.StartWith(App::Start::Editor, options.editorRoom, "--editor", error);
   } else if (!options.packFile.empty()) {
@@ -104,6 +106,20 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp, const std::string&
     const int status = app->CheckRoom(options.checkRoom, line, notes);
     if (!notes.empty()) std::fputs(notes.c_str(), stderr);
     std::fprintf(status == 2 ? stderr : stdout, "%s\n", Printable(line).c_str());
+    return status;
+  }
+  if (options.generate) {
+    SdlPlatform offscreen(options, std::string());
+    std::unique_ptr<App> app = makeApp(offscreen);
+    std::string lines;
+    const int status = app->Generate(options.generateBand, options.generateSeed, lines);
+    for (size_t at = 0; at < lines.size();) {
+      size_t end = lines.find('\n', at);
+      if (end == std::string::npos) end = lines.size();
+      std::fprintf(status == 0 ? stdout : stderr, "%s\n",
+                   Printable(std::string_view(lines).substr(at, end - at)).c_str());
+      at = end + 1;
+    }
     return status;
   }
   CatchStopSignals();
