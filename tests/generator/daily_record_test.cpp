@@ -10,6 +10,7 @@
 #include "app/my_app.h"
 #include "fake_platform.h"
 #include "practice/daily_record.h"
+#include "save/stored_blocks.h"
 
 namespace {
 
@@ -108,11 +109,15 @@ TEST_F(DailySave, ADamagedBlockLosesTheRecordAndNothingElse) {
       head + "8102|20455|31|",                       // cut short
       head + "8102|99999999999|31|2400|20455|6|1|",  // a number no int holds
   };
+  EXPECT_EQ(SavedStateProblem(good), "");
   for (const std::string& s : damaged) {
     auto b = LoadFrom(s);
     EXPECT_EQ(b->generated.record, DailyRecord{}) << s.substr(head.size());
     EXPECT_EQ(b->practice.best[3].moves, 22);
     EXPECT_EQ(b->scoreTable[1], a->scoreTable[1]);
+    // Offered in place of the save, it is refused with the reason.
+    EXPECT_NE(SavedStateProblem(s).find("rooms of the day"), std::string::npos)
+        << s.substr(head.size());
   }
 }
 
