@@ -32,7 +32,8 @@ list(APPEND WEB_TESTS Web.FirstTapStartsTheSound Web.RefusedAddressesAreSaidOnTh
 add_test(NAME Web.LoadedOncePlaysOffline COMMAND ${WEB_TEST} offline)
 add_test(NAME Web.ExportedSaveImportsIntoAClearedBrowser COMMAND ${WEB_TEST} export)
 add_test(NAME Web.AFingerPaintsTheEditor COMMAND ${WEB_TEST} finger)
-list(APPEND WEB_TESTS Web.AFingerPaintsTheEditor)
+add_test(NAME Web.PracticeByTouch COMMAND ${WEB_TEST} practice)
+list(APPEND WEB_TESTS Web.AFingerPaintsTheEditor Web.PracticeByTouch)
 add_test(NAME Web.TwoTabsKeepBothTabsSaves COMMAND ${WEB_TEST} tabs)
 add_test(NAME Web.StorageTakenAwayIsSaidAndTheGamePlays COMMAND ${WEB_TEST} storage)
 list(APPEND WEB_TESTS Web.LoadedOncePlaysOffline Web.ExportedSaveImportsIntoAClearedBrowser

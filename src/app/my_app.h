@@ -450,6 +450,7 @@ class MyApp : public App {
   };
   std::string PracticeHintText(std::string_view move, PracticeHintCell* cell) const;
   void PracticeHud();
+  void PracticeTouchButtons();  // a touch screen's row of buttons for the practice keys
   void PracticeHint();
   void PracticeDeadWarning();
   // How the player gets back from a position that can no longer be cleared, as words.

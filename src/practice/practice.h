@@ -57,6 +57,9 @@ class PracticeState {
   bool hintShown = false;   // H pressed: the next move is drawn (once known)
   bool wholeAsked = false;  // Shift+H pressed while the way on was still searched for
   bool keysOff = false;     // the player's keys do nothing until let go (they asked for an undo)
+  // A tap on one of a touch screen's practice buttons, taken at the next update as its key is.
+  enum class Tap { None, Undo, Redo, Restart, Hint, Solution, Back };
+  Tap tapped = Tap::None;
   Demo demo = Demo::None;
   int demoFrom = -1;  // the entry the whole solution is played from, handed back afterwards
   std::vector<std::string> playing;  // what the demonstration plays

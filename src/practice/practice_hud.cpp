@@ -85,11 +85,13 @@ void MyApp::PracticeHud() {
     Text(mid, 12.0f, line, 1.0f, 1.0f);
     SetCol(200.0f, 220.0f, 255.0f, 0.85f);
     Text(mid, jscrh - 10.0f,
-         inputMethod == InputMethod::Pad
+         OnScreenControls == 1 ? "Tap a button or the pad"
+         : inputMethod == InputMethod::Pad
              ? "LB undo  RB redo  (keys: R restart  H hint  Shift+H solution)"
              : "U undo  Shift+U redo  R restart  H hint  Shift+H solution  Esc pause",
          1.0f, 1.0f);
   }
+  PracticeTouchButtons();
 
   if (s.demo == PracticeState::Demo::Whole) {
     DemoLine();

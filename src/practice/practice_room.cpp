@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "app/my_app.h"
 #include "input/bindings.h"
@@ -145,14 +146,23 @@ void MyApp::PracticeKeys() {
   auto with = [&](int key, int modifier) { return letters && pf.KeyHitWith(key, modifier); };
   auto hit = [&](char c) { return letters && pf.KeyHit(Key::Letter(c)) != 0; };
   const bool padUndo = ActionPadHit(Bind::Undo, 1), padRedo = ActionPadHit(Bind::Redo, 1);
+  // A touch screen's buttons (practice_touch.cpp) stand for the keys.
+  using Tap = PracticeState::Tap;
+  const Tap tap = std::exchange(s.tapped, Tap::None);
   const bool u = ActionHit(Bind::Undo, 0, letters), z = hit('Z'), y = hit('Y'),
-             r = ActionHit(Bind::Restart, 1, letters), h = ActionHit(Bind::Hint, 1, letters);
+             r = ActionHit(Bind::Restart, 1, letters) || tap == Tap::Restart,
+             h = ActionHit(Bind::Hint, 1, letters) || tap == Tap::Hint || tap == Tap::Solution;
 
   if (pauseOpen != 0) return;
+  if (tap == Tap::Back) {
+    virtualButtons[VirtualSlot::BackKey] = 1;  // as the Back key does
+    return;
+  }
   const bool shiftU = ActionHitWith(Bind::Undo, Key::Shift, letters);
-  const bool undo = padUndo || (u && !shiftU) || (z && with(Key::Letter('Z'), Key::Control));
-  const bool redo = padRedo || ActionHit(Bind::Redo, 0, letters) || (u && shiftU) ||
-                    (y && with(Key::Letter('Y'), Key::Control));
+  const bool undo =
+      tap == Tap::Undo || padUndo || (u && !shiftU) || (z && with(Key::Letter('Z'), Key::Control));
+  const bool redo = tap == Tap::Redo || padRedo || ActionHit(Bind::Redo, 0, letters) ||
+                    (u && shiftU) || (y && with(Key::Letter('Y'), Key::Control));
   if (undo || redo || r) {
     s.keysOff = true;  // Control is also a jump: the keys that asked for this do nothing else
     if (s.demo != PracticeState::Demo::None) DemoEnd();
@@ -166,7 +176,7 @@ void MyApp::PracticeKeys() {
     DemoEnd();
     return;
   }
-  if (ActionHitWith(Bind::Hint, Key::Shift, letters)) {
+  if (tap == Tap::Solution || ActionHitWith(Bind::Hint, Key::Shift, letters)) {
     s.wholeAsked = true;
   } else if (s.hintShown && s.solutionFor == s.history.Index() && s.started) {
     PlayPracticeMoves(PracticeState::Demo::HintMove);

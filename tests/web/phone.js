@@ -176,5 +176,71 @@ async function fingerCase({ serve, launch, check, opts }) {
   }
 }
 
-module.exports = { fingerCase, soundCase, addressCase, quietly, openPhone, waitQuietly, probeScript,
+// Practice by touch: the row of buttons under the heads-up line does what the keys do (undo,
+// redo, restart, hint, the solution, back to the pause panel).
+const PRACTICE_BUTTONS = ['Undo', 'Redo', 'Restart', 'Hint', 'Solution', 'Back'];
+// The middle of a practice button on the page (the game's screen fills it, one scale both ways).
+function practiceButton(dump, device, name) {
+  const i = PRACTICE_BUTTONS.indexOf(name), wide = +dump.jscrw;
+  const across = wide >= 64 * PRACTICE_BUTTONS.length ? PRACTICE_BUTTONS.length : 3;
+  const w = Math.min(72, (wide - 8) / across), left = (wide - w * across) / 2;
+  const scale = device.width / wide;
+  return { x: (left + w * (i % across) + w / 2) * scale, y: (48 + 22 * Math.floor(i / across) + 9) * scale };
+}
+
+async function practiceCase({ serve, launch, check, opts }) {
+  const site = await serve(opts.web);
+  const browser = await launch();
+  try {
+    for (const device of [PHONE, PHONE_SIDEWAYS]) {
+      const shape = `${device.width} x ${device.height}`;
+      const page = await openPhone(browser, site.url, '--practice&1&1&--script&/run/probe.txt', device,
+        { '/run/probe.txt': probeScript('/run/now.txt') });
+      const file = '/run/now.txt';
+      let d = await waitQuietly(page, file, (x) => x.loadStep === '0' && x.screenMode === '12' &&
+        x['practice.started'] === '1', `practice at ${shape}`);
+      const tap = async (name) => {
+        const at = practiceButton(d, device, name);
+        await page.touchscreen.tap(at.x, at.y);
+        await sleep(400);
+      };
+      // A move by the pad's right arrow, then the buttons.
+      const scale = device.width / +d.jscrw;
+      await page.touchscreen.touchStart((+d.padX + 32 * +d.padScale) * scale, +d.padY * scale);
+      await sleep(500);
+      await page.touchscreen.touchEnd();
+      const moved = await waitQuietly(page, file, (x) => +x['practice.moves'] > 0 &&
+        x['practice.position'] !== d['practice.position'], `a move at ${shape}`, 10);
+      await sleep(800);
+      d = await waitQuietly(page, file, () => true, 'a dump');
+      await tap('Undo');
+      const undone = await waitQuietly(page, file, (x) => +x['practice.position'] < +d['practice.position'],
+        `Undo at ${shape}`, 5);
+      await tap('Redo');
+      await waitQuietly(page, file, (x) => x['practice.position'] === d['practice.position'],
+        `Redo at ${shape}`, 5);
+      await tap('Restart');
+      await waitQuietly(page, file, (x) => x['practice.moves'] === '0', `Restart at ${shape}`, 5);
+      await tap('Hint');
+      await waitQuietly(page, file, (x) => x['practice.hintShown'] === '1', `Hint at ${shape}`, 5);
+      if (device === PHONE) await page.screenshot({ path: path.join(process.env.TEST_TMPDIR || '/tmp', 'web-practice-touch.png') });
+      await tap('Solution');
+      await waitQuietly(page, file, (x) => x['practice.demo'] !== '0', `Solution at ${shape}`, 10);
+      await tap('Solution');  // stops it, as H does
+      await sleep(400);
+      await tap('Back');
+      await waitQuietly(page, file, (x) => x.pauseOpen === '1', `Back at ${shape}`, 5);
+      check(+moved['practice.moves'] > 0 && +undone['practice.position'] >= 0,
+        `${shape}: the pad moved the creature and the buttons did their keys' work`);
+      page.problems.forEach((p) => check(false, `${shape}: ${p}`));
+      await page.close();
+    }
+    console.log('practice by touch: Undo, Redo, Restart, Hint, Solution and Back, upright and on its side');
+  } finally {
+    await browser.close();
+    site.close();
+  }
+}
+
+module.exports = { practiceCase, fingerCase, soundCase, addressCase, quietly, openPhone, waitQuietly, probeScript,
   PHONE, PHONE_SIDEWAYS };
