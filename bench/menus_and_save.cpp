@@ -13,7 +13,6 @@ namespace {
 
 struct OnFake {
   OnFake() {
-    ResetSettings();
     app = std::make_unique<MyApp>(fake);
     app->options[5] = 1;
     for (int e = 0; e < 160; ++e) app->scoreTable[e] = e % 6;

@@ -11,7 +11,6 @@
 namespace {
 
 void PlayUpdate(benchmark::State& state) {
-  ResetSettings();
   FakePlatform fake;
   auto app = std::make_unique<MyApp>(fake);
   app->selectedPack = 8;

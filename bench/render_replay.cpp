@@ -37,7 +37,6 @@ struct Replay {
       std::fprintf(stderr, "%s\n", error.c_str());
       return;
     }
-    ResetSettings();
     app = std::make_unique<MyApp>(*platform);
     app->OnCreate();
     for (int i = 0; i < 60 && (i < 2 || app->loadStep != 0); ++i) {

@@ -1,4 +1,4 @@
-// Entry point: settings, command line, the one MyApp, handed to the platform.
+// Entry point: the command line, the one MyApp and its settings, handed to the platform.
 #include <memory>
 
 #include "app/my_app.h"
@@ -7,12 +7,12 @@
 #include "platform/sdl/run/sdl_platform.h"
 
 int main(int argc, char** argv) {
-  ResetSettings();
   return RunGame(
       argc, argv,
       [](Platform& platform) {
-        OnScreenControls = OnTouchScreen() ? 1 : 0;
-        return std::make_unique<MyApp>(platform);
+        auto app = std::make_unique<MyApp>(platform);
+        app->OnScreenControls = OnTouchScreen() ? 1 : 0;
+        return app;
       },
       ControlsHelpText());
 }

@@ -43,14 +43,14 @@ void PauseForFocusChange(MyApp& app) {
   } else {
     app.pauseOpen = 1;
     app.pauseDir = 1;
-    app.pauseY = static_cast<int>(jscrh * 0.5f);
+    app.pauseY = static_cast<int>(app.jscrh * 0.5f);
   }
 }
 
 // iCade mode must be switched on again after any focus change.
 void DropKeyboardInput(MyApp& app) {
   app.p().SetKeyboardEnabled(false);
-  iCadeControls = 0;
+  app.iCadeControls = 0;
   app.ClearVirtualButtons();
 }
 

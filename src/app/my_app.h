@@ -207,7 +207,7 @@ namespace solver {
 class Search;
 }
 
-class MyApp : public App {
+class MyApp : public App, public Settings {
  public:
   explicit MyApp(Platform& platform);
 
@@ -351,6 +351,7 @@ class MyApp : public App {
   bool PlayerReady() const;    // the player stands on something and can act
   bool BlocksResting() const;  // no block of the room slides, falls, pops or is held
   int GameOver();
+  std::string gameOverLine;  // the banner's line of the result's rank
   // Ordinal text ("1st!" ... "10th", or "") of the rank of levelReached among the selected pack's
   // best results; the rank itself (1 to 10, or 0) goes to `rank`.
   std::string_view MyNth(int& rank);

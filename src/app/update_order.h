@@ -104,7 +104,7 @@ template <class Screens>
 int RunUpdate(MyApp& app, Screens& s) {
   Platform& p = app.p();
   app.ReadBackKey();
-  if (p.KeyHit(Key::F1)) DebugMode = 1 - DebugMode;
+  if (p.KeyHit(Key::F1)) app.DebugMode = 1 - app.DebugMode;
   if (p.KeyHit(Key::F2)) app.hudHidden = 1 - app.hudHidden;
   if (p.KeyHit(Key::F11)) s.FullscreenFlip();
   if (p.KeyHit(Key::F4) || p.KeyHit(Key::Close)) {
@@ -120,11 +120,11 @@ int RunUpdate(MyApp& app, Screens& s) {
   if (app.loadStep == 0) app.PracticeStep();
   if (app.loadStep == 0) DispatchScreens(app, s);
   if (app.loadStep > 0) s.Loader();
-  if (iCadeControls == 1) s.iCadeTranslation();
+  if (app.iCadeControls == 1) s.iCadeTranslation();
   app.ClearOneShotButtons();
-  if (OnScreenControls == 1 && app.screenMode >= ScreenMode::Playing && iCadeControls == 0)
+  if (app.OnScreenControls == 1 && app.screenMode >= ScreenMode::Playing && app.iCadeControls == 0)
     s.OnScreenPad();
-  if (DebugMode == 1) app.DrawDebugLine();
+  if (app.DebugMode == 1) app.DrawDebugLine();
   s.ShowBadges();
   return 0;
 }

@@ -12,8 +12,8 @@ constexpr int kSize = 10;
 constexpr int kMaxCount = 499;
 }  // namespace Star
 
-float ScatterX(Platform& p) { return p.Rnd() * (jscrw + 16.0f) - 8.0f; }
-float ScatterY(Platform& p) { return p.Rnd() * (jscrh + 16.0f) - 8.0f; }
+// A place along a screen axis of this size, a little beyond either edge.
+float Scatter(Platform& p, float size) { return p.Rnd() * (size + 16.0f) - 8.0f; }
 
 // A wrapped star gets a new depth and picture (its other coordinate is drawn by the caller).
 void Renew(Platform& p, float* s) {
@@ -24,15 +24,15 @@ void Renew(Platform& p, float* s) {
 // A star past either edge of one axis re-enters at the other edge, at a fresh place on the other
 // axis with a fresh depth and picture.
 void Wrap(Platform& p, float* s, float& along, float& across, float size, float m,
-          float (*scatter)(Platform&)) {
+          float acrossSize) {
   if (along < -m) {
     along += size + 2.0f * m;
-    across = scatter(p);
+    across = Scatter(p, acrossSize);
     Renew(p, s);
   }
   if (along > size + m) {
     along -= size + 2.0f * m;
-    across = scatter(p);
+    across = Scatter(p, acrossSize);
     Renew(p, s);
   }
 }
@@ -47,8 +47,8 @@ int MyApp::ResetStars(int count) {
   for (int i = 0; i <= count; ++i) {
     float* s = stars + i * Star::kSize;
     s[Star::frame] = std::floor(255.99f * p().Rnd());
-    s[Star::x] = ScatterX(p());
-    s[Star::y] = ScatterY(p());
+    s[Star::x] = Scatter(p(), jscrw);
+    s[Star::y] = Scatter(p(), jscrh);
     s[Star::depth] = 0.2f + 0.6f * p().Rnd();
     s[Star::rotation] = 360.0f * p().Rnd();
     s[Star::spin] = p().Rnd() - 0.5f;
@@ -64,8 +64,8 @@ int MyApp::DoStars(float dx, float dy) {
     float* s = stars + i * Star::kSize;
     s[Star::x] += dx * s[Star::depth];
     s[Star::y] += dy * s[Star::depth];
-    Wrap(p(), s, s[Star::x], s[Star::y], jscrw, m, ScatterY);
-    Wrap(p(), s, s[Star::y], s[Star::x], jscrh, m, ScatterX);
+    Wrap(p(), s, s[Star::x], s[Star::y], jscrw, m, jscrh);
+    Wrap(p(), s, s[Star::y], s[Star::x], jscrh, m, jscrw);
     s[Star::rotation] = std::fmod(s[Star::rotation] + 3.0f * s[Star::spin], 360.0f);
     SetSize(1.0f, 1.0f);
     if (still) {

@@ -9,6 +9,7 @@
 #include "levels/cell_queries.h"
 #include "levels/level_map.h"
 #include "levels/player_record.h"
+#include "rules/block_rules.h"
 #include "rules/room_geometry.h"
 #include "rules/rule_numbers.h"
 
@@ -96,24 +97,16 @@ void MyApp::SweepFallAndDraw(const SweepArea& a) {
       }
       if (Loose(levelMap, c, x, y)) c[workLabel] = static_cast<float>(kNoGroup);
 
-      if (c[holdTimer] > 0.0f) c[holdTimer] -= 1.0f;
-      if (c[slideY] < 0.0f && c[holdTimer] < 1.0f) {
-        c[slideY] += rules::kBlockFallStep;
-        if (c[slideY] > -rules::kEaseSnap) c[slideY] = 0.0f;
-      }
-
+      rules::EaseFall(c);
       // Fall: the block moves down a whole cell and eases in from one cell above; it is visited
       // again below, in this same sweep.
-      if (y <= 63 && c[holdTimer] < 1.0f) {
-        const int at = At(levelMap, x, y);
-        if (IsEdibleTile(static_cast<float>(at)) && Empty(levelMap, x, y + 1)) {
-          float* below = levelMap + Index(x, y + 1);
-          for (int s = 0; s < kSize; ++s) {
-            below[s] = c[s];
-            c[s] = 0.0f;
-          }
-          below[slideY] = -1.0f;
+      if (y <= 63 && rules::Drops(MapRoom{levelMap}, c, x, y)) {
+        float* below = levelMap + Index(x, y + 1);
+        for (int s = 0; s < kSize; ++s) {
+          below[s] = c[s];
+          c[s] = 0.0f;
         }
+        below[slideY] = -1.0f;
       }
 
       const float sx = CellPixel(x, c[slideX]) - camX;

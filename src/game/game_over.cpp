@@ -65,10 +65,9 @@ int MyApp::GameOver() {
       Rect(0.35f * jscrw, y - 16, 0.3f * jscrw, 32);
       SetSize(2);
       SetCol(100, 255, 100, 1);
-      static std::string line;  // reused: the banner allocates nothing per update
-      line.assign(kHighscoreLine);
-      line.append(ordinal);
-      Text(0.5f * jscrw, y, line, 0.5f, 2);
+      gameOverLine.assign(kHighscoreLine);  // reused: the banner allocates nothing per update
+      gameOverLine.append(ordinal);
+      Text(0.5f * jscrw, y, gameOverLine, 0.5f, 2);
     }
   }
 

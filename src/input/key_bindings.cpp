@@ -330,6 +330,10 @@ std::string HintText(const KeyBindings& b, std::string_view text) {
     if (name == "arrows") directions(Up, Left, Down, Right);
     if (name == "EditArrows") directions(EditUp, EditLeft, EditDown, EditRight);
     if (const int action = ActionNamed(name); action >= 0) out += b.KeyName(action);
+    // "{pad:Undo}": the first pad button of the action.
+    if (const int action = name.substr(0, 4) == "pad:" ? ActionNamed(name.substr(4)) : -1;
+        action >= 0 && b.Of(action).pads[0] >= 0)
+      out += PadLabel(b.Of(action).pads[0]);
   });
   return out;
 }

@@ -133,6 +133,7 @@ void ExpandNames(std::string_view text, std::string& out, Fill fill) {
 
 // The text of a hint with the keys of `b` filled in: "{Hint}" is the hint key's name, "{A}" button
 // A's first key (names as in Bind::Action); "{arrows}" the four directions ("arrows" while they
-// are the arrow keys, else their four names), "{EditArrows}" the editor's cursor keys likewise.
+// are the arrow keys, else their four names), "{EditArrows}" the editor's cursor keys likewise;
+// "{pad:Undo}" the first pad button of the action.
 // Any other text stands as it is.
 std::string HintText(const KeyBindings& b, std::string_view text);

@@ -59,8 +59,8 @@ void Choose(MyApp& app, OptionEntry entry) {
       app.PlaySFX(Sound::MenuMove, 1, 1, 0);
       break;
     case OptionEntry::ICade:
-      iCadeControls = 1 - iCadeControls;
-      app.iCade(iCadeControls);
+      app.iCadeControls = 1 - app.iCadeControls;
+      app.iCade(app.iCadeControls);
       SetBoxLatches(app, 1);
       app.PlaySFX(Sound::MenuMove, 1, 1, 0);
       for (int& slot : app.virtualButtons) slot = 0;
@@ -89,7 +89,7 @@ std::string_view Label(MyApp& app, OptionEntry entry) {
     case OptionEntry::Sound:
       return SoundLabel(app.options[Option::SoundMode]);
     case OptionEntry::ICade:
-      return iCadeControls ? "iCade : On" : "iCade : Off";
+      return app.iCadeControls ? "iCade : On" : "iCade : Off";
     case OptionEntry::Display:
       return app.fullscreen ? "Windowed" : "Fullscreen";
     case OptionEntry::Credits:
@@ -103,9 +103,9 @@ std::string_view Label(MyApp& app, OptionEntry entry) {
 // One entry: its bar (which also takes the pointer), its label, and its action when chosen.
 void Entry(MyApp& app, int k, OptionEntry entry, float y) {
   const bool credits = entry == OptionEntry::Credits;
-  const float textX = credits ? float(int(jscrw - 264)) : 100.0f;
+  const float textX = credits ? float(int(app.jscrw - 264)) : 100.0f;
   const float barX = credits ? textX - 16 : 84.0f;
-  const float barW = credits ? 180.0f : jscrw - 168;
+  const float barW = credits ? 180.0f : app.jscrw - 168;
 
   if (app.optionsCursor == k)
     app.SetCol(0, 180, 255, 0.5f);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/my_app.h"
+#include "levels/solutions.h"
 #include "practice/time_text.h"
 
 namespace {
@@ -114,7 +115,7 @@ void MyApp::MadeRowDraw(float top, float mid, float column, float thumbW, float 
          1.0f);
     SetCol(150.0f, 220.0f, 255.0f, lit ? 1.0f : 0.7f);
     if (s.ready) {
-      std::snprintf(text, sizeof text, "par %d", static_cast<int>(s.room.moves.size()));
+      std::snprintf(text, sizeof text, "par %d", MoveCount(s.room.moves));
       Text(left + thumbW, top + thumbH + 10.0f, text, 2.0f, 1.0f);
     }
     SetCol(255.0f, 240.0f, 140.0f, lit ? 1.0f : 0.7f);

@@ -85,10 +85,13 @@ void MyApp::PracticeHud() {
     Text(mid, 12.0f, line, 1.0f, 1.0f);
     SetCol(200.0f, 220.0f, 255.0f, 0.85f);
     Text(mid, jscrh - 10.0f,
-         OnScreenControls == 1 ? "Tap a button or the pad"
-         : inputMethod == InputMethod::Pad
-             ? "LB undo  RB redo  (keys: R restart  H hint  Shift+H solution)"
-             : "U undo  Shift+U redo  R restart  H hint  Shift+H solution  Esc pause",
+         OnScreenControls == 1
+             ? std::string("Tap a button or the pad")
+             : Keys(inputMethod == InputMethod::Pad
+                        ? "{pad:Undo} undo  {pad:Redo} redo  (keys: {Restart} restart  {Hint} "
+                          "hint  Shift+{Hint} solution)"
+                        : "{Undo} undo  Shift+{Undo} redo  {Restart} restart  {Hint} hint  "
+                          "Shift+{Hint} solution  {Back} pause"),
          1.0f, 1.0f);
   }
   PracticeTouchButtons();

@@ -5,6 +5,7 @@
 
 #include "levels/level_map.h"
 #include "levels/player_record.h"
+#include "rules/block_rules.h"
 #include "rules/move_words.h"
 #include "rules/player_rules.h"
 #include "rules/room_geometry.h"
@@ -101,22 +102,12 @@ int RoomModel::Sweeps() {
       }
     }
     if (Loose(c, x, y)) c.workLabel = kNoGroup;
-    if (c.holdTimer > 0.0f) c.holdTimer -= 1.0f;
-    if (c.slideY < 0.0f && c.holdTimer < 1.0f) {
-      c.slideY += rules::kBlockFallStep;
-      if (c.slideY > -rules::kEaseSnap) {
-        c.slideY = 0.0f;
-        moved = true;
-      }
-    }
-    if (c.holdTimer < 1.0f) {
-      const int at = At(x, y);
-      if (Cell::IsEdibleTile(static_cast<float>(at)) && Empty(x, y + 1)) {
-        moved = true;
-        C(x, y + 1) = c;
-        c = ModelCell{};
-        C(x, y + 1).slideY = -1.0f;
-      }
+    if (rules::EaseFall(c)) moved = true;
+    if (rules::Drops(*this, c, x, y)) {
+      moved = true;
+      C(x, y + 1) = c;
+      c = ModelCell{};
+      C(x, y + 1).slideY = -1.0f;
     }
     if (c.popTimer > 0.0f) c.popTimer += 1.0f;
     if (c.popTimer > rules::kPopLast) {
@@ -188,8 +179,7 @@ bool RoomModel::Calm() const {
 void RoomModel::RunTimers() {
   for (int i : busy_) {
     ModelCell& c = cells[i];
-    if (c.holdTimer > 0.0f) c.holdTimer -= 1.0f;
-    if (c.slideY < 0.0f && c.holdTimer < 1.0f) c.slideY += rules::kBlockFallStep;
+    rules::EaseFall(c);  // a calm update: no ease comes to rest
     if (c.popTimer > 0.0f) c.popTimer += 1.0f;
   }
 }

@@ -47,6 +47,7 @@ struct ModelCell {
         return popTimer;
     }
   }
+  float operator[](int slot) const { return const_cast<ModelCell&>(*this)[slot]; }
 };
 
 class RoomModel {

@@ -89,14 +89,14 @@ TEST_F(DrawListTest, VirtualScreenFollowsTheDevice) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " o=" << c.o);
-    overscan = c.o;
+    app->overscan = c.o;
     app->CLS2D(0, 0, 0, 1);
     app->Rect(10, 20, 30, 40);
     Render(c.w, c.h);
     EXPECT_FLOAT_EQ(app->scaleX, c.scale);
     EXPECT_FLOAT_EQ(app->scaleY, c.scale);
-    EXPECT_FLOAT_EQ(jscrw, c.jw);
-    EXPECT_FLOAT_EQ(jscrh, c.jh);
+    EXPECT_FLOAT_EQ(app->jscrw, c.jw);
+    EXPECT_FLOAT_EQ(app->jscrh, c.jh);
     EXPECT_EQ(app->landscape, c.landscape);
     auto rects = Draws("DrawRect");
     ASSERT_EQ(rects.size(), 2u);
@@ -180,7 +180,7 @@ TEST_F(DrawListTest, NewDeviceSizeRestartsTheLoader) {
   EXPECT_EQ(app->loadStep, 1);
   EXPECT_EQ(app->lastDevWidth, 1280);
   EXPECT_EQ(app->lastDevHeight, 720);
-  EXPECT_FLOAT_EQ(jscrh, 360);
+  EXPECT_FLOAT_EQ(app->jscrh, 360);
   EXPECT_EQ(app->landscape, 1);
 }
 
@@ -189,8 +189,8 @@ TEST_F(DrawListTest, ZeroSizedDeviceKeepsTheLastScreen) {
   app->loadStep = 0;
   Render(0, 0);
   EXPECT_EQ(app->loadStep, 0);
-  EXPECT_FLOAT_EQ(jscrw, 640);
-  EXPECT_FLOAT_EQ(jscrh, 360);
+  EXPECT_FLOAT_EQ(app->jscrw, 640);
+  EXPECT_FLOAT_EQ(app->jscrh, 360);
   EXPECT_FLOAT_EQ(app->scaleX, 2);
 }
 

@@ -52,7 +52,7 @@ struct PauseCase {
 constexpr PauseCase kPauseCases[] = {{1, 0, 0, 0}, {2, 0, 0, 0}, {10, 1, 1, 180}, {11, 1, 1, 180}};
 
 TEST_F(LifecycleTest, FocusLossPausesOnlyAGame) {
-  jscrh = 361;
+  app->jscrh = 361;
   for (const auto& c : kPauseCases) {
     for (bool suspend : {true, false}) {
       SCOPED_TRACE(testing::Message() << "mode " << c.mode << (suspend ? " suspend" : " resume"));
@@ -60,7 +60,7 @@ TEST_F(LifecycleTest, FocusLossPausesOnlyAGame) {
       app->pauseOpen = 5;
       app->pauseDir = 5;
       app->pauseY = 5;
-      iCadeControls = 1;
+      app->iCadeControls = 1;
       app->virtualButtons[0] = 2;
       app->virtualButtons[18] = 1;
       app->virtualButtons[19] = 1;
@@ -70,7 +70,7 @@ TEST_F(LifecycleTest, FocusLossPausesOnlyAGame) {
       EXPECT_EQ(app->pauseOpen, c.open);
       EXPECT_EQ(app->pauseDir, c.dir);
       EXPECT_EQ(app->pauseY, c.y);
-      EXPECT_EQ(iCadeControls, 0);
+      EXPECT_EQ(app->iCadeControls, 0);
       EXPECT_FALSE(fake.keyboardEnabled);
       EXPECT_EQ(app->virtualButtons[0], 0);
       EXPECT_EQ(app->virtualButtons[18], 0);

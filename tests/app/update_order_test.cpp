@@ -66,7 +66,7 @@ class UpdateOrderTest : public AppOnFake {
 TEST_F(UpdateOrderTest, StepsOfOneUpdateInOrder) {
   Ready(1);
   app->tunePlaying = 1;
-  iCadeControls = 1;
+  app->iCadeControls = 1;
   fake.clock = 100;
   fake.recordQueries = true;
   fake.ClearCalls();
@@ -93,13 +93,13 @@ TEST_F(UpdateOrderTest, FunctionKeysActOnHitsOnly) {
   Ready(1);
   fake.Press(Key::F1);
   Tick();
-  EXPECT_EQ(DebugMode, 1);
+  EXPECT_EQ(app->DebugMode, 1);
   Tick();  // still held, no new hit
   Tick();
-  EXPECT_EQ(DebugMode, 1);
+  EXPECT_EQ(app->DebugMode, 1);
   fake.Press(Key::F1);
   Tick();
-  EXPECT_EQ(DebugMode, 0);
+  EXPECT_EQ(app->DebugMode, 0);
 
   fake.Press(Key::F2);
   Tick();
@@ -127,7 +127,7 @@ TEST_F(UpdateOrderTest, F4AndWindowCloseEndAtOnce) {
 TEST_F(UpdateOrderTest, DebugLineDrawsLast) {
   Ready(1);
   app->OnRender();
-  DebugMode = 1;
+  app->DebugMode = 1;
   screens.hooks["Menu"] = [&] { app->CLS2D(); };
   Run();
   auto glyphs = ImagesOf(90);

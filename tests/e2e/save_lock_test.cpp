@@ -29,25 +29,21 @@ namespace fs = std::filesystem;
 
 // A save with pack 2's recent list [3 3 3 ...]: a run of pack 2 quit at once files a 0 in front.
 std::string SaveWithPackTwoRecents() {
-  ResetSettings();
   FakePlatform fake;
   MyApp app(fake);
   app.Load();
   for (int k = 0; k < 10; ++k) app.scoreTable[90 + k] = 3;
   app.Save();
-  ResetSettings();
   return fake.savedState;
 }
 
 // Pack 2's newest results in the save now.
 std::vector<int> RecentOfPack2(const std::string& saveFile) {
-  ResetSettings();
   FakePlatform fake;
   fake.savedState = ReadFileBytes(saveFile);
   MyApp app(fake);
   app.Load();
   std::vector<int> recent(app.scoreTable + 90, app.scoreTable + 93);
-  ResetSettings();
   return recent;
 }
 

@@ -67,7 +67,6 @@ TEST(HiddenOverlays, BadgePopUpsSlideInAndOutAndTheListAndQuitQuestionDraw) {
                                    "--save-file", run.saveFile, "--script", scriptPath};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
-  ResetSettings();
   const int status = RunGame(int(argv.size()), argv.data(), [](Platform& platform) {
     return std::unique_ptr<App>(std::make_unique<Showcase>(platform));
   });

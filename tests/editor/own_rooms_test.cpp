@@ -51,7 +51,6 @@ TEST_F(OwnRoomsTest, TheMovesOfAClearableVerdictClearTheRoomInTheGame) {
             "clearable in " + std::to_string(moves.size()) + " moves");
 
   solver::RoomPlayer play;
-  ResetSettings();
   play.app = std::make_unique<MyApp>(play.fake);
   std::string error;
   ASSERT_TRUE(play.app->StartWith(App::Start::Room, test_rooms::kClearable, "--room", error));
@@ -72,7 +71,7 @@ TEST_F(OwnRoomsTest, TheListOfPacksScrollsSoThatTheHighlightIsAlwaysOnScreen) {
   app->OpenOwnPacks();
   ASSERT_EQ(app->ownPackList.size(), 30u);
   for (const float height : {480.0f, 300.0f}) {
-    jscrh = height;
+    app->jscrh = height;
     for (int cursor : {0, 5, 11, 12, 13, 29, 28, 14, 3, 0}) {
       app->ownPackCursor = cursor;
       app->OwnPacks();
@@ -82,7 +81,7 @@ TEST_F(OwnRoomsTest, TheListOfPacksScrollsSoThatTheHighlightIsAlwaysOnScreen) {
       EXPECT_LE(72.0f + 36.0f * static_cast<float>(shownAbove) + 32.0f, height) << cursor;
     }
   }
-  jscrh = 480.0f;
+  app->jscrh = 480.0f;
 }
 
 TEST_F(OwnRoomsTest, APackThatCannotBeReadSaysWhyInTheList) {

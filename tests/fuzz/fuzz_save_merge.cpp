@@ -10,7 +10,6 @@
 #include "save/score_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  ResetSettings();
   FakePlatform fake;
   MyApp app(fake);
   app.Load();
@@ -33,7 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fake.savedState.clear();
   app.Save();
   const std::string saved = fake.savedState;
-  ResetSettings();
   MyApp again(fake);
   again.Load();
   FUZZ_CHECK(std::equal(best, best + 10, again.scoreTable + ScoreTable::BestOf(2)));

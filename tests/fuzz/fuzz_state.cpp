@@ -6,7 +6,6 @@
 #include "save/stored_blocks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  ResetSettings();
   FakePlatform fake;
   // The blocks as a save merge reads them, straight from the fuzzer's buffer.
   StoredBlocks blocks;
@@ -20,7 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     app.Save();
     saved = fake.savedState;
   }
-  ResetSettings();
   MyApp again(fake);
   again.Load();
   again.Save();

@@ -8,7 +8,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
-  ResetSettings();
   FakePlatform fake;
   MyApp app(fake);
   app.fontSlot = 90;

@@ -152,6 +152,34 @@ TEST_F(PlayerActions, EatingTakesTheBlockAndSpittingPutsItBackAtRest) {
   EXPECT_EQ(app->isAt(24, 35), 33);
 }
 
+// An eat to the side turns the creature toward the block, whichever way it faced: with the keys
+// (whose direction turns it first) and with a tap on the block (where only the eat turns it).
+TEST_F(PlayerActions, EatingSidewaysTurnsTowardTheBlock) {
+  struct {
+    int facing, side;
+    bool tap;
+  } cases[] = {{1, -1, false}, {-1, 1, false}, {1, 1, false}, {1, -1, true}, {-1, 1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "facing " << c.facing << ", block at " << c.side
+                                    << (c.tap ? ", tapped" : ", keys"));
+    EmptyRoom();
+    PlacePlayer(25, 35, c.facing);
+    Put(25 + c.side, 35, 33);
+    Frame(300);
+    if (c.tap) {
+      app->pointerDown = 1;
+      app->mouseX = static_cast<int>(std::floor((25 + c.side) * 32.0f) - app->cameraX);
+      app->mouseY = static_cast<int>(std::floor(35 * 32.0f) - app->cameraY);
+      Frame();
+      app->pointerDown = 0;
+    } else {
+      Press({kA, c.side < 0 ? Key::Left : Key::Right});
+    }
+    EXPECT_EQ(Action(), 3);
+    EXPECT_EQ(P(PlayerSlot::facing), static_cast<float>(c.side));
+  }
+}
+
 TEST_F(PlayerActions, EatingDownwardDropsIntoTheBlocksCellAndSpittingDownPopsUpOnIt) {
   Put(25, 36, 34);
   Press({kA, Key::Down});

@@ -66,7 +66,6 @@ void DropGroup(MyApp& app, int start) {
 }  // namespace
 
 TEST(SweepArea, SkippingTheOutsideChangesNothing) {
-  ResetSettings();
   const int keys[] = {Key::Left, Key::Right, Key::Up, Key::Down, 'Z', 'X'};
   struct Room {
     int pack, level;

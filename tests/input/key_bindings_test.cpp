@@ -136,10 +136,10 @@ TEST_F(BoundControls, PlayKeyAndTheScreensOwnKeysFollowTheBindings) {
   EXPECT_EQ(app->PlayKey(Btn::Left, 1, 0), 1);
   fake.joyX[0] = 0;
   // With the iCade on, a letter is the cabinet's, whatever it is bound to.
-  iCadeControls = 1;
+  app->iCadeControls = 1;
   fake.keysDown = {'Q'};
   EXPECT_EQ(app->PlayKey(Btn::Left, 1, 0), 0);
-  iCadeControls = 0;
+  app->iCadeControls = 0;
 
   app->bindings.BindKey(Bind::Watch, Key::Digit0 + 5);
   fake.keyHits[Key::Letter('H')] = 1;

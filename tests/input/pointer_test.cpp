@@ -31,7 +31,7 @@ class PointerTest : public AppOnFake {
 };
 
 TEST_F(PointerTest, CaptureInVirtualPixels) {
-  overscan = 32;
+  app->overscan = 32;
   Device(1280, 720);  // scale 1.9, border 32 across and 18 down
   fake.mouseX = 32 + 1.9f * 100.5f;
   fake.mouseY = 18 + 1.9f * 50.5f;

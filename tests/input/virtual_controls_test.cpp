@@ -35,7 +35,7 @@ TEST_F(VirtualControlsTest, KeyboardBindingsOnEveryPort) {
   for (const auto& k : kKeys) {
     for (int icade : {0, 1}) {
       SCOPED_TRACE(testing::Message() << "key " << k.key << " iCade " << icade);
-      iCadeControls = icade;
+      app->iCadeControls = icade;
       Hold(k.key);
       const int want = icade == 0 || k.withICade ? 1 : 0;
       for (int code : kCodes) {
@@ -69,7 +69,7 @@ TEST_F(VirtualControlsTest, CodesOutsideTheTableAreNeverDown) {
   for (int key = 1; key < 512; ++key) Hold(key);
   for (int slot = 0; slot < 20; ++slot) app->virtualButtons[slot] = 2;
   for (int code : {1, 2, 4, 16, 17, 19, 98, 100}) EXPECT_EQ(app->PlayKey(code, 1, 0), 0) << code;
-  iCadeControls = 2;
+  app->iCadeControls = 2;
   EXPECT_EQ(app->PlayKey(10, 1, 0), 0);
 }
 
@@ -91,9 +91,9 @@ TEST_F(VirtualControlsTest, StickThresholdsAreStrict) {
     EXPECT_EQ(app->PlayKey(c.code, 1, 1), c.down);
     EXPECT_EQ(app->PlayKey(c.code, 0, 1), 0);   // only useStick 1 reads the stick
     EXPECT_EQ(app->PlayKey(c.code, 1, -1), 0);  // the keyboard port has no stick
-    iCadeControls = 1;
+    app->iCadeControls = 1;
     EXPECT_EQ(app->PlayKey(c.code, 1, 1), 0);
-    iCadeControls = 0;
+    app->iCadeControls = 0;
   }
   fake.joyY[1] = 0.5f;
   EXPECT_FLOAT_EQ(app->StickY(0, 1), -0.5f);

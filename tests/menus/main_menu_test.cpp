@@ -297,8 +297,8 @@ TEST_F(MainMenuTest, BackdropTitleAndCornerButtonsSlideIn) {
 }
 
 TEST_F(MainMenuTest, APortraitScreenStandsTheRowUpright) {
-  jscrw = 360;
-  jscrh = 480;
+  app->jscrw = 360;
+  app->jscrh = 480;
   app->landscape = 0;
   Update();
   EXPECT_EQ(FramesAt(180, 288).size(), 1u);  // 0.6 of the height

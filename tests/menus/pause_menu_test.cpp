@@ -177,8 +177,8 @@ TEST_F(PauseMenuTest, TheCogOpensTheOptionsByTapAndByKey) {
 }
 
 TEST_F(PauseMenuTest, PortraitPutsTheSmallButtonsHigher) {
-  jscrw = 360;
-  jscrh = 480;
+  app->jscrw = 360;
+  app->jscrh = 480;
   app->landscape = 0;
   Rest();
   Step();
@@ -200,8 +200,8 @@ TEST_F(PauseMenuTest, BelowThePanelAStuckPlayerLearnsOfHWhereTheRoomHasASolution
   } cases[] = {{1, 2, false, true}, {1, 3, false, false}, {1, 2, true, true}};
   for (const Case& c : cases) {
     if (c.portrait) {  // in two lines, each centred
-      jscrw = 360;
-      jscrh = 480;
+      app->jscrw = 360;
+      app->jscrh = 480;
       app->landscape = 0;
     }
     app->packNumber = c.pack;
@@ -218,8 +218,8 @@ TEST_F(PauseMenuTest, BelowThePanelAStuckPlayerLearnsOfHWhereTheRoomHasASolution
     }
     EXPECT_EQ(below, c.hint ? "Stuck?ResumeandpressHtoseeitsolved" : "") << c.level;
     if (c.hint) {
-      EXPECT_NEAR((left + right) / 2, jscrw / 2, 8) << "centred";
-      EXPECT_LT(right - left, jscrw - 32) << "within the screen";
+      EXPECT_NEAR((left + right) / 2, app->jscrw / 2, 8) << "centred";
+      EXPECT_LT(right - left, app->jscrw - 32) << "within the screen";
     }
   }
 }

@@ -24,14 +24,14 @@ class CreditBoxTest : public OverlayTest {
 
 TEST_F(CreditBoxTest, TheLinesAreOursAndTheFixedOnesStand) {
   ASSERT_EQ(kCreditLines.size(), 49u);
-  for (size_t i = 0; i < kCreditLines.size(); ++i) EXPECT_EQ(CreditText[i], kCreditLines[i]);
-  EXPECT_EQ(CreditText[1], "A Game by");
-  EXPECT_EQ(CreditText[8], "C++ and SDL2");
-  EXPECT_EQ(CreditText[9], "https://www.libsdl.org");
-  EXPECT_EQ(CreditText[19].rfind("by ", 0), 0u);
-  EXPECT_EQ(CreditText[46].rfind("at ", 0), 0u);
-  EXPECT_EQ(CreditText[48], "-=-=-");
-  EXPECT_EQ(CreditText[49], "");
+  for (size_t i = 0; i < kCreditLines.size(); ++i) EXPECT_EQ(app->CreditText[i], kCreditLines[i]);
+  EXPECT_EQ(app->CreditText[1], "A Game by");
+  EXPECT_EQ(app->CreditText[8], "C++ and SDL2");
+  EXPECT_EQ(app->CreditText[9], "https://www.libsdl.org");
+  EXPECT_EQ(app->CreditText[19].rfind("by ", 0), 0u);
+  EXPECT_EQ(app->CreditText[46].rfind("at ", 0), 0u);
+  EXPECT_EQ(app->CreditText[48], "-=-=-");
+  EXPECT_EQ(app->CreditText[49], "");
   // Every picture, sound, the tune and the font come from tools/artgen; the roll credits nobody
   // and no tool whose work is not in the game.
   std::string roll;
@@ -69,8 +69,8 @@ TEST_F(CreditBoxTest, FullyOpenAt640x480TheDialsCardAndLogoSitInPlace) {
 }
 
 TEST_F(CreditBoxTest, APortraitScreenTurnsTheGrid) {
-  jscrw = 480;
-  jscrh = 640;
+  app->jscrw = 480;
+  app->jscrh = 640;
   OpenCredits();
   Draw();
   EXPECT_EQ(RecordsOf(-3717).size(), 10u * 13u * 2u - 4u);
@@ -118,8 +118,8 @@ TEST_F(CreditBoxTest, AGridTooSmallForARampDrawsItsEdgesBlack) {
   } cases[] = {
       {640, 128, 13 * 3 * 2 - 4 - 2}, {128, 640, 3 * 13 * 2 - 4 - 2}, {640, 100, 13 * 2 * 2 - 4}};
   for (const auto& c : cases) {
-    jscrw = c.w;
-    jscrh = c.h;
+    app->jscrw = c.w;
+    app->jscrh = c.h;
     OpenCredits();
     Draw();
     const auto rects = RecordsOf(-3717);

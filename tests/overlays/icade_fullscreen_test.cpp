@@ -22,7 +22,7 @@ struct UpProbe : GameScreens {
 TEST_F(ICadeTest, SwitchingOnEnablesTheKeyboardAndDropsWhatWasWaiting) {
   Type("wxh");
   app->iCade(1);
-  EXPECT_EQ(iCadeControls, 1);
+  EXPECT_EQ(app->iCadeControls, 1);
   EXPECT_TRUE(fake.keyboardEnabled);
   EXPECT_TRUE(fake.chars.empty());
   EXPECT_EQ(app->lastChar, 0);
@@ -98,7 +98,7 @@ TEST_F(ICadeTest, SwitchingOffReleasesEveryButton) {
   app->iCadeTranslation();
   app->virtualButtons[19] = 1;
   app->iCade(0);
-  EXPECT_EQ(iCadeControls, 0);
+  EXPECT_EQ(app->iCadeControls, 0);
   EXPECT_FALSE(fake.keyboardEnabled);
   for (int s = 0; s <= 18; ++s) EXPECT_EQ(app->virtualButtons[s], 0) << s;
   EXPECT_EQ(app->virtualButtons[19], 1);

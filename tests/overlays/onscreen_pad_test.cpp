@@ -37,8 +37,8 @@ TEST_F(PadTest, SettingsAreClampedToTheScreenAndTheSizeRange) {
     EXPECT_FLOAT_EQ(app->padScale, c.wantSize / 10.0f);
   }
   // A screen narrower than two margins: the upper bound is applied last and wins.
-  jscrw = 50.5f;
-  jscrh = 60.0f;
+  app->jscrw = 50.5f;
+  app->jscrh = 60.0f;
   app->options[10] = 0, app->options[11] = 100;
   Pad();
   EXPECT_EQ(app->options[10], 18);

@@ -147,14 +147,14 @@ TEST_F(OptionBoxTest, HoldingEnterOnICadeTogglesItOnce) {
   app->virtualButtons[12] = 2;
   Hold(Key::Enter);
   Tick(8);
-  EXPECT_EQ(iCadeControls, 1);
+  EXPECT_EQ(app->iCadeControls, 1);
   EXPECT_TRUE(fake.keyboardEnabled);
   EXPECT_EQ(app->virtualButtons[12], 0);
   EXPECT_TRUE(Drew("iCade:On"));
   Let(Key::Enter);
   Tick();
   Tap(Key::Enter);
-  EXPECT_EQ(iCadeControls, 0);
+  EXPECT_EQ(app->iCadeControls, 0);
   EXPECT_FALSE(fake.keyboardEnabled);
 }
 
@@ -261,7 +261,7 @@ TEST_F(OptionBoxTest, EntriesStackFortyApartWithTheCreditsFiftyLowerAtTheRight) 
     float creditsX;  // whole part of W - 264
   } cases[] = {{640, 376}, {360, 96}, {500.5f, 236}};
   for (const Case& c : cases) {
-    jscrw = c.w;
+    app->jscrw = c.w;
     OpenOptions();
     CursorTo(4);
     Tick();

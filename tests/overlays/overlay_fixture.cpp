@@ -4,7 +4,6 @@
 #include <sstream>
 
 void OverlayTest::SetUp() {
-  ResetSettings();
   app = std::make_unique<MyApp>(fake);
   app->scaleX = app->scaleY = 1.0f;
   app->landscape = 1;
@@ -26,8 +25,6 @@ void OverlayTest::SetUp() {
   app->sounds[98] = fake.LoadSound("sfx/098.wav");
   app->sounds[99] = fake.LoadSound("sfx/099.wav");
 }
-
-void OverlayTest::TearDown() { ResetSettings(); }
 
 void OverlayTest::Tick(int n) {
   for (int i = 0; i < n; ++i) {

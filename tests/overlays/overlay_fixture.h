@@ -17,7 +17,6 @@ class OverlayTest : public ::testing::Test {
   std::unique_ptr<MyApp> app;
 
   void SetUp() override;
-  void TearDown() override;
 
   // One whole update (no screen beneath unless screenMode says so); key hits last one update.
   void Tick(int n = 1);

@@ -92,7 +92,14 @@ TEST_F(KeyHints, EveryHintShownNamesTheNewKeys) {
     fake.Release('Y');
     Update(2);
     ASSERT_TRUE(app->practice.hintShown);
-    ExpectParts({"-Yagainplaysit"});
+    ExpectParts({"-Yagainplaysit", "FundoShift+FredoQrestartYhintShift+YsolutionPgUppause"});
+    // A pad player's footer names the pad buttons.
+    EXPECT_EQ(app->bindings.BindPad(Bind::Undo, Key::Pad::Y), -1);
+    EXPECT_EQ(app->bindings.BindPad(Bind::Redo, Key::Pad::X), -1);
+    app->inputMethod = InputMethod::Pad;
+    Update();
+    ExpectParts({"YundoXredo(keys:QrestartYhintShift+Ysolution)"});
+    app->inputMethod = InputMethod::Keyboard;
     Fresh();
     app->PauseSolutionHint(320, 400, true);
     ExpectParts({"pressYforahint"});

@@ -228,7 +228,7 @@ TEST_F(PracticeTest, TheHeadsUpLinesAreWrittenOnDarkBandsOverTheRoom) {
   for (int i = 0, n = 0; i < app->drawCount; i += MyApp::kDrawRecord, ++n) {
     const float* r = app->drawList + i;
     if (r[0] == DrawRecord::kRect && r[10] == 0.0f && r[11] == 0.0f && r[12] == 0.0f &&
-        r[7] >= 0.5f && r[4] >= jscrw)
+        r[7] >= 0.5f && r[4] >= app->jscrw)
       bands.push_back({n, r[1], r[2], r[4], r[5], r[10], r[11], r[12], r[7]});
     if (r[0] == static_cast<float>(Image::Gfx) || r[0] == static_cast<float>(Image::Gobbo))
       lastOfRoom = n;
@@ -237,7 +237,7 @@ TEST_F(PracticeTest, TheHeadsUpLinesAreWrittenOnDarkBandsOverTheRoom) {
   for (int i = 0, n = 0; i < app->drawCount; i += MyApp::kDrawRecord, ++n) {
     const float* r = app->drawList + i;
     const float y = r[2];
-    const bool hudLine = y < 48.0f || y > jscrh - 24.0f;
+    const bool hudLine = y < 48.0f || y > app->jscrh - 24.0f;
     if (r[0] != static_cast<float>(app->fontSlot) || !hudLine) continue;
     glyphs += 1;
     bool onBand = false;

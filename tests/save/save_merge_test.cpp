@@ -223,9 +223,8 @@ TEST(SaveMerge, TheDebugLineShowsTheSaveOnlyOnceItIsWritten) {
   } platform;
   MyApp app(platform);
   app.Load();
-  DebugMode = 1;
+  app.DebugMode = 1;
   app.Save();
-  DebugMode = 0;
   EXPECT_FALSE(platform.printedBeforeTheSave);
 }
 

@@ -107,7 +107,7 @@ TEST_F(SavedStateTest, NoSavedStringKeepsCorrectedDefaultsSilently) {
   int expected[25] = {};
   expected[5] = 1, expected[10] = 64, expected[11] = 64, expected[12] = 10, expected[14] = 1;
   for (int i = 0; i < 25; ++i) EXPECT_EQ(b->options[i], expected[i]) << "option " << i;
-  EXPECT_EQ(overscan, 0.0f);
+  EXPECT_EQ(app->overscan, 0.0f);
 }
 
 TEST_F(SavedStateTest, SettingsCheckOffByOneResetsOnlyTheSettings) {
@@ -298,12 +298,14 @@ TEST_F(SavedStateTest, NegativeValuesWithAMatchingCheckAreKept) {
 }
 
 TEST_F(SavedStateTest, DebugModeLogsTheWholeString) {
-  DebugMode = 1;
+  app->DebugMode = 1;
   app->Save();
   ASSERT_EQ(platform.printed.size(), 1u);
   EXPECT_EQ(platform.printed[0], platform.savedState);
-  auto b = LoadInto(platform.savedState);
-  DebugMode = 0;
+  platform.printed.clear();
+  auto b = Fresh();
+  b->DebugMode = 1;
+  b->Load();
   ASSERT_FALSE(platform.printed.empty());
   EXPECT_EQ(platform.printed[0], platform.savedState);
 }

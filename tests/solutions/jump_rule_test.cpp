@@ -52,6 +52,7 @@ const JumpCase kJumpCases[] = {
     {"ClimbTwoHoldingStays", {{6, 15}, {6, 14}}, {}, true, 0, 0},
     {"ThreeHighStays", {{6, 15}, {6, 14}, {6, 13}}, {}, false, 0, 0},
     {"HopOntoAStep", {{7, 15}}, {{6, 16}}, false, 2, -1},
+    {"HopUnderALowCeilingStays", {{7, 15}, {6, 14}, {5, 13}}, {{6, 16}}, false, 0, 0},
     {"HopHoldingStays", {{7, 15}}, {{6, 16}}, true, 0, 0},
     {"LeapAGap", {}, {{6, 16}}, false, 2, 0},
     {"LeapHoldingStays", {}, {{6, 16}}, true, 0, 0},

@@ -1,5 +1,4 @@
-// A MyApp on a FakePlatform, with the program-wide settings back at their start values first
-// (they outlive any one test).
+// A MyApp on a FakePlatform; each test's game starts with its own settings at their start values.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,9 +12,6 @@
 
 class AppOnFake : public ::testing::Test {
  protected:
-  AppOnFake() { ResetSettings(); }
-  ~AppOnFake() override { ResetSettings(); }
-
   FakePlatform fake;
   std::unique_ptr<MyApp> app = std::make_unique<MyApp>(fake);
 

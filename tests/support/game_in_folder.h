@@ -25,7 +25,6 @@ struct GameInFolder {
     platform = std::make_unique<SdlPlatform>(options, GOBBLOX_DATA);
     std::string error;
     if (!platform->Open(error)) std::fprintf(stderr, "%s\n", error.c_str());
-    ResetSettings();
     app = std::make_unique<MyApp>(*platform);
     app->Load();
   }

@@ -100,7 +100,6 @@ class RoomPlayer {
 
   // Builds the room as a run reaching it would, and lets the player land. Once per player.
   void Start(int pack, int level) {
-    ResetSettings();
     app = std::make_unique<MyApp>(fake);
     app->selectedPack = pack;
     app->LoadGame();

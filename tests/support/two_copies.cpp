@@ -9,14 +9,12 @@
 #include <thread>
 
 #include "app/my_app.h"
-#include "app/settings.h"
 #include "fake_platform.h"
 #include "platform/sdl/files/save_lock.h"
 
 namespace {
 
 std::string StartingSave() {
-  ResetSettings();
   FakePlatform fake;
   MyApp app(fake);
   app.Load();
@@ -24,12 +22,10 @@ std::string StartingSave() {
   app.scoreTable[80] = 5;
   for (int k = 0; k < 10; ++k) app.scoreTable[90 + k] = 3;
   app.Save();
-  ResetSettings();
   return fake.savedState;
 }
 
 std::unique_ptr<MyApp> Loaded(FakePlatform& fake, const std::string& saved) {
-  ResetSettings();
   fake.savedState = saved;
   auto app = std::make_unique<MyApp>(fake);
   app->Load();
@@ -48,14 +44,12 @@ std::string QuitAt(int t) {
 }  // namespace
 
 void ExpectWholeSave(const std::string& saved) {
-  ResetSettings();
   FakePlatform fake;
   fake.savedState = saved;
   {
     MyApp app(fake);
     app.Load();
   }
-  ResetSettings();
   const auto& said = fake.printed;
   EXPECT_EQ(std::count_if(said.begin(), said.end(),
                           [](const std::string& s) { return s.find(" Loaded") != s.npos; }),

@@ -2,6 +2,7 @@
 // the game's solver (src/solver); each solution is replayed on the real game (RoomPlayer) before
 // it is printed.
 //   solver [--threads N] [--budget N] [--shortest N] all | PACK LEVEL ...
+// Rooms run side by side, one a thread, each on a game of its own (N: every core by default).
 // --shortest N: then the fewest moves, a search of up to N positions per room (far slower); each
 // room's figures say "(shortest)" where that search proved it, "(fewest found)" where it ran out.
 //   solver --script PACK LEVEL "MOVES"   prints a headless script that plays the moves, with shots
@@ -31,15 +32,12 @@ using Verdict = solver::Search::Verdict;
 
 struct Limits {
   long budget = 20000000;  // positions per room
-  int threads = 1;
-  long shortest = 0;  // with --shortest: positions the search for the fewest moves may try
+  int threads = 1;         // every core unless --threads says otherwise
+  long shortest = 0;       // with --shortest: positions the search for the fewest moves may try
 };
 
-// The game is one object with program-wide settings: one RoomPlayer at a time.
-std::mutex gamePlay;
-
+// Each room plays on a game of its own: rooms run side by side, one a thread.
 solver::Position StartPosition(int pack, int level) {
-  std::lock_guard<std::mutex> lock(gamePlay);
   RoomPlayer rp;
   rp.Start(pack, level);
   solver::Position p;
@@ -55,7 +53,6 @@ struct Replay {
 
 // Plays the moves on the real game from the room's start.
 Replay ReplayOnGame(int pack, int level, const std::vector<std::string>& moves) {
-  std::lock_guard<std::mutex> lock(gamePlay);
   RoomPlayer room;
   room.Start(pack, level);
   Replay r;
@@ -272,6 +269,7 @@ int main(int argc, char** argv) {
   if (argc == 5 && !std::strcmp(argv[1], "--script"))
     return WriteScript(std::atoi(argv[2]), std::atoi(argv[3]), argv[4]);
   Limits limits;
+  limits.threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
   int i = 1;
   for (; i < argc && argv[i][0] == '-' && argv[i][1] == '-'; ++i) {
     long v = 0;

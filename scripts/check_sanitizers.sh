@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer (every report ends the
+# run), in a build folder of its own: configures and builds it, runs ctest, and ends with
+# "N passed, N failed" and the time taken.
+#
+#   scripts/check_sanitizers.sh [BUILD_DIR] [CTEST_ARGS...]     BUILD_DIR defaults to build-asan/
+#   GOBBLOX_JOBS=N scripts/check_sanitizers.sh                builds with N jobs (default: every core)
+set -uo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build-asan}"
+shift || true
+start=$(date +%s)
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGOBBLOX_SANITIZE=ON >/dev/null || exit 1
+cmake --build "$build" -j "${GOBBLOX_JOBS:-$(nproc 2>/dev/null || echo 2)}" >"$build/sanitized-build.log" 2>&1 || {
+  grep -E 'error' "$build/sanitized-build.log" | head -40
+  echo "check_sanitizers.sh: the sanitized build fails ($build/sanitized-build.log)"
+  exit 1
+}
+log="$build/ctest.log"
+# As test.sh does: twice as many tests as cores, since many wait on the clock.
+(cd "$build" && ctest --output-on-failure -j "$((2 * $(nproc 2>/dev/null || echo 1)))" "$@") >"$log" 2>&1
+status=$?
+summary=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
+grep -A30 'The following tests FAILED' "$log"
+if [ -n "$summary" ]; then
+  failed=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$summary")
+  total=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\2/' <<<"$summary")
+  echo "$((total - failed)) passed, $failed failed (sanitized, $(( $(date +%s) - start )) s)"
+else
+  echo "0 passed, 1 failed (no ctest summary in $log)"
+  status=1
+fi
+exit "$status"
