@@ -1,5 +1,6 @@
 // The pause panel: slides down over a darkening veil with quit, retry, resume and the options cog
 // in a row. Keys move a highlight ring between the entries; taps act directly.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -84,9 +85,13 @@ int MyApp::PauseMenu() {
   // Entry centres: the three small buttons sit above the panel's middle, resume on it.
   const float rowY = across ? y - 64 : y - 96;
   const float resumeX = float(int(half));
-  const float quitX = float(int(across ? half - 240 : half - 166));
-  const float retryX = float(int(across ? half - 140 : half - 96));
-  const float optionsX = float(int(across ? half + 140 : half + 96));
+  // A portrait screen too narrow for quit's place draws them closer together, retry over resume,
+  // so that quit stays on it.
+  const bool narrow = !across && half < 166.0f;
+  const float reach = across ? 240.0f : narrow ? half - 24.0f : 166.0f;
+  const float quitX = float(int(half - reach));
+  const float retryX = float(int(across ? half - 140 : narrow ? half : half - 96));
+  const float optionsX = float(int(across ? half + 140 : half + std::min(96.0f, reach)));
 
   SetSize(2);
   SetCol(50, 50, 250, 1);

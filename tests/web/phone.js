@@ -162,8 +162,10 @@ async function fingerCase({ serve, launch, check, opts }) {
         await page.touchscreen.touchMove(from.x + i * device.width * 0.025, from.y);
         await sleep(40);
       }
+      // Held at its end until the game has seen it there (a busy machine runs fewer updates).
+      await sleep(400);
       await page.touchscreen.touchEnd();
-      const painted = await waitQuietly(page, '/run/now.txt', (d) => changed(d) > 0,
+      const painted = await waitQuietly(page, '/run/now.txt', (d) => changed(d) >= 4,
         `cells painted by a finger at ${shape}`, 10);
       check(changed(painted) >= 4, `${shape}: a stroke of a finger paints a row (${changed(painted)} cells)`);
       page.problems.forEach((p) => check(false, `${shape}: ${p}`));
@@ -242,5 +244,37 @@ async function practiceCase({ serve, launch, check, opts }) {
   }
 }
 
-module.exports = { practiceCase, fingerCase, soundCase, addressCase, quietly, openPhone, waitQuietly, probeScript,
+// The pause panel by touch, upright too: its quit button is on the screen, and a tap on it ends
+// the run (the main menu comes back).
+async function pauseCase({ serve, launch, check, opts }) {
+  const site = await serve(opts.web);
+  const browser = await launch();
+  try {
+    for (const device of [PHONE, PHONE_SIDEWAYS]) {
+      const shape = `${device.width} x ${device.height}`;
+      const page = await openPhone(browser, site.url, '--warp&1&1&--script&/run/probe.txt', device,
+        { '/run/probe.txt': probeScript('/run/now.txt') });
+      let d = await waitQuietly(page, '/run/now.txt', (x) => x.loadStep === '0' &&
+        x.screenMode === '10', `a run at ${shape}`);
+      const scale = device.width / +d.jscrw, half = +d.jscrw / 2, across = d.landscape === '1';
+      await page.touchscreen.tap(24 * scale, 24 * scale);  // the pause icon
+      d = await waitQuietly(page, '/run/now.txt', (x) => x.pauseOpen === '1' &&
+        +x.pauseY >= +x.jscrh / 2, `the pause panel at ${shape}`, 10);
+      // The quit button: left of the panel's middle, above it.
+      const quitX = across ? half - 240 : half < 166 ? 24 : half - 166;
+      const quitY = +d.pauseY - (across ? 64 : 96);
+      check(quitX * scale > 0 && quitX * scale < device.width, `${shape}: the quit button is on the screen`);
+      await page.touchscreen.tap(quitX * scale, quitY * scale);
+      await waitQuietly(page, '/run/now.txt', (x) => x.screenMode === '1', `the main menu after quit at ${shape}`, 10);
+      page.problems.forEach((p) => check(false, `${shape}: ${p}`));
+      await page.close();
+    }
+    console.log('the pause panel\'s quit is tapped upright and on its side');
+  } finally {
+    await browser.close();
+    site.close();
+  }
+}
+
+module.exports = { pauseCase, practiceCase, fingerCase, soundCase, addressCase, quietly, openPhone, waitQuietly, probeScript,
   PHONE, PHONE_SIDEWAYS };
