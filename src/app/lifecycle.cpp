@@ -57,6 +57,7 @@ void DropKeyboardInput(MyApp& app) {
 }  // namespace
 
 int MyApp::OnSuspend() {
+  EditorKeepDraft();  // a page hidden or closed may never come back
   DropKeyboardInput(*this);
   PauseForFocusChange(*this);
   p().SetUpdateRate(5);

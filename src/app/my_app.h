@@ -27,6 +27,8 @@
 #include "save/option_slots.h"
 #include "save/stored_blocks.h"
 
+struct EditorLayout;
+
 // --- Application core: screen flow, draw list, virtual screen ---
 #define MYAPP_CORE_SCALARS(X) \
   X(int, screenMode, 0)       \
@@ -176,7 +178,11 @@
   X(int, editorFromSelect, 0)   \
   X(int, ownPackCursor, 0)      \
   X(int, ownPackTop, 0)         \
-  X(int, editorChanges, 0)
+  X(int, editorChanges, 0)      \
+  X(int, editorRun, 0)          \
+  X(float, editorGridX, 0.0f)   \
+  X(float, editorGridY, 0.0f)   \
+  X(float, editorCell, 0.0f)
 
 // --- The player's own controls: the controls screen, eating and spitting without holding. Dumped
 // only once they are used, so that the dumps of a game with the first controls stay as they were.
@@ -241,6 +247,14 @@ class MyApp : public App, public Settings {
   int Oval(float x, float y, float rx, float ry);
   // text is UTF-8; "\xC2\xAC" (the sign U+00AC) followed by a letter draws a button glyph.
   int Text(float x, float y, std::string_view text, float alignX = 0.0f, float alignY = 0.0f);
+  float TextWidth(std::string_view text) const;  // as Text measures it at the current size
+  // How wide the drawn text is, from its left x (or centred, its whole width): what must fit.
+  float TextSpan(std::string_view text) const;
+  // Text broken at spaces into lines that span no more than `width`: how many, and drawing at
+  // most maxLines of them from (x, y) down, left-aligned (alignX 0) or centred in the width (1).
+  int WrappedLines(std::string_view text, float width) const;
+  int TextWrapped(float x, float y, std::string_view text, float width, float lineHeight,
+                  int maxLines, float alignX = 0.0f);
 
   void DrawDebugLine();
 
@@ -453,10 +467,13 @@ class MyApp : public App, public Settings {
   void PracticeHud();
   void PracticeTouchButtons();  // a touch screen's row of buttons for the practice keys
   void PracticeHint();
+  void PracticeHintLine(std::string_view text, float r, float g, float b);
+  float practiceHintY = 36.0f;  // where the hint's line goes: under the heads-up line's lines
   void PracticeDeadWarning();
   // How the player gets back from a position that can no longer be cleared, as words.
   void PracticeWayBack(char* out, size_t size) const;
-  void PracticeHudBand(float y);  // the dark band the heads-up lines are written on
+  // The dark band the heads-up lines are written on, the first at y.
+  void PracticeHudBand(float y, int lines = 1);
   void PracticeClearPanel();
   void OpenRoomSelect();
   void RoomSelect();  // the practice room select screen
@@ -492,7 +509,9 @@ class MyApp : public App, public Settings {
   void RowRoomMade(const GeneratedRooms::Ask& ask, const gen::MadeRoom& made);
   void PlayMadeSlot(int slot);  // the row's room in practice
   void PlayNextOfBand();        // after a clear: the band's next room
-  void MadeRowDraw(float top, float mid, float column, float thumbW, float thumbH, bool& start);
+  // The row of made rooms from rowTop; on a narrow screen `across` to a row, rowPitch apart.
+  void MadeRowDraw(float rowTop, float mid, float column, float thumbW, float thumbH, bool& start,
+                   int across = GeneratedRooms::kRowSlots, float rowPitch = 0.0f);
   std::string MadeRowAbout() const;    // the line about the highlighted entry, with its code
   std::string GeneratedLabel() const;  // " Easy 123", ": room of the day 2027-01-03"; "" for none
   void MadeRoomCleared();              // the day's best and the days in a row
@@ -537,15 +556,19 @@ class MyApp : public App, public Settings {
   std::string ownGrids[5];
   std::string ownPackName;
   std::string ownPackKey;             // the results' key: the CRC-32 of the pack's rooms
+  std::string ownPackLeftOut;         // which empty rooms the run leaves out, if any
+  std::string ownPacksLine;           // what the list of one's own packs says last
   std::vector<std::string> ownMoves;  // the solver's solution of the own room, for H
   int ownBest[10] = {};               // the pack's ten best results (rooms cleared)
   std::string editorGrid;             // the room being edited, 450 characters
   std::string editorLine;             // what the editor says last
+  std::string editorKept;             // the grid as opened or last saved: the rest is unsaved
   std::string editorPackFile = "packs/my-rooms.pack";  // the pack Save writes into
   std::string editorPackName = "My rooms";
   struct OwnPackEntry {
     std::string file, name, problem;  // problem: why it cannot be played, empty when it can
     int best = 0;
+    int rooms = 0;  // the rooms a run of it plays: those with blocks
   };
   std::vector<OwnPackEntry> ownPackList;  // the packs of the user data folder, read on opening
   char editorUndo[kUndoDepth][450] = {};
@@ -573,8 +596,8 @@ class MyApp : public App, public Settings {
   int OwnRank();  // the rank of levelReached among the own pack's best, 0 when none
   int Editor();
   void OpenEditor(const std::string& grid);
-  void EditorInput();
-  void EditorDraw();
+  void EditorInput(const EditorLayout& layout);
+  void EditorDraw(const EditorLayout& layout);
   void EditorPaint(int cell, int tile);
   void EditorChange();  // before a change: the room into the undo history
   void EditorUndo(bool redo);
@@ -592,7 +615,12 @@ class MyApp : public App, public Settings {
   void EditorSave();
   void EditorSlot(int slot);
   void EditorLeave();
-  void OpenOwnPacks();  // the list of one's own packs, from the room select
+  void EditorBack(const std::string& line);  // back from playing, saying how it went
+  bool EditorUnsaved() const;  // a room in the editor (or away playing) with work not saved
+  void EditorKeepDraft();      // the unsaved room to the draft file, when there is one
+  void EditorDropDraft();      // saved: no draft is needed
+  void EditorTakeDraft();      // on opening: the draft back, in view or one undo away
+  void OpenOwnPacks();         // the list of one's own packs, from the room select
   int OwnPacks();
 
   Platform& p() const { return platform(); }

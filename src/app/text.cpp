@@ -82,14 +82,10 @@ class Spaced {
 
 }  // namespace
 
-int MyApp::Text(float x, float y, std::string_view text, float alignX, float alignY) {
-  if (fontSlot < 0 || fontSlot >= 100) return 0;
+float MyApp::TextWidth(std::string_view text) const {
+  if (fontSlot < 0 || fontSlot >= 100) return 0.0f;
   const float a = static_cast<float>(imageDims[3 * fontSlot]);
-  const float h = static_cast<float>(imageDims[3 * fontSlot + 1]);
-  const float rot = -drawRot;
   const float sx = drawScaleX;
-  const float sy = drawScaleY;
-
   // Measure: the leading space counts, the last character does not.
   Spaced measure(text);
   const int n = measure.Count();
@@ -108,7 +104,68 @@ int MyApp::Text(float x, float y, std::string_view text, float alignX, float ali
     width = static_cast<int>(static_cast<float>(width) + (a + static_cast<float>(d)) * sx);
   }
 
-  const float w = static_cast<float>(width);
+  return static_cast<float>(width);
+}
+
+float MyApp::TextSpan(std::string_view text) const {
+  if (fontSlot < 0 || fontSlot >= 100 || text.empty()) return 0.0f;
+  return TextWidth(text) + static_cast<float>(imageDims[3 * fontSlot]) * drawScaleX;
+}
+
+namespace {
+
+// The longest start of `text` that spans no more than `width` at the current size, broken after
+// a word where one fits (a single word longer than the width is cut), and where the next line
+// begins.
+std::string_view FirstLine(const MyApp& app, std::string_view text, float width,
+                           std::string_view& rest) {
+  size_t end = 0;
+  for (size_t at = 0; at <= text.size(); ++at) {
+    if (at < text.size() && text[at] != ' ') continue;
+    if (app.TextSpan(text.substr(0, at)) > width) break;
+    end = at;
+  }
+  if (end == 0) {  // one word wider than the line: as much of it as fits
+    end = 1;
+    while (end < text.size() && app.TextSpan(text.substr(0, end + 1)) <= width) ++end;
+  }
+  rest = text.substr(std::min(end, text.size()));
+  while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  return text.substr(0, end);
+}
+
+}  // namespace
+
+int MyApp::WrappedLines(std::string_view text, float width) const {
+  int lines = 0;
+  while (!text.empty()) {
+    FirstLine(*this, text, width, text);
+    lines += 1;
+  }
+  return lines;
+}
+
+int MyApp::TextWrapped(float x, float y, std::string_view text, float width, float lineHeight,
+                       int maxLines, float alignX) {
+  int lines = 0;
+  while (!text.empty() && lines < maxLines) {
+    const std::string_view line = FirstLine(*this, text, width, text);
+    Text(x + width * 0.5f * alignX, y + lineHeight * static_cast<float>(lines), line, alignX, 1.0f);
+    lines += 1;
+  }
+  return lines;
+}
+
+int MyApp::Text(float x, float y, std::string_view text, float alignX, float alignY) {
+  if (fontSlot < 0 || fontSlot >= 100) return 0;
+  const float a = static_cast<float>(imageDims[3 * fontSlot]);
+  const float h = static_cast<float>(imageDims[3 * fontSlot + 1]);
+  const float rot = -drawRot;
+  const float sx = drawScaleX;
+  const float sy = drawScaleY;
+
+  const int n = Spaced(text).Count();
+  const float w = TextWidth(text);
   const float x0 =
       x + DegSin(rot - 90.0f) * w * alignX / 2.0f + DegSin(rot) * h * sy * (alignY - 1.0f) / 2.0f;
   const float y0 =

@@ -108,7 +108,8 @@ int RunUpdate(MyApp& app, Screens& s) {
   if (p.KeyHit(Key::F2)) app.hudHidden = 1 - app.hudHidden;
   if (p.KeyHit(Key::F11)) s.FullscreenFlip();
   if (p.KeyHit(Key::F4) || p.KeyHit(Key::Close)) {
-    p.Error("");  // ends the program at once; nothing is saved here
+    app.EditorKeepDraft();  // the one thing kept: a room in the editor not yet saved
+    p.Error("");            // ends the program at once; nothing else is saved here
     return 0;
   }
   p.UpdateAsyncEvents();

@@ -68,8 +68,17 @@ bool MyApp::StartWith(Start what, const std::string& text, const std::string& so
   if (what == Start::Pack) {
     room::RoomPack pack;
     if (!room::ReadPack(text, source, pack, error)) return false;
-    for (int i = 0; i < room::kPackRooms; ++i) ownGrids[i] = pack.rooms[i];
-    ownRooms = room::kPackRooms;
+    // An empty room would count as cleared the moment it starts: the run plays the others.
+    std::string leftOut;
+    const std::vector<std::string> played = room::PlayedRooms(pack, leftOut);
+    if (played.empty()) {
+      error = source + ": every room of the pack is empty: paint blocks in one and save it";
+      return false;
+    }
+    std::copy(played.begin(), played.end(), ownGrids);
+    ownRooms = static_cast<int>(played.size());
+    if (!leftOut.empty()) pack.notes.push_back(leftOut + ": the run plays the others");
+    ownPackLeftOut = leftOut;
     ownPackName = pack.name;
     ownPackKey = PackKey(pack);
     notes = pack.notes;
@@ -146,22 +155,50 @@ int MyApp::CheckRoom(const std::string& text, std::string& out, std::string& not
   }
 }
 
+namespace {
+
+// editorTesting: what the editor left for.
+enum EditorAway { kNotAway = 0, kTestPlay = 1, kWatchAsked = 2, kWatching = 3 };
+
+}  // namespace
+
+// From a test play, a watch of the solution or a run of the pack: the editor as it was left.
+void MyApp::EditorBack(const std::string& line) {
+  StopTune();
+  if (demoActive != 0) DemoEnd();
+  gameOver = 0;
+  gameOverTimer = 0;
+  editorTesting = kNotAway;
+  editorRun = 0;
+  screenMode = ScreenMode::Editor;
+  keyLatch = pointerLatch = 1;
+  p().SetKeyboardEnabled(true);
+  editorLine = line;
+}
+
 void MyApp::OwnStep() {
   using namespace ScreenMode;
-  if (editorTesting != 0 && screenMode == Playing && gameOver != 0) {
-    // The test play is over (cleared, or left through the pause panel): back to the editor.
-    StopTune();
-    if (demoActive != 0) DemoEnd();
-    gameOver = 0;
-    gameOverTimer = 0;
-    editorTesting = 0;
-    screenMode = ScreenMode::Editor;
-    editorLine = levelReached > 0 ? "Cleared in test play" : "Back from test play";
+  if (editorTesting != kNotAway && screenMode == Playing && gameOver != 0) {
+    // The test play is over (cleared, or left through the pause panel).
+    EditorBack(levelReached > 0 ? "Cleared in test play" : "Back from test play");
     return;
   }
-  if (editorTesting == 2 && screenMode == Playing) {
-    editorTesting = 1;
-    DemoStart();  // Watch: the creature plays the check's solution
+  if (editorTesting == kWatching && screenMode == Playing && demoActive == 0) {
+    // The solution has been played (or stopped with H): nothing is left to watch.
+    EditorBack("Watched the solution: " + std::to_string(ownMoves.size()) + " moves");
+    return;
+  }
+  if (editorRun != 0 && screenMode == MainMenu) {
+    // A run of the pack begun in the editor is over, its result filed.
+    std::string line = "Pack played: " + std::to_string(levelReached) + " of " +
+                       std::to_string(ownRooms) + " rooms cleared";
+    if (!ownPackLeftOut.empty()) line += " (" + ownPackLeftOut + ")";
+    EditorBack(line);
+    return;
+  }
+  if (editorTesting == kWatchAsked && screenMode == Playing) {
+    editorTesting = kWatching;
+    DemoStart();  // the creature plays the check's solution
   }
   if (ownStart == kNothing || screenMode != MainMenu) return;
   if (ownStart == kRun && ownPackKey.empty()) {
@@ -231,6 +268,7 @@ std::string MyApp::FileOwnPending() {
 
 void MyApp::OpenOwnPacks() {
   ownPackList.clear();
+  ownPacksLine.clear();
   // One pass over the results and one read of each pack: any number of packs opens at once.
   const auto bests = room::BestOfEachPack(p().LoadUserFile(kResultsFile));
   for (const std::string& name : p().UserFiles("packs", ".pack")) {
@@ -243,6 +281,8 @@ void MyApp::OpenOwnPacks() {
       entry.problem = unreadable;
     } else if (room::ReadPack(text, entry.file, pack, entry.problem)) {
       entry.name = pack.name;
+      std::string leftOut;
+      entry.rooms = static_cast<int>(room::PlayedRooms(pack, leftOut).size());
       if (const auto b = bests.find(PackKey(pack)); b != bests.end()) entry.best = b->second;
     }
     ownPackList.push_back(std::move(entry));
@@ -256,56 +296,84 @@ void MyApp::OpenOwnPacks() {
 
 int MyApp::OwnPacks() {
   CLS2D(20.0f, 24.0f, 40.0f, 1.0f);
-  const float mid = jscrw * 0.5f;
+  const float mid = jscrw * 0.5f, textW = jscrw - 16.0f, line = 14.0f;
   SetSize(2.0f);
   SetCol(255.0f, 255.0f, 255.0f, 1.0f);
   Text(mid, 20.0f, "YOUR PACKS", 1.0f, 1.0f);
   SetSize(1.0f);
   SetCol(200.0f, 220.0f, 255.0f, 0.8f);
-  Text(mid, 40.0f, "the packs in the packs folder beside your saved game", 1.0f, 1.0f);
+  constexpr std::string_view kWhere = "the packs in the packs folder beside your saved game";
+  const int whereLines = TextWrapped(8.0f, 40.0f, kWhere, textW, 12.0f, 3, 1.0f);
+  const float listTop = 72.0f + 12.0f * static_cast<float>(whereLines - 1);
   const int count = static_cast<int>(ownPackList.size());
   if (count == 0)
-    Text(mid, 120.0f, Keys("none yet: save a room in the editor ({RoomNew}, then Ctrl+S)"), 1.0f,
-         1.0f);
-  // As many rows as the screen holds, scrolled so that the highlight is always among them.
-  const int rows = std::max(1, static_cast<int>((jscrh - 72.0f - 24.0f) / 36.0f));
-  ownPackTop = std::clamp(ownPackTop, std::max(0, ownPackCursor - rows + 1),
-                          std::min(ownPackCursor, std::max(0, count - rows)));
-  if (count > rows) {
-    SetCol(200.0f, 220.0f, 255.0f, 0.8f);
-    Text(jscrw - 36.0f, 56.0f, std::to_string(ownPackCursor + 1) + " of " + std::to_string(count),
-         2.0f, 1.0f);
-  }
+    TextWrapped(8.0f, listTop + 48.0f,
+                Keys("none yet: save a room in the editor ({RoomNew}, then Ctrl+S)"), textW, 12.0f,
+                3, 1.0f);
+  const std::string keys =
+      Keys("{arrows} move   {A}: play as a run   {RoomEdit}: edit   {Back} back");
+  const int keyLines = WrappedLines(keys, textW);
+  const float keysY = jscrh - 14.0f - 12.0f * static_cast<float>(keyLines - 1);
+  const float listBottom = keysY - 12.0f - 12.0f * 3.0f;  // room for the list's last word
+
+  // Each pack: its name and file, then its best (or why it cannot be played), in as many lines
+  // as the width needs.
+  const float boxW = jscrw - 16.0f, inner = boxW - 16.0f;
+  auto titleOf = [](const OwnPackEntry& e) {
+    return e.problem.empty() ? Shown(e.name) + "  (" + Shown(e.file) + ")" : Shown(e.problem);
+  };
+  auto heightOf = [&](const OwnPackEntry& e) {
+    const int lines = std::min(4, WrappedLines(titleOf(e), inner)) + (e.problem.empty() ? 1 : 0);
+    return line * static_cast<float>(lines) + 8.0f;
+  };
+  // As many as the screen holds, scrolled so that the highlight is always among them.
+  ownPackTop = std::clamp(ownPackTop, 0, std::max(0, ownPackCursor));
+  auto fitsFrom = [&](int top) {
+    float y = listTop;
+    for (int i = top; i <= ownPackCursor && i < count; ++i) y += heightOf(ownPackList[i]) + 4.0f;
+    return y <= listBottom;
+  };
+  while (ownPackTop < ownPackCursor && !fitsFrom(ownPackTop)) ownPackTop += 1;
   bool clicked = false;
-  for (int i = ownPackTop; i < std::min(count, ownPackTop + rows); ++i) {
+  float y = listTop;
+  int shown = 0;
+  for (int i = ownPackTop; i < count; ++i) {
     const OwnPackEntry& e = ownPackList[i];
-    const float y = 72.0f + 36.0f * static_cast<float>(i - ownPackTop);
+    const float h = heightOf(e);
+    if (i > ownPackTop && y + h > listBottom) break;
+    shown += 1;
     const bool lit = i == ownPackCursor;
+    const std::string title = titleOf(e);
+    const int lines = static_cast<int>((h - 8.0f) / line);
     SetCol(0.0f, 90.0f, 160.0f, lit ? 0.9f : 0.4f);
-    Rect(32.0f, y - 4.0f, jscrw - 64.0f, 32.0f);
+    Rect(8.0f, y - 4.0f, boxW, h);
     if (e.problem.empty()) {
       SetCol(255.0f, 255.0f, 255.0f, 1.0f);
-      std::string title = Shown(e.name) + "  (" + Shown(e.file) + ")";
-      if (title.size() > 74) title = title.substr(0, 71) + "...";  // within the row
-      Text(40.0f, y + 4.0f, title, 0.0f, 1.0f);
+      const int nameLines = TextWrapped(16.0f, y + 4.0f, title, inner, line, lines - 1);
       SetCol(255.0f, 240.0f, 140.0f, 1.0f);
-      Text(40.0f, y + 18.0f, "best: " + std::to_string(e.best) + " of 5 rooms", 0.0f, 1.0f);
+      Text(16.0f, y + 4.0f + line * static_cast<float>(nameLines),
+           "best: " + std::to_string(e.best) + " of " + std::to_string(e.rooms) + " rooms", 0.0f,
+           1.0f);
     } else {
       SetCol(255.0f, 120.0f, 120.0f, 1.0f);
-      const std::string problem = Shown(e.problem);
-      const std::string_view shown = problem;
-      Text(40.0f, y + 4.0f, shown.substr(0, 74), 0.0f, 1.0f);
-      if (shown.size() > 74) Text(40.0f, y + 18.0f, shown.substr(74, 74), 0.0f, 1.0f);
+      TextWrapped(16.0f, y + 4.0f, title, inner, line, lines);
     }
-    if (pointerLatch == 0 && pointerDown != 0 && mouseY >= y - 4.0f && mouseY < y + 28.0f) {
+    if (pointerLatch == 0 && pointerDown != 0 && mouseY >= y - 4.0f && mouseY < y - 4.0f + h) {
       pointerLatch = 1;
       clicked = lit;  // a click on the highlighted pack plays it
       ownPackCursor = i;
     }
+    y += h + 4.0f;
   }
+  if (shown < count) {
+    SetCol(200.0f, 220.0f, 255.0f, 0.8f);
+    Text(jscrw - 12.0f, 56.0f + 12.0f * static_cast<float>(whereLines - 1),
+         std::to_string(ownPackCursor + 1) + " of " + std::to_string(count), 2.0f, 1.0f);
+  }
+  SetCol(255.0f, 200.0f, 150.0f, 1.0f);
+  TextWrapped(8.0f, y + 8.0f, ownPacksLine, textW, 12.0f, 3, 1.0f);
   SetCol(200.0f, 220.0f, 255.0f, 0.8f);
-  Text(mid, jscrh - 14.0f,
-       Keys("{arrows} move   {A}: play as a run   {RoomEdit}: edit   {Back} back"), 1.0f, 1.0f);
+  TextWrapped(8.0f, keysY, keys, textW, 12.0f, keyLines, 1.0f);
 
   if (keyLatch != 0 && !clicked) return 0;
   if (PlayKeyAll(Btn::Back, 1) != 0) {
@@ -341,7 +409,10 @@ int MyApp::OwnPacks() {
     std::string error;
     if (StartWith(Start::Pack, p().LoadUserFile(e.file), e.file, error)) {
       ownStart = 0;
-      StartOwnRun(room::kPackRooms);
+      ownPacksLine.clear();
+      StartOwnRun(ownRooms);
+    } else {
+      ownPacksLine = error;
     }
   }
   return 0;

@@ -1,9 +1,11 @@
 #include "editor/room_code.h"
 
-#include "app/utf8.h"
-
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "app/utf8.h"
 #include "levels/level_table.h"
 
 namespace room {
@@ -250,6 +252,31 @@ bool ReadRoom(std::string_view text, Room& out, std::string& error) {
   }
   out.notes = RoomNotes(out.grid);
   return true;
+}
+
+bool Blockless(std::string_view grid) {
+  return std::none_of(grid.begin(), grid.end(),
+                      [](char c) { return (c >= 'A' && c <= 'J') || (c >= 'a' && c <= 'j'); });
+}
+
+std::vector<std::string> PlayedRooms(const RoomPack& pack, std::string& leftOut) {
+  std::vector<std::string> played;
+  std::vector<int> empty;
+  for (int i = 0; i < kPackRooms; ++i) {
+    if (Blockless(pack.rooms[i]))
+      empty.push_back(i + 1);
+    else
+      played.push_back(pack.rooms[i]);
+  }
+  leftOut.clear();
+  for (size_t i = 0; i < empty.size(); ++i) {
+    leftOut += i == 0 ? "" : i + 1 == empty.size() ? " and " : ", ";
+    leftOut += std::to_string(empty[i]);
+  }
+  if (!empty.empty())
+    leftOut = (empty.size() == 1 ? "room " : "rooms ") + leftOut +
+              (empty.size() == 1 ? " is empty" : " are empty");
+  return played;
 }
 
 std::string EmptyRoom() {

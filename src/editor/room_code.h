@@ -72,4 +72,12 @@ std::string PackText(const RoomPack& pack);
 // code: its name, comments, blank lines and other rooms stay as they were written.
 std::string ReplaceRoom(std::string_view text, int index, const std::string& grid);
 
+// A room with no block to clear (a fresh one, or a slot never filled): it would count as cleared
+// the moment it starts.
+bool Blockless(std::string_view grid);
+
+// The rooms of a pack a run plays: those with blocks, in order. `leftOut` says which are left
+// out ("rooms 2, 3 and 5 are empty"), empty when none is.
+std::vector<std::string> PlayedRooms(const RoomPack& pack, std::string& leftOut);
+
 }  // namespace room

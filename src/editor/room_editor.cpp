@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/my_app.h"
+#include "editor/editor_layout.h"
 #include "editor/room_code.h"
 #include "editor/solver_link.h"
 #include "levels/solutions.h"
@@ -15,20 +16,12 @@ namespace {
 
 // The palette in order, each entry the tile's own character.
 constexpr char kPalette[] = "01SABCDEFGHIJabcdefghij";
-constexpr int kTiles = 23;
-constexpr float kCell = 16.0f, kGridX = 16.0f, kGridY = 32.0f;
-constexpr float kSwatch = 22.0f, kPaletteX = 446.0f, kPaletteY = 44.0f;
+constexpr int kTiles = EditorLayout::kTiles;
 // Positions the check searches per update: about 2 ms here (1.5 us a position), far within a frame.
 constexpr int kSlice = 1500;
 
 enum Verdict { kNone = 0, kSearching = 1, kClearable = 2, kDead = 3, kUndecided = 4 };
 
-struct EditorButton {
-  const char* label;
-  int action;         // Bind::Action of its key, or -1 for a Ctrl chord
-  const char* chord;  // the chord's own text ("^C") when action is -1
-  float x, y;
-};
 enum ButtonId {
   kTest,
   kCheck,
@@ -44,23 +37,31 @@ enum ButtonId {
   kLink,  // shown where the platform shares links (a page)
   kNew
 };
+struct EditorButton {
+  const char* label;
+  int action;         // Bind::Action of its key, or -1 for a Ctrl chord
+  const char* chord;  // the chord's own text ("^C") when action is -1
+};
 constexpr EditorButton kEditorButtons[] = {
-    {"Test", Bind::EditTest, "", 16, 344},
-    {"Check", Bind::EditCheck, "", 112, 344},
-    {"Watch", Bind::EditWatch, "", 208, 344},
-    {"Undo", Bind::EditUndo, "", 304, 344},
-    {"Redo", Bind::EditRedo, "", 400, 344},
-    {"Copy", -1, "^C", 16, 366},
-    {"Paste", -1, "^V", 112, 366},
-    {"Save", -1, "^S", 208, 366},
-    {"Room", Bind::EditSlot, "", 304, 366},
-    {"Play pack", Bind::EditPlay, "", 400, 366},
-    {"Back", Bind::Back, "", 496, 366},
-    {"Link", -1, "^L", 496, 344},
+    {"Test", Bind::EditTest, ""},
+    {"Check", Bind::EditCheck, ""},
+    {"Watch", Bind::EditWatch, ""},
+    {"Undo", Bind::EditUndo, ""},
+    {"Redo", Bind::EditRedo, ""},
+    {"Copy", -1, "^C"},
+    {"Paste", -1, "^V"},
+    {"Save", -1, "^S"},
+    {"Room", Bind::EditSlot, ""},
+    {"Play pack", Bind::EditPlay, ""},
+    {"Back", Bind::Back, ""},
+    {"Link", -1, "^L"},
 };
 // Back is read as the virtual button, not among the editor's own keys.
 bool OwnKey(const EditorButton& b) { return b.action >= 0 && b.action != Bind::Back; }
-constexpr float kButtonW = 90.0f, kButtonH = 18.0f;
+// The order the buttons are laid out in.
+constexpr int kButtonOrder[] = {kTest, kCheck, kWatch, kUndo, kRedo, kLink,
+                                kCopy, kPaste, kSave,  kSlot, kPlay, kBack};
+constexpr std::string_view kPointerHelp = "Click and drag to paint with the pointer";
 
 // Link shows only where the platform shares links (a page).
 bool Shown(const Platform& platform, int button) {
@@ -72,22 +73,41 @@ bool Frame(int cell) {
   return c == 0 || r == 0 || c == room::kCols - 1 || r == room::kRows - 1;
 }
 
-float CellX(int cell) { return kGridX + kCell * static_cast<float>(cell % room::kCols); }
-float CellY(int cell) {
+float CellX(const EditorLayout& l, int cell) {
+  return l.gridX + l.cell * static_cast<float>(cell % room::kCols);
+}
+float CellY(const EditorLayout& l, int cell) {
   const int row = cell / room::kCols;
-  return kGridY + kCell * static_cast<float>(row);
+  return l.gridY + l.cell * static_cast<float>(row);
 }
 
-void SwatchAt(int tile, float& x, float& y) {
-  // Empty, wall, start and the edible colours down the first column; the fixed ones beside them.
-  const int col = tile < 13 ? 0 : 1, row = tile < 13 ? tile : tile - 10;
-  x = kPaletteX + 64.0f * static_cast<float>(col);
-  y = kPaletteY + kSwatch * static_cast<float>(row);
+void Title(const MyApp& app, char (&out)[96]) {
+  std::snprintf(out, sizeof out, "Room editor - room %d of %s", app.editorSlot,
+                app.editorPackName.c_str());
 }
 
-bool Inside(int px, int py, float x, float y, float w, float h) {
-  return static_cast<float>(px) >= x && static_cast<float>(px) < x + w &&
-         static_cast<float>(py) >= y && static_cast<float>(py) < y + h;
+// The keys' line, with the keys as bound.
+std::string HelpLine(const MyApp& app) {
+  return app.Keys(
+      "Keys: {EditArrows} move, {EditPaint} paints, {EditNextTile} or typing 0 1 S A-J a-j picks");
+}
+
+// The editor's layout for the picture's present shape, texts measured at size 1.
+EditorLayout LayOut(MyApp& app) {
+  char title[96];
+  Title(app, title);
+  int ids[EditorLayout::kMaxButtons];
+  int count = 0;
+  for (int id : kButtonOrder)
+    if (Shown(app.p(), id)) ids[count++] = id;
+  app.SetSize(1.0f);
+  const std::string help = HelpLine(app);
+  return LayOutEditor(app, app.jscrw, app.jscrh, EditorTexts{title, {help, kPointerHelp}}, ids,
+                      count);
+}
+
+bool Inside(int px, int py, const LayoutBox& box) {
+  return box.Holds(static_cast<float>(px), static_cast<float>(py));
 }
 
 int PaletteIndex(char c) {
@@ -117,8 +137,6 @@ void DrawTile(MyApp& app, char c, float x, float y, float size, int wallFrame = 
   if (c >= 'a' && c <= 'j') app.DrawImg(Image::Gfx, x, y, static_cast<float>(40 + (c - 'a')));
 }
 
-bool Pressed(Platform& p, int key) { return p.KeyHit(key) > 0; }
-
 }  // namespace
 
 void MyApp::OpenEditor(const std::string& grid) {
@@ -136,6 +154,7 @@ void MyApp::OpenEditor(const std::string& grid) {
   editorPositions = editorMoves = 0;
   EditorForgetCheck();
   editorLine = "Paint the room, then check it";
+  EditorTakeDraft();
   keyLatch = pointerLatch = 1;
   p().SetKeyboardEnabled(true);
 }
@@ -148,6 +167,7 @@ void MyApp::OpenEditorFromRoomSelect(const RoomGrid* copyOf) {
 }
 
 void MyApp::EditorLeave() {
+  EditorKeepDraft();
   editorSearch.reset();
   editorVerdict = kNone;
   p().SetKeyboardEnabled(false);
@@ -164,10 +184,15 @@ int MyApp::Editor() {
     pauseOpen = pauseDir = 0;
     p().SetKeyboardEnabled(true);
   }
-  EditorInput();
+  const EditorLayout layout = LayOut(*this);
+  // Where the grid is this frame, for a dump (a page's test paints by finger there).
+  editorGridX = layout.gridX;
+  editorGridY = layout.gridY;
+  editorCell = layout.cell;
+  EditorInput(layout);
   if (screenMode != ScreenMode::Editor) return 0;
   EditorCheckStep();
-  EditorDraw();
+  EditorDraw(layout);
   return 0;
 }
 
@@ -223,7 +248,7 @@ void MyApp::EditorPaint(int cell, int tile) {
   editorGrid[cell] = c;
 }
 
-void MyApp::EditorInput() {
+void MyApp::EditorInput(const EditorLayout& layout) {
   Platform& pf = p();
   const bool ctrl = pf.KeyDown(Key::Control) != 0;
 
@@ -287,12 +312,15 @@ void MyApp::EditorInput() {
   const bool onPad = finger && OnPad(float(pointerX), float(pointerY));
   if (pointerDown == 0 || onPad) editorStroke = 0;
   if (pointerDown != 0 && !onPad) {
-    const float gw = kCell * room::kCols, gh = kCell * room::kRows;
-    if (Inside(pointerX, pointerY, kGridX, kGridY, gw, gh) &&
-        (editorStroke != 0 || pointerLatch == 0)) {
-      const int cell =
-          static_cast<int>((static_cast<float>(pointerY) - kGridY) / kCell) * room::kCols +
-          static_cast<int>((static_cast<float>(pointerX) - kGridX) / kCell);
+    const LayoutBox grid{layout.gridX, layout.gridY, layout.GridW(), layout.GridH()};
+    if (Inside(pointerX, pointerY, grid) && (editorStroke != 0 || pointerLatch == 0)) {
+      const int col =
+          std::clamp(static_cast<int>((static_cast<float>(pointerX) - grid.x) / layout.cell), 0,
+                     room::kCols - 1);
+      const int row =
+          std::clamp(static_cast<int>((static_cast<float>(pointerY) - grid.y) / layout.cell), 0,
+                     room::kRows - 1);
+      const int cell = row * room::kCols + col;
       if (editorStroke == 0) {
         editorStroke = 1;
         editorStrokeCell = cell;
@@ -309,15 +337,10 @@ void MyApp::EditorInput() {
       editorStrokeCell = cell;
       editorCursor = Frame(cell) ? editorCursor : cell;
     } else if (pointerLatch == 0) {
-      for (int t = 0; t < kTiles; ++t) {
-        float x, y;
-        SwatchAt(t, x, y);
-        if (Inside(pointerX, pointerY, x - 10.0f, y - 10.0f, 60.0f, 20.0f)) editorTile = t;
-      }
-      for (int b = 0; b < static_cast<int>(std::size(kEditorButtons)); ++b)
-        if (Shown(p(), b) && Inside(pointerX, pointerY, kEditorButtons[b].x, kEditorButtons[b].y,
-                                    kButtonW, kButtonH))
-          command = b;
+      for (int t = 0; t < kTiles; ++t)
+        if (Inside(pointerX, pointerY, layout.swatches[t])) editorTile = t;
+      for (int b = 0; b < layout.buttons; ++b)
+        if (Inside(pointerX, pointerY, layout.buttonBoxes[b])) command = layout.buttonIds[b];
       pointerLatch = 1;
     }
   }
@@ -357,9 +380,11 @@ void MyApp::EditorInput() {
       } else if (!StartWith(Start::Pack, text, editorPackFile, error)) {
         editorLine = error;
       } else {
+        // The editor stays as it is under the run, and comes back when the run is over.
         ownStart = 0;
-        EditorLeave();
-        StartOwnRun(room::kPackRooms);
+        editorRun = 1;
+        p().SetKeyboardEnabled(false);
+        StartOwnRun(ownRooms);
       }
       break;
     }
@@ -508,36 +533,39 @@ void MyApp::EditorSave() {
     editorLine = "Not saved: " + error;
     return;
   }
+  editorKept = editorGrid;
+  EditorDropDraft();
   editorLine = "Saved as room " + std::to_string(editorSlot) + " of " + pack.name + " (" +
                editorPackFile + ")";
 }
 
 void MyApp::EditorSlot(int slot) {
+  EditorKeepDraft();  // the room on view, when not saved, is not lost by showing another
   editorSlot = slot;
   room::RoomPack pack;
   std::string error;
   const std::string text = p().LoadUserFile(editorPackFile);
   if (!text.empty() && room::ReadPack(text, editorPackFile, pack, error)) {
     EditorChange();
-    editorGrid = pack.rooms[slot - 1];
+    editorGrid = editorKept = pack.rooms[slot - 1];
     editorLine = "Room " + std::to_string(slot) + " of " + pack.name;
   } else {
     editorLine = "Room " + std::to_string(slot) + ": Save puts this room there";
   }
 }
 
-void MyApp::EditorDraw() {
+void MyApp::EditorDraw(const EditorLayout& layout) {
   CLS2D(20.0f, 24.0f, 40.0f, 1.0f);
   char line[96];
   SetSize(1.0f);
   SetCol(255.0f, 255.0f, 255.0f, 1.0f);
-  std::snprintf(line, sizeof line, "Room editor - room %d of %s", editorSlot,
-                editorPackName.c_str());
-  Text(16.0f, 16.0f, line, 0.0f, 1.0f);
+  Title(*this, line);
+  TextWrapped(layout.titleX, layout.titleY, line, layout.titleW, layout.lineH, layout.titleLines);
 
   // The grid: a floor, the tiles, the cursor.
+  const float cell = layout.cell;
   SetCol(40.0f, 44.0f, 70.0f, 1.0f);
-  Rect(kGridX, kGridY, kCell * room::kCols, kCell * room::kRows);
+  Rect(layout.gridX, layout.gridY, layout.GridW(), layout.GridH());
   SetCol(255.0f, 255.0f, 255.0f, 1.0f);
   auto open = [this](int col, int row) {
     return col >= 0 && row >= 0 && col < room::kCols && row < room::kRows &&
@@ -548,45 +576,52 @@ void MyApp::EditorDraw() {
     const int wall = open(col, row - 1)                                               ? 10
                      : open(col - 1, row) || open(col + 1, row) || open(col, row + 1) ? 5
                                                                                       : 0;
-    DrawTile(*this, editorGrid[i], CellX(i) + kCell * 0.5f, CellY(i) + kCell * 0.5f, kCell, wall);
+    DrawTile(*this, editorGrid[i], CellX(layout, i) + cell * 0.5f, CellY(layout, i) + cell * 0.5f,
+             cell, wall);
   }
   SetSize(1.0f);
   SetCol(255.0f, 230.0f, 60.0f, 0.9f);
-  const float cx = CellX(editorCursor), cy = CellY(editorCursor);
-  Rect(cx - 1.0f, cy - 1.0f, kCell + 2.0f, 2.0f);
-  Rect(cx - 1.0f, cy + kCell - 1.0f, kCell + 2.0f, 2.0f);
-  Rect(cx - 1.0f, cy - 1.0f, 2.0f, kCell + 2.0f);
-  Rect(cx + kCell - 1.0f, cy - 1.0f, 2.0f, kCell + 2.0f);
+  const float cx = CellX(layout, editorCursor), cy = CellY(layout, editorCursor);
+  const float edge = std::max(1.0f, cell / 8.0f);
+  Rect(cx, cy, cell, edge);
+  Rect(cx, cy + cell - edge, cell, edge);
+  Rect(cx, cy, edge, cell);
+  Rect(cx + cell - edge, cy, edge, cell);
 
   // The palette, each tile with its character; the chosen one framed.
   for (int t = 0; t < kTiles; ++t) {
-    float x, y;
-    SwatchAt(t, x, y);
+    const LayoutBox& box = layout.swatches[t];
+    const float x = box.x + 11.0f, y = box.y + box.h * 0.5f;
     SetSize(1.0f);
     if (t == editorTile) {
       SetCol(255.0f, 230.0f, 60.0f, 1.0f);
-      Rect(x - 11.0f, y - 11.0f, 50.0f, 22.0f);
+      Rect(box.x, box.y, box.w - 2.0f, box.h);
     }
     SetCol(40.0f, 44.0f, 70.0f, 1.0f);
     Rect(x - 9.0f, y - 9.0f, 18.0f, 18.0f);
     SetCol(255.0f, 255.0f, 255.0f, 1.0f);
-    DrawTile(*this, kPalette[t], x, y, kCell);
+    DrawTile(*this, kPalette[t], x, y, 16.0f);
     SetSize(1.0f);
-    SetCol(255.0f, 255.0f, 255.0f, 1.0f);
+    const float ink = t == editorTile ? 30.0f : 255.0f;  // dark on the chosen one's frame
+    SetCol(ink, ink, ink, 1.0f);
     const char symbol[2] = {kPalette[t], '\0'};
-    Text(x + 16.0f, y, symbol, 0.0f, 1.0f);
+    Text(x + 8.0f, y, symbol, 0.0f, 1.0f);
   }
 
-  for (int id = 0; id < static_cast<int>(std::size(kEditorButtons)); ++id) {
-    if (!Shown(p(), id)) continue;
-    const EditorButton& b = kEditorButtons[id];
+  for (int b = 0; b < layout.buttons; ++b) {
+    const LayoutBox& box = layout.buttonBoxes[b];
+    const EditorButton& button = kEditorButtons[layout.buttonIds[b]];
     SetSize(1.0f);
     SetCol(0.0f, 90.0f, 160.0f, 0.8f);
-    Rect(b.x, b.y, kButtonW, kButtonH);
+    Rect(box.x, box.y, box.w, box.h);
     SetCol(255.0f, 255.0f, 255.0f, 1.0f);
-    const std::string key = b.action >= 0 ? bindings.KeyName(b.action) : b.chord;
-    Text(b.x + kButtonW * 0.5f, b.y + kButtonH * 0.5f, std::string(b.label) + "  " + key, 1.0f,
-         1.0f);
+    // The key beside the name where it fits (narrow windows, long key names: the name alone).
+    const std::string full =
+        std::string(button.label) + "  " +
+        (button.action >= 0 ? bindings.KeyName(button.action) : std::string(button.chord));
+    const bool fits = !layout.compact && TextSpan(full) <= box.w;
+    Text(box.x + box.w * 0.5f, box.y + box.h * 0.5f, fits ? std::string_view(full) : button.label,
+         1.0f, 1.0f);
   }
 
   // The verdict and the last word.
@@ -613,15 +648,18 @@ void MyApp::EditorDraw() {
       std::snprintf(line, sizeof line, "Not checked yet");
       break;
   }
-  Text(16.0f, 400.0f, line, 0.0f, 1.0f);
+  // Each text keeps the lines the layout gave it, so nothing below moves as the words change.
+  const float lh = layout.lineH, x = layout.textX, w = layout.textW;
+  float y = layout.textY + lh * 0.5f;
+  auto lines = [&](std::string_view text, int count) {
+    TextWrapped(x, y, text, w, lh, count);
+    y += lh * static_cast<float>(count);
+  };
+  lines(line, layout.verdictLines);
   SetCol(200.0f, 220.0f, 255.0f, 1.0f);
-  std::string_view said = editorLine;
-  if (said.size() > 76) said = said.substr(0, 76);
-  Text(16.0f, 420.0f, said, 0.0f, 1.0f);
+  lines(editorLine, layout.saidLines);
   SetCol(150.0f, 150.0f, 180.0f, 1.0f);
-  Text(16.0f, 444.0f,
-       Keys("Keys: {EditArrows} move, {EditPaint} paints, {EditNextTile} or typing 0 1 S A-J a-j "
-            "picks"),
-       0.0f, 1.0f);
-  Text(16.0f, 460.0f, "Click and drag to paint with the pointer", 0.0f, 1.0f);
+  const std::string help = HelpLine(*this);
+  lines(help, layout.helpLines[0]);
+  lines(kPointerHelp, layout.helpLines[1]);
 }

@@ -89,13 +89,19 @@ void MyApp::PlayNextOfBand() {
   MakeRoom(ask);
 }
 
-void MyApp::MadeRowDraw(float top, float mid, float column, float thumbW, float thumbH,
-                        bool& start) {
+void MyApp::MadeRowDraw(float rowTop, float mid, float column, float thumbW, float thumbH,
+                        bool& start, int across, float rowPitch) {
   GeneratedRooms& g = generated;
   char text[64], time[24];
   for (int slot = 0; slot < GeneratedRooms::kRowSlots; ++slot) {
     const GeneratedRooms::Slot& s = g.row[slot];
-    const float left = mid + (static_cast<float>(slot) - 1.5f) * column - thumbW * 0.5f;
+    // `across` to a row, each row centred: four in one on a wide screen.
+    const int line = slot / across,
+              onRow = std::min(across, GeneratedRooms::kRowSlots - line * across);
+    const float left =
+        mid + (static_cast<float>(slot % across) - static_cast<float>(onRow - 1) * 0.5f) * column -
+        thumbW * 0.5f;
+    const float top = rowTop + static_cast<float>(line) * rowPitch;
     const bool lit = g.cursor == slot;
     if (lit) {
       SetCol(255.0f, 230.0f, 80.0f, 1.0f);

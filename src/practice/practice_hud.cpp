@@ -69,7 +69,6 @@ void MyApp::PracticeHud() {
   const practice::History& h = s.history;
   if (hudHidden != 0 && !s.cleared) return;
   ResetDraw();
-  const float mid = jscrw * 0.5f;
 
   if (hudHidden == 0) {
     char line[160], time[24], room[40] = "", par[16] = "-";
@@ -79,20 +78,26 @@ void MyApp::PracticeHud() {
     if (s.par > 0) std::snprintf(par, sizeof par, "%d", s.par);
     std::snprintf(line, sizeof line, "Practice%s   Moves %d   Par %s   Time %s", room,
                   s.started ? h.Current().moves : 0, par, PracticeTimeText(s.frames, time));
-    PracticeHudBand(12.0f);
-    PracticeHudBand(jscrh - 10.0f);
+    // Lines that wrap where the window is narrower than they are (a phone held upright), each
+    // on a band that keeps it clear of the walls beneath.
+    const float width = jscrw - 8.0f, topWidth = jscrw - 72.0f;  // clear of the pause button
+    const std::string keys =
+        OnScreenControls == 1
+            ? std::string("Tap a button or the pad")
+            : Keys(inputMethod == InputMethod::Pad
+                       ? "{pad:Undo} undo  {pad:Redo} redo  (keys: {Restart} restart  {Hint} "
+                         "hint  Shift+{Hint} solution)"
+                       : "{Undo} undo  Shift+{Undo} redo  {Restart} restart  {Hint} hint  "
+                         "Shift+{Hint} solution  {Back} pause");
+    const int lineLines = WrappedLines(line, topWidth), keyLines = WrappedLines(keys, width);
+    practiceHintY = 12.0f + 12.0f * static_cast<float>(lineLines) + 12.0f;
+    const float keysY = jscrh - 10.0f - 12.0f * static_cast<float>(keyLines - 1);
+    PracticeHudBand(12.0f, lineLines);
+    PracticeHudBand(keysY, keyLines);
     SetCol(100.0f, 255.0f, 100.0f, 1.0f);
-    Text(mid, 12.0f, line, 1.0f, 1.0f);
+    TextWrapped(36.0f, 12.0f, line, topWidth, 12.0f, lineLines, 1.0f);
     SetCol(200.0f, 220.0f, 255.0f, 0.85f);
-    Text(mid, jscrh - 10.0f,
-         OnScreenControls == 1
-             ? std::string("Tap a button or the pad")
-             : Keys(inputMethod == InputMethod::Pad
-                        ? "{pad:Undo} undo  {pad:Redo} redo  (keys: {Restart} restart  {Hint} "
-                          "hint  Shift+{Hint} solution)"
-                        : "{Undo} undo  Shift+{Undo} redo  {Restart} restart  {Hint} hint  "
-                          "Shift+{Hint} solution  {Back} pause"),
-         1.0f, 1.0f);
+    TextWrapped(4.0f, keysY, keys, width, 12.0f, keyLines, 1.0f);
   }
   PracticeTouchButtons();
 
@@ -115,9 +120,7 @@ void MyApp::PracticeHint() {
     PracticeWayBack(back, sizeof back);
     std::snprintf(dead, sizeof dead, "%s: none from here - %s", s.wholeAsked ? "Solution" : "Hint",
                   back);
-    PracticeHudBand(36.0f);
-    SetCol(255.0f, 200.0f, 150.0f, 1.0f);
-    Text(jscrw * 0.5f, 36.0f, dead, 1.0f, 1.0f);
+    PracticeHintLine(dead, 255.0f, 200.0f, 150.0f);
     return;
   }
   const bool known = s.solutionFor == h.Index() && !s.solution.empty();
@@ -185,9 +188,16 @@ void MyApp::PracticeHint() {
   } else if (h.Current().known == Known::Undecided) {
     line = "Hint: no way on found within the search's reach";
   }
-  PracticeHudBand(36.0f);
-  SetCol(255.0f, 240.0f, 150.0f, 1.0f);
-  Text(jscrw * 0.5f, 36.0f, line, 1.0f, 1.0f);
+  PracticeHintLine(line, 255.0f, 240.0f, 150.0f);
+}
+
+// The hint's line under the heads-up line, on its band, wrapped where the window is narrow.
+void MyApp::PracticeHintLine(std::string_view text, float r, float g, float b) {
+  const float width = jscrw - 8.0f;
+  const int lines = WrappedLines(text, width);
+  PracticeHudBand(practiceHintY, lines);
+  SetCol(r, g, b, 1.0f);
+  TextWrapped(4.0f, practiceHintY, text, width, 12.0f, lines, 1.0f);
 }
 
 void MyApp::PracticeDeadWarning() {
@@ -222,9 +232,9 @@ void MyApp::PracticeWayBack(char* out, size_t size) const {
 }
 
 // Over walls and blocks alike the lines stay legible.
-void MyApp::PracticeHudBand(float y) {
+void MyApp::PracticeHudBand(float y, int lines) {
   SetCol(0.0f, 0.0f, 0.0f, 0.7f);
-  Rect(0.0f, y - 9.0f, jscrw, 18.0f);
+  Rect(0.0f, y - 9.0f, jscrw, 18.0f + 12.0f * static_cast<float>(lines - 1));
 }
 
 void MyApp::PracticeClearPanel() {

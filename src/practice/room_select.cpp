@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/my_app.h"
+#include "app/screen_layout.h"
 #include "levels/level_table.h"
 #include "levels/solutions.h"
 #include "practice/time_text.h"
@@ -15,7 +16,32 @@ namespace {
 
 constexpr float kThumbW = 100.0f, kThumbH = 72.0f;  // a room's drawing
 constexpr float kColumn = 122.0f, kRow = 118.0f;
-constexpr float kTop = 58.0f;  // first row's top, before scrolling
+constexpr float kFirstRowTop = 58.0f;  // first row's top, before scrolling, under a one-line header
+constexpr float kSelectLine = 12.0f;
+constexpr float kNarrowColumn = kThumbW + 8.0f;  // when five to a row do not fit
+
+// Where a pack's rooms go across: five to a row where they fit, else as many as do, the rest on
+// the rows below (a phone held upright).
+struct RoomGridShape {
+  int across = 5;       // rooms on one row
+  int rowsPerPack = 1;  // rows a pack takes
+  float column = kColumn;
+  static RoomGridShape For(float width) {
+    RoomGridShape g;
+    if (5.0f * kColumn - (kColumn - kThumbW) > width - 8.0f) {
+      g.column = kNarrowColumn;
+      g.across = std::clamp(ColumnsThatFit(width - 8.0f, kThumbW, kNarrowColumn - kThumbW), 1, 5);
+    }
+    g.rowsPerPack = (5 + g.across - 1) / g.across;
+    return g;
+  }
+  // Left edge of room c (0 to 4) of a pack, each row centred on mid.
+  float Left(int c, float mid) const {
+    const int onRow = std::min(across, 5 - c / across * across);
+    return mid + (static_cast<float>(c % across) - static_cast<float>(onRow - 1) * 0.5f) * column -
+           kThumbW * 0.5f;
+  }
+};
 
 bool Open(char c) {
   return c == '0' || c == 'S' || (c >= 'A' && c <= 'J') || (c >= 'a' && c <= 'j');
@@ -196,11 +222,43 @@ void MyApp::RoomSelect() {
       moveTo(row + 1, col);
   }
 
+  // The header and footer take the lines their words need at this width.
+  constexpr std::string_view kAbout =
+      "any room you have reached: undo, redo, hints and your best against par";
+  const int pack = s.cursor / kLevelsPerPack + 1, level = s.cursor % kLevelsPerPack + 1;
+  std::string about;
+  for (const SolutionTable::Note& n : solutions.Notes())
+    if (n.word == "proof" && n.pack == pack && n.level == level) about = "Proof: " + n.text;
+  if (g.cursor >= 0) about = MadeRowAbout();
+  std::string keys = Keys("{arrows} move   {A} or click: play   {Back} back");
+  if (EditorAvailable())
+    keys += Keys("   {RoomEdit} edit a copy   {RoomNew} new room   {OwnPacks} your packs");
+  if (g.cursor >= 0)
+    keys = Keys("{arrows} move   {A} or click: play   Ctrl+C copy the code") +
+           (p().SharesLinks() ? "   Ctrl+L the link" : "") +
+           (EditorAvailable() ? Keys("   {RoomEdit} edit") : "") + Keys("   {Back} back");
+  SetSize(1.0f);
+  const float textW = jscrw - 16.0f;
+  const int aboutLines = WrappedLines(kAbout, textW);
+  const int proofLines = std::max(2, WrappedLines(about, textW));
+  const int keyLines = WrappedLines(keys, textW);
+  const float listTop = kFirstRowTop + kSelectLine * static_cast<float>(aboutLines - 1);
+  const float footer = 8.0f + kSelectLine * static_cast<float>(proofLines + keyLines) + 12.0f;
+
   // The highlighted row stays in view; a drag moves the list.
-  const float view = jscrh - kTop - 64.0f;
-  const float cursorTop =
-      g.cursor >= 0 ? 0.0f : static_cast<float>(PracticeRowOf(s.cursor) + 1) * kRow;
-  const float maxScroll = std::max(0.0f, static_cast<float>(rows + 1) * kRow - view);
+  const RoomGridShape shape = RoomGridShape::For(jscrw);
+  const float packRow = kRow * static_cast<float>(shape.rowsPerPack);
+  const int madeAcross = std::min(shape.across, GeneratedRooms::kRowSlots);
+  const int madeLines = (GeneratedRooms::kRowSlots + madeAcross - 1) / madeAcross;
+  const float madeRow = kRow * static_cast<float>(madeLines);  // the made rooms, above the packs
+  const float view = jscrh - listTop - footer - 8.0f;
+  const int lineOfPack = col / shape.across;
+  const int madeLine = g.cursor >= 0 ? g.cursor / madeAcross : 0;
+  const float cursorTop = g.cursor >= 0
+                              ? static_cast<float>(madeLine) * kRow
+                              : madeRow + static_cast<float>(PracticeRowOf(s.cursor)) * packRow +
+                                    static_cast<float>(lineOfPack) * kRow;
+  const float maxScroll = std::max(0.0f, madeRow + static_cast<float>(rows) * packRow - view);
   if (pointerDown > 0 && pointerLatch != 1 && std::abs(mouseY - prevMouseY) > 1) {
     pointerLatch = 2;
     s.scrollTarget -= static_cast<float>(mouseY - prevMouseY);
@@ -212,14 +270,16 @@ void MyApp::RoomSelect() {
   s.scroll -= (s.scroll - s.scrollTarget) * 0.25f;
 
   bool start = false;
-  if (kTop - s.scroll + kRow >= kTop - 20.0f)
-    MadeRowDraw(kTop - s.scroll, mid, kColumn, kThumbW, kThumbH, start);
+  if (listTop - s.scroll + madeRow >= listTop - 20.0f)
+    MadeRowDraw(listTop - s.scroll, mid, shape.column, kThumbW, kThumbH, start, madeAcross, kRow);
   for (int r = 0; r < rows; ++r) {
-    const float top = kTop + static_cast<float>(r + 1) * kRow - s.scroll;
-    if (top + kRow < kTop - 20.0f || top > jscrh - 40.0f) continue;
     for (int c = 0; c < kLevelsPerPack; ++c) {
+      const int line = c / shape.across;
+      const float top = listTop + madeRow + static_cast<float>(r) * packRow +
+                        static_cast<float>(line) * kRow - s.scroll;
+      if (top + kRow < listTop - 20.0f || top > jscrh - footer) continue;
       const int room = PracticeState::RoomIndex(packs[r], c + 1);
-      const float left = mid + (static_cast<float>(c) - 2.0f) * kColumn - kThumbW * 0.5f;
+      const float left = shape.Left(c, mid);
       const bool lit = room == s.cursor && g.cursor < 0;
       if (lit) {
         SetCol(255.0f, 230.0f, 80.0f, 1.0f);
@@ -255,34 +315,20 @@ void MyApp::RoomSelect() {
 
   // Title and the line about the highlighted room, over the list.
   SetCol(0.0f, 0.0f, 60.0f, 1.0f);
-  Rect(0.0f, 0.0f, jscrw, kTop - 8.0f);
-  Rect(0.0f, jscrh - 56.0f, jscrw, 56.0f);
+  Rect(0.0f, 0.0f, jscrw, listTop - 8.0f);
+  Rect(0.0f, jscrh - footer, jscrw, footer);
   SetCol(255.0f, 255.0f, 255.0f, 1.0f);
   SetSize(2.0f);
   Text(mid, 20.0f, "PRACTICE", 1.0f, 1.0f);
   SetSize(1.0f);
   SetCol(200.0f, 220.0f, 255.0f, 0.8f);
-  Text(mid, 40.0f, "any room you have reached: undo, redo, hints and your best against par", 1.0f,
-       1.0f);
-  const int pack = s.cursor / kLevelsPerPack + 1, level = s.cursor % kLevelsPerPack + 1;
-  std::string about;
-  for (const SolutionTable::Note& n : solutions.Notes())
-    if (n.word == "proof" && n.pack == pack && n.level == level) about = "Proof: " + n.text;
-  if (g.cursor >= 0) about = MadeRowAbout();
+  TextWrapped(8.0f, 40.0f, kAbout, textW, kSelectLine, aboutLines, 1.0f);
   SetCol(255.0f, 200.0f, 150.0f, 1.0f);
-  // Two lines at most, broken at a space.
-  const std::size_t cut = about.size() <= 88 ? about.size() : about.rfind(' ', 88);
-  if (!about.empty()) Text(mid, jscrh - 44.0f, about.substr(0, cut), 1.0f, 1.0f);
-  if (cut < about.size()) Text(mid, jscrh - 32.0f, about.substr(cut + 1, 88), 1.0f, 1.0f);
+  const float footTop = jscrh - footer + 8.0f + kSelectLine * 0.5f;
+  TextWrapped(8.0f, footTop, about, textW, kSelectLine, proofLines, 1.0f);
   SetCol(200.0f, 220.0f, 255.0f, 0.8f);
-  std::string keys = Keys("{arrows} move   {A} or click: play   {Back} back");
-  if (EditorAvailable())
-    keys += Keys("   {RoomEdit} edit a copy   {RoomNew} new room   {OwnPacks} your packs");
-  if (g.cursor >= 0)
-    keys = Keys("{arrows} move   {A} or click: play   Ctrl+C copy the code") +
-           (p().SharesLinks() ? "   Ctrl+L the link" : "") +
-           (EditorAvailable() ? Keys("   {RoomEdit} edit") : "") + Keys("   {Back} back");
-  Text(mid, jscrh - 14.0f, keys, 1.0f, 1.0f);
+  TextWrapped(8.0f, footTop + kSelectLine * static_cast<float>(proofLines), keys, textW,
+              kSelectLine, keyLines, 1.0f);
 
   if (keyLatch == 0 && (PlayKeyAll(Btn::A, 1) || PlayKeyAll(Btn::B, 1) || PlayKeyAll(Btn::X, 1))) {
     start = true;

@@ -12,12 +12,7 @@
 
 namespace {
 
-std::string Grid(const char* text) {
-  room::Room r;
-  std::string error;
-  room::ReadRoom(text, r, error);
-  return r.grid;
-}
+using test_rooms::Grid;
 
 void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 

@@ -91,6 +91,14 @@ inline const char* kClearsItself =
     "1S00000CCC000000000000001\n"
     "1111111111111111111111111\n";
 
+// The 450-character grid of a room written as above.
+inline std::string Grid(const char* text) {
+  room::Room r;
+  std::string error;
+  room::ReadRoom(text, r, error);
+  return r.grid;
+}
+
 inline std::string Code(const char* text) {
   room::Room r;
   std::string error;

@@ -134,7 +134,7 @@ TEST_F(KeyHints, EveryHintShownNamesTheNewKeys) {
     SCOPED_TRACE("the editor's buttons and footer");
     app->OpenEditor("");
     Fresh();
-    app->EditorDraw();
+    app->Editor();
     ExpectParts({"Test8", "Check9", "Watch0", "UndoF", "RedoG", "RoomQ", "PlaypackY", "BackPgUp",
                  "Keys:1243move,5paints,6ortyping"});
   }

@@ -15,6 +15,27 @@ class AppOnFake : public ::testing::Test {
   FakePlatform fake;
   std::unique_ptr<MyApp> app = std::make_unique<MyApp>(fake);
 
+  // The game as it starts: OnCreate, then whole frames until loading has ended, in the menu.
+  void StartUp() {
+    app->OnCreate();
+    for (int i = 0; i < 3000 && (app->loadStep != 0 || i < 200); ++i) RunFrames(1);
+  }
+  // Whole frames as the platform runs them: an update, its render, the key hits gone.
+  void RunFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+      app->OnUpdate();
+      app->OnRender();
+      fake.ClearHits();
+    }
+  }
+  // The key held for one frame and let go for one more.
+  void TapKey(int key) {
+    fake.Press(key);
+    RunFrames(1);
+    fake.Release(key);
+    RunFrames(1);
+  }
+
   // A device of this size, seen by the game from its next frame on.
   void Resize(int w, int h) {
     fake.deviceWidth = w;

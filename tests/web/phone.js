@@ -156,10 +156,13 @@ async function fingerCase({ serve, launch, check, opts }) {
       await sleep(300);
       const onPad = await waitQuietly(page, '/run/now.txt', () => true, 'a dump');
       check(changed(onPad) === 0, `${shape}: a finger on the pad paints nothing (${changed(onPad)} cells)`);
-      const from = { x: device.width * 0.3, y: device.height * 0.45 };
+      // Across the grid's middle row, a cell a step, where the editor has laid the grid out.
+      const cell = +opened.editorCell * scale;
+      const from = { x: (+opened.editorGridX + 4.5 * +opened.editorCell) * scale,
+        y: (+opened.editorGridY + 9.5 * +opened.editorCell) * scale };
       await page.touchscreen.touchStart(from.x, from.y);
       for (let i = 1; i <= 10; ++i) {
-        await page.touchscreen.touchMove(from.x + i * device.width * 0.025, from.y);
+        await page.touchscreen.touchMove(from.x + i * cell, from.y);
         await sleep(40);
       }
       // Held at its end until the game has seen it there (a busy machine runs fewer updates).

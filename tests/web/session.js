@@ -360,8 +360,10 @@ async function linksCase({ serve, launch, openPage, check, opts, tempDir }) {
     // The editor: a grid pasted into the page, then its code (Ctrl+C) and its link (Ctrl+L).
     await browser.defaultBrowserContext().overridePermissions(site.url.replace(/\/$/, ''),
       ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    // A 4:3 page, where the editor lays itself out as on a 640 x 480 screen (its buttons in two
+    // rows under the grid).
     page = await openPage(browser, site.url, '--editor=' + encodeURIComponent(code) +
-      '&--script=/run/probe.txt', probe);
+      '&--script=/run/probe.txt', probe, (p) => p.setViewport({ width: 800, height: 600 }));
     const opened = await waitForDump(page, '/run/now.txt',
       (d) => d.loadStep === '0' && d.screenMode === '30', 'the editor');
     const at = opened.editorGrid.indexOf('0');  // a wall more, on the first empty cell
@@ -398,10 +400,11 @@ async function linksCase({ serve, launch, openPage, check, opts, tempDir }) {
     const said = await waitForDump(page, '/run/now.txt',
       (d) => d.editorLine === 'Link to this room copied to the clipboard', 'the editor\'s word', 10);
     check(said.editorGrid === grid, 'the link leaves the room as it was');
-    // The Link button beside Copy does the same (its middle at 541, 353 on the game's screen).
+    // The Link button at the end of the first row does the same (its middle at 531, 337 on the
+    // game's 640 x 480 screen).
     await page.evaluate(() => { window.gobbloxCopied = undefined; });
     const scale = +said.scaleX / await page.evaluate(() => window.devicePixelRatio);
-    await page.mouse.click(541 * scale, 353 * scale, { delay: 80 });
+    await page.mouse.click(531 * scale, 337 * scale, { delay: 80 });
     await page.waitForFunction(() => window.gobbloxCopied !== undefined, { timeout: 10000 });
     check(await copied() === pastedLink, 'the Link button copies the same link');
     await page.screenshot({ path: path.join(process.env.TEST_TMPDIR || '/tmp', 'web-editor-link.png') });
