@@ -22,8 +22,8 @@ add_compile_options(-O2)
 include(${CMAKE_SOURCE_DIR}/cmake/game_sources.cmake)
 file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/shared/*.cpp
   src/platform/sdl/*.cpp)
-# What only a desktop uses stays out; the browser's own differences come in.
-list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/src/platform/sdl/desktop/")
+# What only a desktop uses stays out (Windows' differences too); the browser's own come in.
+list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/src/platform/sdl/(desktop|windows)/")
 add_executable(gobblox src/main.cpp ${GAME_SOURCES} ${PLATFORM_SOURCES})
 target_include_directories(gobblox PRIVATE src)
 target_compile_definitions(gobblox PRIVATE GOBBLOX_VERSION="${PROJECT_VERSION}"

@@ -81,3 +81,16 @@ if [ ${#TEST_PACKAGES[@]} -gt 0 ] && [ "${GOBBLOX_TEST_WEB:-1}" != 0 ]; then
     exit "$web_status"
   fi
 fi
+
+# With --test: the Windows build for the suite's Wine tests, unless GOBBLOX_TEST_WINDOWS=0; the
+# same rules as the browser's.
+if [ ${#TEST_PACKAGES[@]} -gt 0 ] && [ "${GOBBLOX_TEST_WINDOWS:-1}" != 0 ]; then
+  windows_status=0
+  "$root/scripts/windows/build.sh" >"$root/build/windows-build.log" 2>&1 || windows_status=$?
+  if [ "$windows_status" -eq 3 ]; then
+    echo "No Windows build on this machine (its tool chain cannot be installed): the Windows tests skip."
+  elif [ "$windows_status" -ne 0 ]; then
+    cat "$root/build/windows-build.log"
+    exit "$windows_status"
+  fi
+fi

@@ -42,42 +42,9 @@ if [ -f "$prefix/.complete" ]; then
   exit 0
 fi
 
-# apt-get source through a sources list of our own, so that /etc/apt stays as it is. The archive
-# is the one this machine's apt already uses for bookworm (not its security pocket).
-apt_dir="$cache/apt"
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$cache/src"
-uri=$(apt-get indextargets --format '$(SITE)' 'Created-By: Packages' 2>/dev/null |
-  grep -v -e security -e updates | head -n 1)
-[ -n "$uri" ] || uri=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/*.sources 2>/dev/null |
-  grep -v security | head -n 1)
-if [ -z "$uri" ]; then
-  echo "scripts/web/setup.sh: no Debian archive found in apt's configuration" >&2
-  exit 1
-fi
-codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
-echo "deb-src ${uri%/} $codename main" >"$apt_dir/sources.list"
-apt_opts=(-o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts=/nonexistent
-  -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache::Archives="$apt_dir/archives"
-  -o APT::Sandbox::User=root)
-apt-get "${apt_opts[@]}" update -q >/dev/null || {
-  echo "scripts/web/setup.sh: the source archive $uri cannot be reached" >&2
-  exit 3
-}
-
-fetch_source() {  # name=version -> unpacked folder
-  local name="${1%%=*}" version="${1#*=}"
-  local upstream="${version%-*}"
-  upstream="${upstream#*:}"
-  local dir="$cache/src/$name-$upstream"
-  if [ ! -d "$dir" ]; then
-    (cd "$cache/src" && apt-get "${apt_opts[@]}" source -q --download-only "$1" >/dev/null &&
-      dpkg-source -x --no-check "${name}_${version#*:}.dsc" "$dir" >/dev/null) || {
-      echo "scripts/web/setup.sh: cannot fetch the source of $1" >&2
-      exit 3
-    }
-  fi
-  echo "$dir"
-}
+# shellcheck source=../debian_sources.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../debian_sources.sh"
+open_source_archive "$cache"
 
 export NODE_PATH=/usr/share/nodejs
 jobs="$(nproc 2>/dev/null || echo 2)"
@@ -86,37 +53,25 @@ common=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHAR
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix"
   "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch")
 
-build() {  # name source-folder cmake-options...
-  local name="$1" src="$2"
-  shift 2
-  [ -f "$prefix/.$name" ] && return 0
-  echo "Building $name for the browser"
-  rm -rf "$cache/build/$name"
-  emcmake cmake -S "$src" -B "$cache/build/$name" "${common[@]}" "$@" >"$cache/build-$name.log" 2>&1 &&
-    cmake --build "$cache/build/$name" -j "$jobs" >>"$cache/build-$name.log" 2>&1 &&
-    cmake --install "$cache/build/$name" >>"$cache/build-$name.log" 2>&1 || {
-    echo "scripts/web/setup.sh: building $name failed; its log: $cache/build-$name.log" >&2
-    exit 1
-  }
-  touch "$prefix/.$name"
-}
+configure=(emcmake cmake)
+target_name="the browser"
 
 mkdir -p "$prefix"
 sdl2_src=$(fetch_source "${SOURCES[0]}")
 sdl2_image_src=$(fetch_source "${SOURCES[1]}")
 ogg_src=$(fetch_source "${SOURCES[2]}")
 vorbis_src=$(fetch_source "${SOURCES[3]}")
-build sdl2 "$sdl2_src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+build_library sdl2 "$sdl2_src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
   -DSDL_PTHREADS=OFF -DSDL_OFFSCREEN=ON
-build sdl2_image "$sdl2_image_src" -DSDL2IMAGE_BACKEND_STB=ON \
+build_library sdl2_image "$sdl2_image_src" -DSDL2IMAGE_BACKEND_STB=ON \
   -DSDL2IMAGE_PNG_SAVE=ON -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
   -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF \
   -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF \
   -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF \
   -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
   -DSDL2IMAGE_XV=OFF -DSDL2_DIR="$prefix/lib/cmake/SDL2"
-build ogg "$ogg_src" -DINSTALL_DOCS=OFF
-build vorbis "$vorbis_src" -DOGG_INCLUDE_DIR="$prefix/include" \
+build_library ogg "$ogg_src" -DINSTALL_DOCS=OFF
+build_library vorbis "$vorbis_src" -DOGG_INCLUDE_DIR="$prefix/include" \
   -DOGG_LIBRARY="$prefix/lib/libogg.a"
 touch "$prefix/.complete"
 echo "$prefix"

@@ -15,10 +15,8 @@
 #include <random>
 #include <thread>
 
-#include "app/my_app.h"
-#include "app/settings.h"
-#include "fake_platform.h"
 #include "headless_run.h"
+#include "two_copies.h"
 
 namespace {
 
@@ -36,22 +34,6 @@ int TempFiles(const std::string& dir, pid_t except = 0) {
 ino_t InodeOf(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
-}
-
-// Loads the saved string as the game does and lists what it said about each block.
-void ExpectWholeSave(const std::string& saved) {
-  FakePlatform fake;
-  fake.savedState = saved;
-  {
-    MyApp app(fake);
-    app.Load();
-  }
-  const auto& said = fake.printed;
-  EXPECT_EQ(std::count_if(said.begin(), said.end(),
-                          [](const std::string& s) { return s.find(" Loaded") != s.npos; }),
-            10)
-      << saved;
-  for (const std::string& s : said) EXPECT_EQ(s.find("Invalid"), s.npos) << s;
 }
 
 // Runs the binary until SIGKILL after `delay`; its process number, 0 when it ended before that.

@@ -4,29 +4,11 @@
 // saved.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "headless_run.h"
+#include "recorded_solutions.h"
 #include "room_player.h"
-
-namespace {
-
-// Frames from the room's building to the frame in which its recorded solution clears it.
-int FramesToClear(int pack, int level) {
-  std::string error;
-  const SolutionTable table = solver::ReadSolutions(
-      std::string(GOBBLOX_SOURCE_DIR) + "/tests/solutions/solutions.txt", error);
-  const SolutionTable::Room* room = table.Find(pack, level);
-  if (room == nullptr) return -1;
-  solver::RoomPlayer player;
-  player.Start(pack, level);
-  for (const std::string& move : room->moves)
-    if (player.Play(move) != solver::Outcome::kRest) break;
-  return player.Cleared() ? player.frames : -1;
-}
-
-}  // namespace
 
 TEST(SolutionDemoE2e, HInRoom43ClearsItThenTheRoomIsBackAsItStarted) {
   const int frames = FramesToClear(4, 3);

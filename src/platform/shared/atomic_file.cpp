@@ -6,24 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
 
-constexpr char kTempMark[] = ".tmp.";
-constexpr size_t kRandomChars = 6;
-
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? "." : path.substr(0, slash + 1);
-}
-
-std::string BaseOf(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -44,8 +34,8 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     error = "no file name";
     return false;
   }
-  std::string temp =
-      path + kTempMark + std::to_string(getpid()) + "." + std::string(kRandomChars, 'X');
+  std::string temp = path + kTempFileMark + std::to_string(getpid()) + "." +
+                     std::string(kTempFileRandomChars, 'X');
   // mkostemp opens with O_CREAT | O_EXCL: an existing name, a symlink included, is never reused.
   const int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
@@ -80,21 +70,6 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     close(dir);
   }
   return true;
-}
-
-bool IsTempFileName(const std::string& path, const std::string& name, int& pid) {
-  const std::string prefix = BaseOf(path) + kTempMark;
-  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return false;
-  const std::string rest = name.substr(prefix.size());
-  const size_t dot = rest.find('.');
-  if (dot == std::string::npos || dot == 0 || dot > 9 || rest.size() - dot - 1 != kRandomChars)
-    return false;
-  for (size_t i = 0; i < rest.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(rest[i]);
-    if (i < dot ? !std::isdigit(c) : i > dot && !std::isalnum(c)) return false;
-  }
-  pid = std::atoi(rest.substr(0, dot).c_str());
-  return pid > 0;
 }
 
 void RemoveStaleTempFiles(const std::string& path) {

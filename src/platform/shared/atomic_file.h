@@ -2,6 +2,7 @@
 // temporary file of our own beside the target, are flushed to disk, then renamed over it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // On failure the old file stays as it was, no temporary file is left and `error` says why.
@@ -10,6 +11,8 @@
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error);
 
 // The name pattern of the temporary files: path + ".tmp." + pid + "." + six random characters.
+inline constexpr char kTempFileMark[] = ".tmp.";
+inline constexpr size_t kTempFileRandomChars = 6;
 bool IsTempFileName(const std::string& path, const std::string& name, int& pid);
 
 // Removes the temporary files that a process killed while writing `path` left behind: only

@@ -41,33 +41,16 @@ ReadResult ReadBoundedFile(const std::string& path, size_t maxBytes, std::string
     error = "not a regular file";
     return ReadResult::kUnreadable;
   }
-  const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
-  if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
-    error = tooLarge;
-    return ReadResult::kUnreadable;
-  }
-  bytes.resize(static_cast<size_t>(st.st_size));
-  size_t have = 0;
-  // Reading on past the size fstat gave catches a file that grew meanwhile.
-  for (;;) {
-    if (have == bytes.size()) {
-      if (have > maxBytes) {
-        bytes.clear();
-        error = tooLarge;
-        return ReadResult::kUnreadable;
-      }
-      bytes.resize(std::min(have + 65536, maxBytes + 1));
-    }
-    const ssize_t n = read(f.fd, bytes.data() + have, bytes.size() - have);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = Reason(errno);
-      bytes.clear();
-      return ReadResult::kUnreadable;
-    }
-    if (n == 0) break;
-    have += static_cast<size_t>(n);
-  }
-  bytes.resize(have);
-  return ReadResult::kRead;
+  return ReadToEnd(
+      static_cast<unsigned long long>(st.st_size), maxBytes,
+      [&](char* p, size_t n, std::string& why) -> long long {
+        for (;;) {
+          const ssize_t got = read(f.fd, p, n);
+          if (got >= 0 || errno != EINTR) {
+            if (got < 0) why = Reason(errno);
+            return got;
+          }
+        }
+      },
+      bytes, error);
 }

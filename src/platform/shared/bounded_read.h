@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 enum class ReadResult {
@@ -13,3 +14,10 @@ enum class ReadResult {
 
 ReadResult ReadBoundedFile(const std::string& path, size_t maxBytes, std::string& bytes,
                            std::string& error);
+
+// The reading loop of every system's ReadBoundedFile, once the file is open and known to hold
+// `size` bytes: `read` puts up to n bytes at p and returns how many (0 at the end, -1 on an error,
+// with its reason in `error`). Reading on past `size` catches a file that grew meanwhile.
+using ReadSome = std::function<long long(char* p, size_t n, std::string& error)>;
+ReadResult ReadToEnd(unsigned long long size, size_t maxBytes, const ReadSome& read,
+                     std::string& bytes, std::string& error);

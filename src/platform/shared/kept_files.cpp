@@ -9,6 +9,7 @@
 
 #include "platform/shared/atomic_file.h"
 #include "platform/shared/bounded_read.h"
+#include "platform/shared/utf8_path.h"
 
 namespace {
 
@@ -41,16 +42,16 @@ std::vector<std::string> KeptFiles::Read() {
   std::vector<std::string> texts;
   if (path_.empty()) return texts;
   namespace fs = std::filesystem;
-  const fs::path target(path_);
+  const fs::path target = PathOfUtf8(path_);
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  const std::string prefix = target.filename().string() + kKeptMark;
+  const std::string prefix = Utf8OfPath(target.filename()) + kKeptMark;
   std::error_code ec;
   std::vector<std::string> names;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
+    const std::string name = Utf8OfPath(it->path().filename());
     if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
         name.find(".tmp.") == std::string::npos)
-      names.push_back(it->path().string());
+      names.push_back(Utf8OfPath(it->path()));
   }
   std::sort(names.begin(), names.end());
   for (const std::string& name : names) {
@@ -64,6 +65,6 @@ std::vector<std::string> KeptFiles::Read() {
 
 void KeptFiles::RemoveRead() {
   std::error_code ec;
-  for (const std::string& name : read_) std::filesystem::remove(name, ec);
+  for (const std::string& name : read_) std::filesystem::remove(PathOfUtf8(name), ec);
   read_.clear();
 }

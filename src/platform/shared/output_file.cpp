@@ -28,18 +28,3 @@ OutputFile OpenOutputFile(const std::string& path, std::string& error) {
   out.regular = S_ISREG(st.st_mode);
   return out;
 }
-
-bool WriteAllBytes(int fd, const void* bytes, size_t size) {
-  const char* p = static_cast<const char*>(bytes);
-  while (size > 0) {
-    const ssize_t n = write(fd, p, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    p += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
-}

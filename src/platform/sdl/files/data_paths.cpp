@@ -1,23 +1,23 @@
 #include "platform/sdl/files/data_paths.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 
 #include "platform/shared/command_line.h"
+#include "platform/shared/utf8_path.h"
 
 namespace {
 
 std::string Join(const std::string& dir, const std::string& name) {
-  if (dir.empty() || dir.back() == '/') return dir + name;
+  if (dir.empty() || std::string_view(kPathSeparators).find(dir.back()) != std::string_view::npos)
+    return dir + name;
   return dir + "/" + name;
 }
 
 }  // namespace
 
 bool IsDirectory(const std::string& path) {
-  struct stat st;
-  return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  std::error_code ec;
+  return !path.empty() && std::filesystem::is_directory(PathOfUtf8(path), ec);
 }
 
 std::string ChooseDataDir(const std::string& requested, const std::string& exeDir,
@@ -27,7 +27,7 @@ std::string ChooseDataDir(const std::string& requested, const std::string& exeDi
   if (!exeDir.empty()) {
     // An installed tree (any prefix, DESTDIR or unpacked package) carries its data with it.
     std::string installed =
-        std::filesystem::path(Join(exeDir, kDataFromProgram)).lexically_normal().string();
+        Utf8OfPath(PathOfUtf8(Join(exeDir, kDataFromProgram)).lexically_normal());
     if (IsDirectory(installed)) return installed;
     if (IsDirectory(beside)) return beside;
   }

@@ -3,6 +3,9 @@
 
 #include <string>
 
+// The characters that end a folder's name in a path: "/", and on Windows "\\" too.
+extern const char kPathSeparators[];
+
 // True for an existing folder.
 bool IsDirectory(const std::string& path);
 

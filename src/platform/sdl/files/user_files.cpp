@@ -1,14 +1,13 @@
 #include "platform/sdl/files/user_files.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/shared/atomic_file.h"
 #include "platform/shared/bounded_read.h"
 #include "platform/shared/printable.h"
+#include "platform/shared/utf8_path.h"
 
 namespace {
 
@@ -62,18 +61,24 @@ bool UserFiles::Save(const std::string& name, const std::string& bytes, std::str
     return false;
   }
   const size_t slash = name.find('/');
-  if (slash != std::string::npos) mkdir((folder_ + name.substr(0, slash)).c_str(), 0700);
+  if (slash != std::string::npos) {
+    // The player's own, as the user data folder is: no one else's to read.
+    namespace fs = std::filesystem;
+    const fs::path sub = PathOfUtf8(folder_ + name.substr(0, slash));
+    std::error_code ec;
+    if (fs::create_directory(sub, ec)) fs::permissions(sub, fs::perms::owner_all, ec);
+  }
   return WriteFileAtomically(folder_ + name, bytes, error);
 }
 
 std::vector<std::string> UserFiles::List(const std::string& folder, const std::string& suffix) {
   std::vector<std::string> names;
   if (folder_.empty() || !SafePart(folder)) return names;
-  DIR* dir = opendir((folder_ + folder).c_str());
-  if (dir == nullptr) return names;
+  std::error_code ec;
   std::set<std::string> withTemp;  // the files a killed write may have left a temporary file of
-  while (const dirent* e = readdir(dir)) {
-    const std::string name = e->d_name;
+  for (std::filesystem::directory_iterator it(PathOfUtf8(folder_ + folder), ec), end;
+       !ec && it != end; it.increment(ec)) {
+    const std::string name = Utf8OfPath(it->path().filename());
     int pid = 0;
     const size_t mark = name.rfind(".tmp.");
     if (mark != std::string::npos && IsTempFileName(name.substr(0, mark), name, pid))
@@ -84,7 +89,6 @@ std::vector<std::string> UserFiles::List(const std::string& folder, const std::s
       continue;
     names.push_back(name);
   }
-  closedir(dir);
   // The folder's sweep, in the same pass: no read of its files rescans it.
   for (const std::string& target : withTemp) RemoveStaleTempFiles(folder_ + folder + "/" + target);
   swept_.insert(folder);

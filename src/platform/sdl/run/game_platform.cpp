@@ -58,7 +58,7 @@ bool SdlPlatform::Open(std::string& error) {
   }
   stateFile_ = StateFile(statePath);
   // The player's own files live beside the saved state, so --save-file moves them too.
-  const size_t slash = statePath.rfind('/');
+  const size_t slash = statePath.find_last_of(kPathSeparators);
   if (!statePath.empty())
     userFiles_ = ::UserFiles(slash == std::string::npos ? "./" : statePath.substr(0, slash + 1));
   saveLock_ = SaveLock(statePath);

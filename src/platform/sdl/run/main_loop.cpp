@@ -1,14 +1,15 @@
 // The main loop: fixed-step updates, one render per presented frame, scripted input and outputs.
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/sdl/run/game_platform.h"
 #include "platform/sdl/run/stop_signals.h"
 #include "platform/shared/output_file.h"
 #include "platform/shared/printable.h"
+#include "platform/shared/utf8_path.h"
 
 namespace {
 
@@ -286,7 +287,7 @@ std::string SdlPlatform::NextScreenshotPath() const {
   for (int n = 1;; ++n) {
     char name[32];
     std::snprintf(name, sizeof name, "screenshot-%04d.png", n);
-    struct stat st;
-    if (stat((folder + name).c_str(), &st) != 0) return folder + name;
+    std::error_code ec;
+    if (!std::filesystem::exists(PathOfUtf8(folder + name), ec) && !ec) return folder + name;
   }
 }

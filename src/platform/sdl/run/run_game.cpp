@@ -4,6 +4,7 @@
 
 #include "platform/sdl/files/data_paths.h"
 #include "platform/sdl/run/game_platform.h"
+#include "platform/sdl/run/process_start.h"
 #include "platform/sdl/run/script_file.h"
 #include "platform/sdl/run/sdl_platform.h"
 #include "platform/sdl/run/stop_signals.h"
@@ -78,6 +79,7 @@ bool StartOwnRoom(const CommandLine& options, App& app) {
 }  // namespace
 
 int RunGame(int argc, char** argv, const AppFactory& makeApp, const std::string& helpTail) {
+  StartProcess(argc, argv);
   CommandLine options;
   std::string error;
   if (!ParseCommandLine(argc, argv, options, error)) {

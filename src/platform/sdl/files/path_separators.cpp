@@ -1,0 +1,3 @@
+#include "platform/sdl/files/data_paths.h"
+
+const char kPathSeparators[] = "/";
