@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/degrees.h"
 #include "app/shown_text.h"
@@ -201,4 +203,44 @@ TEST(ShownText, WhatTheFontCannotDrawIsEscaped) {
       {"\xEF\xBF\xBD", "\\u{fffd}"},
   };
   for (const auto& c : cases) EXPECT_EQ(Shown(c.text), c.shown) << c.text;
+}
+
+TEST_F(TextTest, WrappedTextBreaksAtSpacesWithinItsWidth) {
+  // Each case: the text, the width, and the lines it breaks into.
+  const struct {
+    const char* text;
+    float width;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"Play pack", 200.0f, {"Play pack"}},
+      {"Check the room first", 90.0f, {"Check the", "room first"}},
+      {"a b c", 7.0f * 2.0f, {"a", "b", "c"}},
+      {"Unbreakable", 40.0f, {"Unbre", "akab", "le"}},  // a word wider than the line is cut
+      {"", 100.0f, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(app->WrappedLines(c.text, c.width), static_cast<int>(c.lines.size()));
+    app->drawCount = 0;
+    EXPECT_EQ(app->TextWrapped(10.0f, 20.0f, c.text, c.width, 12.0f, 99),
+              static_cast<int>(c.lines.size()));
+    // Line by line: the glyphs of each, and none reaching past the width.
+    std::vector<std::string> got(c.lines.size());
+    for (const Glyph& g : ImagesOf(90)) {
+      const int line = static_cast<int>((g.y - 20.0f) / 12.0f + 0.5f);
+      ASSERT_GE(line, 0);
+      ASSERT_LT(line, static_cast<int>(got.size()));
+      got[line] += static_cast<char>(g.frame + 32);
+      EXPECT_LE(g.x + 3.5f, 10.0f + c.width) << "glyph " << static_cast<char>(g.frame + 32);
+    }
+    for (size_t i = 0; i < c.lines.size(); ++i) {
+      std::string want = c.lines[i];
+      want.erase(std::remove(want.begin(), want.end(), ' '), want.end());  // spaces draw nothing
+      EXPECT_EQ(got[i], want) << "line " << i;
+    }
+  }
+  // At most maxLines are drawn; the rest of the text is left out.
+  app->drawCount = 0;
+  EXPECT_EQ(app->TextWrapped(10.0f, 20.0f, "a b c", 14.0f, 12.0f, 2), 2);
+  EXPECT_EQ(ImagesOf(90).size(), 2u);
 }
