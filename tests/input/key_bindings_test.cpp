@@ -48,10 +48,15 @@ TEST(KeyBindings, ANewKeyIsSwappedWithTheActionOfTheSamePlaceThatHadIt) {
     EXPECT_EQ(b.BindKey(c.action, c.key, &ok), c.swapped);
     EXPECT_TRUE(ok);
     EXPECT_EQ(b.Of(c.action).keys, c.ours);
-    if (c.swapped >= 0) EXPECT_EQ(b.Of(c.swapped).keys, c.theirs);
+    if (c.swapped >= 0) {
+      EXPECT_EQ(b.Of(c.swapped).keys, c.theirs);
+    }
     // Nothing else changed.
-    for (int a = 0; a < Bind::kCount; ++a)
-      if (a != c.action && a != c.swapped) EXPECT_EQ(b.Of(a), KeyBindings::Defaults().Of(a)) << a;
+    for (int a = 0; a < Bind::kCount; ++a) {
+      if (a != c.action && a != c.swapped) {
+        EXPECT_EQ(b.Of(a), KeyBindings::Defaults().Of(a)) << a;
+      }
+    }
     EXPECT_EQ(b.KeyName(c.action), KeyLabel(c.key));
   }
 }
