@@ -16,6 +16,16 @@ cmake --build "$build" -j "${GOBBLOX_JOBS:-$(nproc 2>/dev/null || echo 2)}" >"$b
   echo "check_sanitizers.sh: the sanitized build fails ($build/sanitized-build.log)"
   exit 1
 }
+# The web and Wine tests run the tree's page and Windows build: bring them up to date first, as
+# ./test.sh does (GOBBLOX_TEST_WEB=0 and GOBBLOX_TEST_WINDOWS=0 leave them out). A stale page
+# failed the new page tests here.
+if [ "${GOBBLOX_TEST_WEB:-1}" != 0 ] && ! "$root/scripts/web/build.sh" >"$build/web-build.log" 2>&1; then
+  echo "check_sanitizers.sh: no up-to-date browser build ($build/web-build.log); its tests say why"
+fi
+if [ "${GOBBLOX_TEST_WINDOWS:-1}" != 0 ] &&
+  ! "$root/scripts/windows/build.sh" >"$build/windows-build.log" 2>&1; then
+  echo "check_sanitizers.sh: no up-to-date Windows build ($build/windows-build.log); its tests say why"
+fi
 log="$build/ctest.log"
 # As test.sh does: twice as many tests as cores, since many wait on the clock.
 (cd "$build" && ctest --output-on-failure -j "$((2 * $(nproc 2>/dev/null || echo 1)))" "$@") >"$log" 2>&1
