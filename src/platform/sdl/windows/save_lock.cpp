@@ -64,6 +64,7 @@ SaveLock& SaveLock::operator=(SaveLock&& other) noexcept {
     if (fd_ >= 0) _close(fd_);
     fd_ = other.fd_;
     held_ = other.held_;
+    alone_ = other.alone_;
     problem_ = std::move(other.problem_);
     other.fd_ = -1;
     other.held_ = false;
