@@ -9,6 +9,7 @@
 
 #include "app/my_app.h"
 #include "fake_platform.h"
+#include "loaded_save.h"
 #include "practice/daily_record.h"
 #include "save/stored_blocks.h"
 
@@ -53,14 +54,6 @@ class DailySave : public ::testing::Test {
     a->practice.best[3] = PracticeBest{22, 1234};
     return a;
   }
-
-  std::unique_ptr<MyApp> LoadFrom(const std::string& state) {
-    platform.savedState = state;
-    platform.printed.clear();
-    auto a = std::make_unique<MyApp>(platform);
-    a->Load();
-    return a;
-  }
 };
 
 TEST_F(DailySave, RoundTripsAfterThePracticeBestsOrWithoutThem) {
@@ -70,7 +63,7 @@ TEST_F(DailySave, RoundTripsAfterThePracticeBestsOrWithoutThem) {
     if (!bests) a->practice.best[3] = PracticeBest{};
     a->generated.record = record;
     a->Save();
-    auto b = LoadFrom(platform.savedState);
+    auto b = LoadedFrom(platform, platform.savedState);
     EXPECT_EQ(b->generated.record, record) << bests;
     EXPECT_EQ(b->practice.best[3].moves, bests ? 22 : 0);
   }
@@ -86,9 +79,9 @@ TEST_F(DailySave, AnOlderSaveLacksItAndAnOlderProgramReadsTheSameWithoutIt) {
   ASSERT_EQ(newer.rfind(older, 0), 0u) << "the block only follows what was there";
   ASSERT_GT(newer.size(), older.size());
 
-  auto fromOlder = LoadFrom(older);
+  auto fromOlder = LoadedFrom(platform, older);
   EXPECT_EQ(fromOlder->generated.record, DailyRecord{});
-  auto fromNewer = LoadFrom(newer);
+  auto fromNewer = LoadedFrom(platform, newer);
   // Every block before it reads as it did, practice bests included.
   for (int i = 0; i < 25; ++i) EXPECT_EQ(fromOlder->options[i], fromNewer->options[i]) << i;
   for (int i = 0; i < 160; ++i) EXPECT_EQ(fromOlder->scoreTable[i], fromNewer->scoreTable[i]) << i;
@@ -111,7 +104,7 @@ TEST_F(DailySave, ADamagedBlockLosesTheRecordAndNothingElse) {
   };
   EXPECT_EQ(SavedStateProblem(good), "");
   for (const std::string& s : damaged) {
-    auto b = LoadFrom(s);
+    auto b = LoadedFrom(platform, s);
     EXPECT_EQ(b->generated.record, DailyRecord{}) << s.substr(head.size());
     EXPECT_EQ(b->practice.best[3].moves, 22);
     EXPECT_EQ(b->scoreTable[1], a->scoreTable[1]);

@@ -9,6 +9,7 @@
 
 #include "app/my_app.h"
 #include "fake_platform.h"
+#include "loaded_save.h"
 
 namespace {
 
@@ -24,14 +25,6 @@ class PracticeSave : public ::testing::Test {
     a->options[14] = 1;
     a->badgeFlags[3] = a->badgeFlags[200] = true;
     for (int e = 0; e < 160; ++e) a->scoreTable[e] = (e * 7) % 6;
-    return a;
-  }
-
-  std::unique_ptr<MyApp> LoadFrom(const std::string& state) {
-    platform.savedState = state;
-    platform.printed.clear();
-    auto a = std::make_unique<MyApp>(platform);
-    a->Load();
     return a;
   }
 
@@ -54,7 +47,7 @@ TEST_F(PracticeSave, NoBestNoBlock) {
   auto a = Rich();
   a->Save();
   EXPECT_EQ(Tokens(platform.savedState), 203);  // the string as it always was
-  auto b = LoadFrom(platform.savedState);
+  auto b = LoadedFrom(platform, platform.savedState);
   for (const PracticeBest& best : b->practice.best) EXPECT_EQ(best.moves, 0);
   for (const std::string& line : platform.printed)
     EXPECT_EQ(line.find("Practice"), std::string::npos);
@@ -73,7 +66,7 @@ TEST_F(PracticeSave, BestsRoundTripAndTheOlderBlocksStayAsTheyWere) {
 
   // An older program reads its blocks from the front and never past them: they are unchanged.
   ASSERT_EQ(with.compare(0, without.size(), without), 0);
-  auto b = LoadFrom(with);
+  auto b = LoadedFrom(platform, with);
   ExpectSameOldBlocks(*a, *b);
   EXPECT_EQ(platform.printed.back(), "Practice Loaded");
   for (int room = 0; room < PracticeState::kTableRooms; ++room) {
@@ -123,7 +116,7 @@ TEST_F(PracticeSave, ADamagedBlockLosesOnlyTheBests) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto b = LoadFrom(c.state);
+    auto b = LoadedFrom(platform, c.state);
     ExpectSameOldBlocks(*a, *b);
     for (const PracticeBest& best : b->practice.best) EXPECT_EQ(best.moves, 0);
     EXPECT_EQ(platform.printed.back(), "Practice Checksum Invalid");

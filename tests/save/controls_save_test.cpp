@@ -9,6 +9,7 @@
 
 #include "app/my_app.h"
 #include "fake_platform.h"
+#include "loaded_save.h"
 
 namespace {
 
@@ -25,14 +26,6 @@ class ControlsSave : public ::testing::Test {
     a->badgeFlags[7] = true;
     for (int e = 0; e < 160; ++e) a->scoreTable[e] = (e * 5) % 7;
     if (practised) a->practice.best[PracticeState::RoomIndex(2, 4)] = {21, 900};
-    return a;
-  }
-
-  std::unique_ptr<MyApp> LoadFrom(const std::string& state) {
-    platform.savedState = state;
-    platform.printed.clear();
-    auto a = std::make_unique<MyApp>(platform);
-    a->Load();
     return a;
   }
 
@@ -65,7 +58,7 @@ TEST_F(ControlsSave, RoundTripAfterEveryOlderBlockWithOrWithoutPractice) {
     // An older program reads its blocks from the front and never past them: they are unchanged.
     ASSERT_EQ(with.compare(0, without.size(), without), 0);
 
-    auto b = LoadFrom(with);
+    auto b = LoadedFrom(platform, with);
     EXPECT_TRUE(b->bindings == a->bindings);
     EXPECT_TRUE(Printed(platform, "Controls Loaded"));
     EXPECT_EQ(b->practice.best[PracticeState::RoomIndex(2, 4)].moves, practised ? 21 : 0);
@@ -74,7 +67,7 @@ TEST_F(ControlsSave, RoundTripAfterEveryOlderBlockWithOrWithoutPractice) {
     EXPECT_EQ(platform.savedState, with);
 
     // An older save: the default controls, and nothing said about them.
-    auto c = LoadFrom(without);
+    auto c = LoadedFrom(platform, without);
     EXPECT_TRUE(c->bindings == KeyBindings::Defaults());
     EXPECT_FALSE(Printed(platform, "Controls Checksum Invalid"));
   }
@@ -110,7 +103,7 @@ TEST_F(ControlsSave, ADamagedBlockGivesTheDefaultsAndLosesNothingElse) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    auto b = LoadFrom(c.state);
+    auto b = LoadedFrom(platform, c.state);
     EXPECT_TRUE(b->bindings == KeyBindings::Defaults());
     EXPECT_TRUE(Printed(platform, "Controls Checksum Invalid"));
     EXPECT_EQ(b->practice.best[PracticeState::RoomIndex(2, 4)].moves, 21);
