@@ -285,18 +285,21 @@ void MyApp::EditorInput(const EditorLayout& layout) {
   if (ActionHit(Bind::EditPrevTile, 4)) editorTile = (editorTile + kTiles - 1) % kTiles;
 
   int command = -1;
-  // Each letter read with the Control it was pressed with, however fast the chord was typed.
-  auto chord = [&](char c) { return pf.KeyHitWith(Key::Letter(c), Key::Control); };
-  if (ctrl || chord('Z') || chord('Y') || chord('C') || chord('V') || chord('S') || chord('N') ||
-      chord('L')) {
-    if (chord('Z')) command = kUndo;
-    if (chord('Y')) command = kRedo;
-    if (chord('C')) command = kCopy;
-    if (chord('V')) command = kPaste;
-    if (chord('S')) command = kSave;
-    if (chord('N')) command = kNew;
-    if (chord('L')) command = kLink;
-  } else {
+  // The Ctrl chords, each letter read with the Control it was pressed with, however fast the
+  // chord was typed. While Control is down, or a chord came, the plain keys do nothing.
+  constexpr struct {
+    char letter;
+    int command;
+  } kChords[] = {{'Z', kUndo}, {'Y', kRedo}, {'C', kCopy}, {'V', kPaste},
+                 {'S', kSave}, {'N', kNew},  {'L', kLink}};
+  bool chorded = ctrl;
+  for (const auto& c : kChords) {
+    if (pf.KeyHitWith(Key::Letter(c.letter), Key::Control)) {
+      command = c.command;
+      chorded = true;
+    }
+  }
+  if (!chorded) {
     for (const EditorButton& b : kEditorButtons)
       if (OwnKey(b) && ActionHit(b.action, 4) && !ActionHitWith(b.action, Key::Control))
         command = int(&b - kEditorButtons);
