@@ -130,8 +130,8 @@ bool InPoppingGroup(const Room& room, int x, int y) {
   int gx[kPopGroup] = {x}, gy[kPopGroup] = {y}, n = 1;
   const int colour = room.At(x, y) % 10;
   for (int k = 0; k < n; ++k) {
-    const int next[4][2] = {{gx[k] - 1, gy[k]}, {gx[k] + 1, gy[k]}, {gx[k], gy[k] - 1},
-                            {gx[k], gy[k] + 1}};
+    const int next[4][2] = {
+        {gx[k] - 1, gy[k]}, {gx[k] + 1, gy[k]}, {gx[k], gy[k] - 1}, {gx[k], gy[k] + 1}};
     for (const auto& nb : next) {
       if (!SameColour(room.At(nb[0], nb[1]), colour)) continue;
       bool seen = false;

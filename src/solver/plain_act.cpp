@@ -16,8 +16,7 @@ namespace {
 struct RestingRoom {
   const uint8_t* tiles;
   static bool Inside(int x, int y) {
-    return x >= kModelLeft && x < kModelLeft + kModelW && y >= kModelTop &&
-           y < kModelTop + kModelH;
+    return x >= kModelLeft && x < kModelLeft + kModelW && y >= kModelTop && y < kModelTop + kModelH;
   }
   int At(int x, int y) const { return Inside(x, y) ? tiles[ModelIndex(x, y)] : 0; }
   bool Empty(int x, int y) const { return Inside(x, y) && tiles[ModelIndex(x, y)] == 0; }
