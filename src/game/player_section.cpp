@@ -7,6 +7,7 @@
 #include "assets/image_frames.h"
 #include "game/pointer_codes.h"
 #include "levels/player_record.h"
+#include "rules/player_rules.h"
 #include "rules/room_geometry.h"
 
 rules::Intent MyApp::PlayerIntent(float& sx, float& sy) {
