@@ -85,6 +85,39 @@ async function launch(profile, extra = []) {
   return browser;
 }
 
+// The process and all it started, and they in turn (as the children of each of its threads).
+function processTree(pid) {
+  const all = [pid];
+  for (let i = 0; i < all.length; ++i) {
+    let threads = [];
+    try { threads = fs.readdirSync(`/proc/${all[i]}/task`); } catch (e) { /* gone */ }
+    for (const thread of threads) {
+      try {
+        const kids = fs.readFileSync(`/proc/${all[i]}/task/${thread}/children`, 'utf8').trim();
+        if (kids) all.push(...kids.split(/\s+/).map(Number));
+      } catch (e) { /* gone */ }
+    }
+  }
+  return all;
+}
+
+// The browser killed as a crash would end it; resolves once none of its processes is left (a
+// zombie counts as gone), so that the next launch on its profile finds its files let go.
+async function killBrowser(browser) {
+  const all = processTree(browser.process().pid);
+  for (const pid of all) {
+    try { process.kill(pid, 'SIGKILL'); } catch (e) { /* gone */ }
+  }
+  const alive = (pid) => {
+    try {
+      return !/^\S+ \(.*\) Z/.test(fs.readFileSync(`/proc/${pid}/stat`, 'utf8'));
+    } catch (e) {
+      return false;
+    }
+  };
+  while (all.some(alive)) await new Promise((resolve) => setTimeout(resolve, 50));
+}
+
 // Opens the page with its query; files written into the game's file system before it starts;
 // every page error and console error collected in `problems`. `before(page)` runs before the
 // page loads (to stand in for a device).
@@ -109,4 +142,4 @@ async function openPage(browser, site, query, files, before) {
   return page;
 }
 
-module.exports = { serve, launch, openPage, findChromium };
+module.exports = { serve, launch, killBrowser, processTree, openPage, findChromium };
