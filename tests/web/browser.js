@@ -82,6 +82,16 @@ async function launch(profile, extra = []) {
     defaultViewport: null, protocolTimeout: 600000,
   });
   browser.userDataDir = userDataDir;
+  if (!profile) {  // a profile of its own goes with it
+    const close = browser.close.bind(browser);
+    browser.close = async () => {
+      try {
+        await close();
+      } finally {
+        fs.rmSync(userDataDir, { recursive: true, force: true });
+      }
+    };
+  }
   return browser;
 }
 
