@@ -46,7 +46,7 @@ std::string HintKeys(const MyApp& app, std::string_view text) {
     ExpandNames(text, out, [&](std::string_view name) {
       const int action = ActionNamed(name);
       out += action == Bind::A      ? "Eat"
-             : action == Bind::B    ? "Jump"
+             : action == Bind::B    ? "tap Jump"
              : action == Bind::Left ? "left"
                                     : "right";
     });
