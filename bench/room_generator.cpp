@@ -24,6 +24,11 @@ int Seeds() {
   return n != nullptr && std::atoi(n) > 0 ? std::atoi(n) : 200;
 }
 
+long long Micros() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 template <typename T>
 T At(std::vector<T> v, int percent) {
   std::sort(v.begin(), v.end());
@@ -49,11 +54,7 @@ void MakeRooms(benchmark::State& state) {
       long updates = 0;
       for (bool done = false; !done; ++updates) {
         const auto t0 = std::chrono::steady_clock::now();
-        done = GeneratedRooms::Slice(maker, [] {
-          return static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(
-                                            std::chrono::steady_clock::now().time_since_epoch())
-                                            .count());
-        }, GeneratedRooms::kSliceMicros);
+        done = GeneratedRooms::Slice(maker, Micros, GeneratedRooms::kSliceMicros);
         const double s =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         total += s;

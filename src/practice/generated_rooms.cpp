@@ -91,7 +91,8 @@ void MyApp::GeneratedStep() {
           : std::min(GeneratedRooms::kSliceMicros,
                      (now - g.sliceStart) * GeneratedRooms::kSliceMicros / period);
   g.sliceStart = now;
-  if (!GeneratedRooms::Slice(g.maker, [this] { return p().WorkMicros(); }, budget)) return;
+  const auto clock = [this] { return p().WorkMicros(); };
+  if (!GeneratedRooms::Slice(g.maker, clock, budget)) return;
   g.making = false;
   if (g.asked.use == GeneratedRooms::For::Play)
     PlayMadeRoom(g.asked, g.maker.Made());
