@@ -54,7 +54,7 @@ const SolutionTable::Room* MyApp::TableClear(const std::string& grid) const {
 }
 
 MyApp::~MyApp() = default;
-void MyApp::SearchEnd::operator()(solver::Search* search) const { delete search; }
+void EditorState::SearchEnd::operator()(solver::Search* search) const { delete search; }
 
 std::string MyApp::RoomText(int pack, int level) {
   if (pack == kOwnPack && level >= 1 && level <= ownRooms) return ownGrids[level - 1];
