@@ -14,12 +14,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/screen_mode.h"
 #include "app/scalar_list.h"
+#include "app/screen_mode.h"
 #include "app/settings.h"
-#include "editor/editor_state.h"
 #include "assets/image_slots.h"
 #include "audio/sound_slots.h"
+#include "editor/editor_state.h"
 #include "game/solution_demo.h"
 #include "game/solution_steps.h"
 #include "input/button_codes.h"
@@ -223,7 +223,7 @@ class MyApp : public App,
   bool ActionKeyDown(int action);  // one of the action's keys is held
   std::string Keys(std::string_view hint) const { return HintText(bindings, hint); }
   // The controls screen (src/menus/controls_screen.cpp).
-  bool ControlsUsed() const;   // the screen was opened, or a control or option differs
+  bool ControlsUsed() const;  // the screen was opened, or a control or option differs
   void OpenControls();
   void CloseControls();
   void ControlsScreen();
