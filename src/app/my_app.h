@@ -23,6 +23,7 @@
 #include "game/solution_demo.h"
 #include "game/solution_steps.h"
 #include "input/button_codes.h"
+#include "input/hint_cache.h"
 #include "input/key_bindings.h"
 #include "levels/solutions.h"
 #include "menus/controls_state.h"
@@ -222,6 +223,9 @@ class MyApp : public App,
   bool ActionHitWith(int action, int modifier, bool letters = true);
   bool ActionKeyDown(int action);  // one of the action's keys is held
   std::string Keys(std::string_view hint) const { return HintText(bindings, hint); }
+  // The same text, kept between updates (for the screens that write their keys every update).
+  const std::string& KeysKept(std::string_view hint) const { return hints.Text(bindings, hint); }
+  mutable HintCache hints;
   // The controls screen (src/menus/controls_screen.cpp).
   bool ControlsUsed() const;  // the screen was opened, or a control or option differs
   void OpenControls();
@@ -453,7 +457,7 @@ class MyApp : public App,
   // The row of made rooms from rowTop; on a narrow screen `across` to a row, rowPitch apart.
   void MadeRowDraw(float rowTop, float mid, float column, float thumbW, float thumbH, bool& start,
                    int across = GeneratedRooms::kRowSlots, float rowPitch = 0.0f);
-  std::string MadeRowAbout() const;    // the line about the highlighted entry, with its code
+  void MadeRowAbout(std::string& out) const;  // the line about the highlighted entry, with its code
   std::string GeneratedLabel() const;  // " Easy 123", ": room of the day 2027-01-03"; "" for none
   void MadeRoomCleared();              // the day's best and the days in a row
   void LoadDailyBlock(std::string_view saved, int tokensRead);

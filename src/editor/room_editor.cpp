@@ -86,9 +86,9 @@ void Title(const MyApp& app, char (&out)[96]) {
                 app.editorPackName.c_str());
 }
 
-// The keys' line, with the keys as bound.
-std::string HelpLine(const MyApp& app) {
-  return app.Keys(
+// The keys' line, with the keys as bound (kept: drawn every update).
+const std::string& HelpLine(const MyApp& app) {
+  return app.KeysKept(
       "Keys: {EditArrows} move, {EditPaint} paints, {EditNextTile} or typing 0 1 S A-J a-j picks");
 }
 
@@ -101,7 +101,7 @@ EditorLayout LayOut(MyApp& app) {
   for (int id : kButtonOrder)
     if (Shown(app.p(), id)) ids[count++] = id;
   app.SetSize(1.0f);
-  const std::string help = HelpLine(app);
+  const std::string& help = HelpLine(app);
   return LayOutEditor(app, app.jscrw, app.jscrh, EditorTexts{title, {help, kPointerHelp}}, ids,
                       count);
 }
@@ -619,9 +619,10 @@ void MyApp::EditorDraw(const EditorLayout& layout) {
     Rect(box.x, box.y, box.w, box.h);
     SetCol(255.0f, 255.0f, 255.0f, 1.0f);
     // The key beside the name where it fits (narrow windows, long key names: the name alone).
-    const std::string full =
-        std::string(button.label) + "  " +
-        (button.action >= 0 ? bindings.KeyName(button.action) : std::string(button.chord));
+    // Into a buffer: a key's name is short enough to build no string of its own.
+    char full[64];
+    std::snprintf(full, sizeof full, "%s  %s", button.label,
+                  button.action >= 0 ? bindings.KeyName(button.action).c_str() : button.chord);
     const bool fits = !layout.compact && TextSpan(full) <= box.w;
     Text(box.x + box.w * 0.5f, box.y + box.h * 0.5f, fits ? std::string_view(full) : button.label,
          1.0f, 1.0f);
@@ -662,7 +663,7 @@ void MyApp::EditorDraw(const EditorLayout& layout) {
   SetCol(200.0f, 220.0f, 255.0f, 1.0f);
   lines(editorLine, layout.saidLines);
   SetCol(150.0f, 150.0f, 180.0f, 1.0f);
-  const std::string help = HelpLine(*this);
+  const std::string& help = HelpLine(*this);
   lines(help, layout.helpLines[0]);
   lines(kPointerHelp, layout.helpLines[1]);
 }

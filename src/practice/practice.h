@@ -84,6 +84,7 @@ class PracticeState {
   struct ThumbBox {
     int c0, r0, c1, r1;  // the room's drawn cells: columns c0 to c1 - 1, rows r0 to r1 - 1
   };
+  std::string selectAbout;       // the line about the highlighted room, kept between updates
   std::vector<ThumbRun> thumbs;  // the rooms' drawings, worked out when the select first opens
   std::array<int, kTableRooms + 1> thumbStart{};
   std::array<ThumbBox, kTableRooms> thumbBox{};

@@ -226,17 +226,24 @@ void MyApp::RoomSelect() {
   constexpr std::string_view kAbout =
       "any room you have reached: undo, redo, hints and your best against par";
   const int pack = s.cursor / kLevelsPerPack + 1, level = s.cursor % kLevelsPerPack + 1;
-  std::string about;
+  std::string& about = practice.selectAbout;
+  about.clear();
   for (const SolutionTable::Note& n : solutions.Notes())
-    if (n.word == "proof" && n.pack == pack && n.level == level) about = "Proof: " + n.text;
-  if (g.cursor >= 0) about = MadeRowAbout();
-  std::string keys = Keys("{arrows} move   {A} or click: play   {Back} back");
-  if (EditorAvailable())
-    keys += Keys("   {RoomEdit} edit a copy   {RoomNew} new room   {OwnPacks} your packs");
+    if (n.word == "proof" && n.pack == pack && n.level == level)
+      about.assign("Proof: ").append(n.text);
+  if (g.cursor >= 0) MadeRowAbout(about);
+  char hint[200];
   if (g.cursor >= 0)
-    keys = Keys("{arrows} move   {A} or click: play   Ctrl+C copy the code") +
-           (p().SharesLinks() ? "   Ctrl+L the link" : "") +
-           (EditorAvailable() ? Keys("   {RoomEdit} edit") : "") + Keys("   {Back} back");
+    std::snprintf(hint, sizeof hint,
+                  "{arrows} move   {A} or click: play   Ctrl+C copy the code%s%s   {Back} back",
+                  p().SharesLinks() ? "   Ctrl+L the link" : "",
+                  EditorAvailable() ? "   {RoomEdit} edit" : "");
+  else
+    std::snprintf(hint, sizeof hint, "{arrows} move   {A} or click: play   {Back} back%s",
+                  EditorAvailable()
+                      ? "   {RoomEdit} edit a copy   {RoomNew} new room   {OwnPacks} your packs"
+                      : "");
+  const std::string& keys = KeysKept(hint);
   SetSize(1.0f);
   const float textW = jscrw - 16.0f;
   const int aboutLines = WrappedLines(kAbout, textW);
