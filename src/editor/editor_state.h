@@ -38,8 +38,10 @@ class Search;
   X(float, editorCell, 0.0f)
 
 struct EditorState {
-  // A run of rooms of one's own plays as "pack" kOwnPack: ownGrids[0 .. ownRooms - 1].
-  static constexpr int kOwnPack = 10;
+  // A run of rooms of one's own plays as "pack" kOwnPack: ownGrids[0 .. ownRooms - 1]. Far
+  // above the table's packs (1 to kPacks), so that a pack added to the table never takes it; the
+  // number is in no saved file (own packs' results go by the pack's key).
+  static constexpr int kOwnPack = 100;
   static constexpr int kUndoDepth = 64;
 
   EDITOR_SCALARS(SCALAR_DECLARE)

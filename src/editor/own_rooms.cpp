@@ -54,6 +54,8 @@ const SolutionTable::Room* MyApp::TableClear(const std::string& grid) const {
 }
 
 MyApp::~MyApp() = default;
+static_assert(MyApp::kOwnPack > kPacks, "a run of one's own rooms must not take a pack's number");
+
 void EditorState::SearchEnd::operator()(solver::Search* search) const { delete search; }
 
 std::string MyApp::RoomText(int pack, int level) {

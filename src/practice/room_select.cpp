@@ -11,6 +11,7 @@
 #include "levels/level_table.h"
 #include "levels/solutions.h"
 #include "practice/time_text.h"
+#include "save/score_table.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ bool Open(char c) {
 }  // namespace
 
 bool MyApp::PracticePackShown(int pack) const {
-  if (pack == kPacks) return PackUnlocked(kPacks - 1);
+  // The packs past the main menu's (reached there only by warping) show once its last is open.
+  if (pack > ScoreTable::kPacks) return PackUnlocked(ScoreTable::kPacks);
   return PackUnlocked(pack);
 }
 
