@@ -277,17 +277,11 @@ class MyApp : public App,
   bool roomFramed = false;
 
   using PlayerKeys = rules::Keys;
-  struct SweepArea {
-    int x0, x1, y0, y1;
-  };
 
   int Game();
   int InGame();
   int LoadGame();
-  void BlockSweeps();
-  void SweepFallAndDraw(const SweepArea& area);
-  void SweepLabelsBack(const SweepArea& area);
-  void SweepLabelsSettle(const SweepArea& area);
+  void BlockSweeps();  // rules::BlockSweeps on the level map, each cell drawn as it is swept
   void PlayerSection();
   void StandingChecks(const PlayerKeys& keys, float sx, float sy);
   PlayerKeys HoldFreeKeys(PlayerKeys held);  // the keys of a frame with eating made hold-free

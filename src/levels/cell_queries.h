@@ -9,7 +9,9 @@ namespace Cell {
 inline bool InRange(int x, int y) { return x >= 0 && x < kCells && y >= 0 && y < kCells; }
 
 // A block that slides, falls or pops is "busy": it reads as nothing, yet is not empty.
-inline bool Busy(const float* c) {
+// Any cell read through its slots: a level map cell, the solver's model cell.
+template <class CellT>
+inline bool Busy(const CellT& c) {
   return c[slideX] != 0.0f || c[slideY] != 0.0f || c[popTimer] != 0.0f;
 }
 
