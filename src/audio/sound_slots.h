@@ -22,7 +22,7 @@
   X(MenuMove, 99)    /* cursor movement, opening the credits */
 
 namespace Sound {
-#define SOUND_SLOT_NAME(name, number) name = number,
+#define SOUND_SLOT_NAME(name, number) name = (number),
 enum Slot : int { SOUND_SLOTS(SOUND_SLOT_NAME) };
 #undef SOUND_SLOT_NAME
 
