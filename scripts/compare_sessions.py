@@ -8,9 +8,8 @@ builds get the same one): taps, held keys and chords of play, the pointer, the p
 and then a way back to the menu and on to another pack. Sessions start in a pack's first room, in
 practice, in the editor or at the menu, in turn over the packs. Every run writes dumps every 997
 updates, a screenshot every 2111, its sound (--audio-out) and its output; the two builds' files
-must be identical. Prints one line a session; the folder of the runs stays for a look when
-something differs. Exit status 0 when every session matched, 1 when one differed, 2 on bad
-arguments. The proof that a change of the game's code changed nothing it does: run it with the
+must be identical. Prints one line a session; the runs that differ stay in a folder for a look.
+Exit status 0 when every session matched, 1 when one differed, 2 on bad arguments. The proof that a change of the game's code changed nothing it does: run it with the
 build before the change as BASE_BUILD.
 """
 import filecmp
@@ -137,7 +136,11 @@ def main(argv):
         verdict = "IDENTICAL" if not differ and ra == rb else "DIFFER " + " ".join(differ[:8])
         print(f"session {seed}: exit {ra}/{rb}, {n['.txt'] - 2} dumps, {n['.png']} shots, "
               f"{n['.wav']} wav, screens {screens(a)}: {verdict}", flush=True)
-        bad += bool(differ) or ra != rb
+        if differ or ra != rb:
+            bad += 1
+        else:  # a session's sound alone is some 200 MB: only the runs that differ are kept
+            shutil.rmtree(a)
+            shutil.rmtree(b)
     if bad:
         print(f"{bad} of {count} sessions differ; the runs are in {work}")
     else:

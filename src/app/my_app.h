@@ -157,6 +157,10 @@ struct EditorLayout;
 namespace solver {
 class Search;
 }
+namespace rules {
+struct Intent;
+struct SweepOutcome;
+}  // namespace rules
 
 class MyApp : public App,
               public Settings,
@@ -281,12 +285,15 @@ class MyApp : public App,
   int Game();
   int InGame();
   int LoadGame();
-  void BlockSweeps();  // rules::BlockSweeps on the level map, each cell drawn as it is swept
-  void PlayerSection();
-  void StandingChecks(const PlayerKeys& keys, float sx, float sy);
+  // rules::BlockSweeps on the level map, each cell drawn as it is swept; the pops begun sounded.
+  rules::SweepOutcome BlockSweeps();
+  // The update's intent of the player from every device (the pointer's commands, the keys), and
+  // where the creature is drawn (sx, sy); the standing player's part of it.
+  rules::Intent PlayerIntent(float& sx, float& sy);
+  rules::Intent StandingIntent(const PlayerKeys& keys, float sx, float sy) const;
+  void DrawPlayer(float sx, float sy);       // the creature and the pointer cursor
   PlayerKeys HoldFreeKeys(PlayerKeys held);  // the keys of a frame with eating made hold-free
   void ReadySign(float sx, float sy);
-  void RunAction();
   void RoomFrame();  // background, camera, stars, block sweeps and player: a run's and practice's
   void LevelCleared();
   void TutorialHints();

@@ -75,7 +75,7 @@ float CellPixel(int i, float slide) {
 
 }  // namespace
 
-void MyApp::BlockSweeps() {
+rules::SweepOutcome MyApp::BlockSweeps() {
   // Outside a walled room every cell is an enclosed wall whose labels repeat from frame to frame,
   // so after one whole sweep the room alone gives the same result. (The draw alpha too: an outside
   // wall on screen after the room's last cell on screen always follows a frame wall, drawn at 1.)
@@ -125,4 +125,5 @@ void MyApp::BlockSweeps() {
     PlaySFX(Sound::Pop, 1.0f, 1.0f, 0.0f);
   }
   sweepAll = false;
+  return out;
 }

@@ -41,4 +41,12 @@ struct MapRoom {
   bool Edible(int x, int y) const { return Cell::Edible(map, x, y); }
 };
 
+// The level map as the room's step reads it (rules/room_step.h): the cell queries, and the cell an
+// eat or a spit works on (a spare one for a target off the map, never set so).
+struct PlayMap : MapRoom {
+  float* cells;
+  float spare[kSize] = {};
+  float* Target(int x, int y) { return InRange(x, y) ? cells + Index(x, y) : spare; }
+};
+
 }  // namespace Cell

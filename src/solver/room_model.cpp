@@ -11,6 +11,7 @@
 #include "rules/move_words.h"
 #include "rules/player_rules.h"
 #include "rules/room_geometry.h"
+#include "rules/room_step.h"
 #include "rules/rule_numbers.h"
 
 namespace solver {
@@ -154,22 +155,41 @@ void RoomModel::RunTimers() {
   }
 }
 
+// The model's cells as the player's rules read them in a frame: the cell queries, and the cell an
+// eat or a spit works on (a spare one outside the room).
+struct RoomModel::PlayView {
+  RoomModel& m;
+  ModelCell spare;
+  bool Empty(int x, int y) const { return m.Empty(x, y); }
+  int At(int x, int y) const { return m.At(x, y); }
+  bool Edible(int x, int y) const { return m.Edible(x, y); }
+  ModelCell& Target(int x, int y) { return InRoom(x, y) ? m.C(x, y) : spare; }
+};
+
 void RoomModel::Frame(const Keys& keys) {
-  int blocks = blocks_;
-  if (Calm()) {
-    RunTimers();
-  } else {
-    blocks = Sweeps();
-  }
-  const int tx = static_cast<int>(player.targetX), ty = static_cast<int>(player.targetY);
-  ModelCell* target = InRoom(tx, ty) ? &C(tx, ty) : nullptr;
-  const float tileBefore = target ? target->tile : 0.0f;
-  const bool busyBefore = target && Busy(*target);
-  if (player.held > 0.0f) ++blocks;
-  if (player.action == ActionValue(Action::Standing))
-    Standing(keys);
-  else
-    Act();
+  // The target cell as the player finds it after the sweeps: a change to it marks the labels
+  // stale.
+  ModelCell* target = nullptr;
+  float tileBefore = 0.0f;
+  bool busyBefore = false;
+  auto sweeps = [&] {
+    rules::SweepOutcome out;
+    if (Calm()) {
+      RunTimers();
+      out.blocks = blocks_;
+    } else {
+      out.blocks = Sweeps();
+    }
+    const int tx = static_cast<int>(player.targetX), ty = static_cast<int>(player.targetY);
+    target = InRoom(tx, ty) ? &C(tx, ty) : nullptr;
+    tileBefore = target ? target->tile : 0.0f;
+    busyBefore = target && Busy(*target);
+    return out;
+  };
+  PlayView view{*this, {}};
+  rules::NoHooks hooks;
+  const rules::RoomEvents ev = rules::StepRoom(
+      view, player, sweeps, [&] { return rules::IntentOfKeys(keys, Px(), Py()); }, hooks);
   if (target && (target->tile != tileBefore || Busy(*target) != busyBefore)) dirty_ = true;
   const int nx = static_cast<int>(player.targetX), ny = static_cast<int>(player.targetY);
   if (player.action != ActionValue(Action::Standing) && InRoom(nx, ny)) {
@@ -178,20 +198,7 @@ void RoomModel::Frame(const Keys& keys) {
       busy_.push_back(t);
   }
   ++frames;
-  if (blocks == 0) cleared = true;
-}
-
-void RoomModel::Standing(const Keys& k) {
-  rules::NoHooks hooks;
-  rules::Stand(player, *this, rules::IntentOfKeys(k, Px(), Py()), hooks);
-}
-
-void RoomModel::Act() {
-  const int tx = static_cast<int>(player.targetX), ty = static_cast<int>(player.targetY);
-  ModelCell spare;
-  ModelCell& tc = InRoom(tx, ty) ? C(tx, ty) : spare;
-  rules::NoHooks hooks;
-  rules::Act(player, tc, *this, hooks);
+  if (ev.Cleared()) cleared = true;
 }
 
 bool RoomModel::Settle(int cap) {

@@ -126,8 +126,7 @@ class RoomModel {
   }
   struct SweepView;  // the cells as rules::BlockSweeps reads them
   int Sweeps();
-  void Standing(const Keys& k);
-  void Act();
+  struct PlayView;  // the cells as the player's rules read them
 
   bool Calm() const;
   void RunTimers();
