@@ -9,13 +9,5 @@ jobs=$((2 * $(nproc 2>/dev/null || echo 1)))
 log="$root/build/ctest.log"
 (cd "$root/build" && ctest --output-on-failure -j "$jobs" "$@") 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
-summary=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
-if [ -n "$summary" ]; then
-  failed=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$summary")
-  total=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\2/' <<<"$summary")
-  echo "$((total - failed)) passed, $failed failed"
-else
-  echo "0 passed, 1 failed"
-  status=1
-fi
+"$root/scripts/ctest_summary.sh" "$log" || status=1
 exit "$status"

@@ -30,14 +30,6 @@ log="$build/ctest.log"
 # As test.sh does: twice as many tests as cores, since many wait on the clock.
 (cd "$build" && ctest --output-on-failure -j "$((2 * $(nproc 2>/dev/null || echo 1)))" "$@") >"$log" 2>&1
 status=$?
-summary=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
 grep -A30 'The following tests FAILED' "$log"
-if [ -n "$summary" ]; then
-  failed=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$summary")
-  total=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\2/' <<<"$summary")
-  echo "$((total - failed)) passed, $failed failed (sanitized, $(( $(date +%s) - start )) s)"
-else
-  echo "0 passed, 1 failed (no ctest summary in $log)"
-  status=1
-fi
+"$root/scripts/ctest_summary.sh" "$log" "(sanitized, $(( $(date +%s) - start )) s)" || status=1
 exit "$status"

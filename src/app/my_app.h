@@ -212,6 +212,10 @@ struct EditorLayout;
 namespace solver {
 class Search;
 }
+namespace rules {
+struct Intent;
+struct SweepOutcome;
+}  // namespace rules
 
 class MyApp : public App, public Settings {
  public:
@@ -329,22 +333,19 @@ class MyApp : public App, public Settings {
   bool roomFramed = false;
 
   using PlayerKeys = rules::Keys;
-  struct SweepArea {
-    int x0, x1, y0, y1;
-  };
 
   int Game();
   int InGame();
   int LoadGame();
-  void BlockSweeps();
-  void SweepFallAndDraw(const SweepArea& area);
-  void SweepLabelsBack(const SweepArea& area);
-  void SweepLabelsSettle(const SweepArea& area);
-  void PlayerSection();
-  void StandingChecks(const PlayerKeys& keys, float sx, float sy);
+  // rules::BlockSweeps on the level map, each cell drawn as it is swept; the pops begun sounded.
+  rules::SweepOutcome BlockSweeps();
+  // The update's intent of the player from every device (the pointer's commands, the keys), and
+  // where the creature is drawn (sx, sy); the standing player's part of it.
+  rules::Intent PlayerIntent(float& sx, float& sy);
+  rules::Intent StandingIntent(const PlayerKeys& keys, float sx, float sy) const;
+  void DrawPlayer(float sx, float sy);       // the creature and the pointer cursor
   PlayerKeys HoldFreeKeys(PlayerKeys held);  // the keys of a frame with eating made hold-free
   void ReadySign(float sx, float sy);
-  void RunAction();
   void RoomFrame();  // background, camera, stars, block sweeps and player: a run's and practice's
   void LevelCleared();
   void TutorialHints();

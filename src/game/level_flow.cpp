@@ -1,10 +1,14 @@
 // A run of one pack: starting it, one play frame in its fixed order, clearing a room and moving on
 // to the next, restarts, and the command line's warp into a room.
 #include "app/my_app.h"
+#include "assets/image_frames.h"
+#include "game/player_hooks.h"
 #include "game/pointer_codes.h"
+#include "levels/cell_queries.h"
 #include "levels/level_table.h"
 #include "levels/player_record.h"
 #include "rules/room_geometry.h"
+#include "rules/room_step.h"
 
 int MyApp::LoadGame() {
   pauseOpen = 0;
@@ -27,8 +31,8 @@ int MyApp::LoadGame() {
   return 0;
 }
 
-// The room's part of a play frame, shared with practice: background, camera and stars, the block
-// sweeps and the player.
+// The room's part of a play frame, shared with practice: background, camera and stars, then the
+// room's step (the block sweeps and the player, rules/room_step.h) and the creature drawn.
 void MyApp::RoomFrame() {
   using namespace PlayerSlot;
   for (int c = 0; c < 3; ++c)
@@ -56,8 +60,15 @@ void MyApp::RoomFrame() {
   pointerHover = PointerOn::Nothing;
   eatTargetX = eatTargetY = 0;
   blockCount = 0;
-  BlockSweeps();
-  PlayerSection();
+  Cell::PlayMap room{{levelMap}, levelMap};
+  PlayerHooks hooks{*this};
+  float sx = 0.0f, sy = 0.0f;
+  const rules::RoomEvents ev = rules::StepRoom(
+      room, player, [this] { return BlockSweeps(); }, [&] { return PlayerIntent(sx, sy); }, hooks);
+  blockCount = ev.sweeps.blocks;
+  if (ev.stood && ActionIs(player, Action::Standing))
+    player[frame] = player[held] > 0.0f ? GobboFrame::Holding : GobboFrame::Standing;
+  DrawPlayer(sx, sy);
 }
 
 int MyApp::Game() {

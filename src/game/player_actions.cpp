@@ -1,14 +1,11 @@
-// One update of the action under way (the player's rules, rules/player_rules.h), and what the game
-// adds to the rules on the way: the creature's picture and its sounds.
+// What the game adds to the player's rules (rules/player_rules.h) on the way: the creature's
+// picture and its sounds.
 #include <cmath>
 
 #include "app/my_app.h"
 #include "assets/image_frames.h"
 #include "game/player_hooks.h"
-#include "levels/cell_queries.h"
-#include "levels/level_map.h"
 #include "levels/player_record.h"
-#include "rules/player_rules.h"
 
 namespace {
 
@@ -96,15 +93,4 @@ void PlayerHooks::Pose(int action, float t, bool holding, float step) {
     default:
       break;
   }
-}
-
-void MyApp::RunAction() {
-  float* pl = player;
-  // Eats and spits act on the target cell; a target off the map (never set so) touches a spare.
-  float spare[Cell::kSize] = {};
-  const int tx = static_cast<int>(pl[PlayerSlot::targetX]);
-  const int ty = static_cast<int>(pl[PlayerSlot::targetY]);
-  float* tc = Cell::InRange(tx, ty) ? levelMap + Cell::Index(tx, ty) : spare;
-  PlayerHooks hooks{*this};
-  rules::Act(pl, tc, Cell::MapRoom{levelMap}, hooks);
 }

@@ -1,21 +1,20 @@
-// The player's part of a play frame: pointer commands, the eat target, the current action (or the
-// standing checks), and drawing the creature and the pointer cursor.
+// The player's part of a play frame, around the room's step (rules/room_step.h): before it acts,
+// the pointer's commands and the keys made into the update's intent; after it, the creature and
+// the pointer cursor drawn.
 #include <cmath>
 
 #include "app/my_app.h"
 #include "assets/image_frames.h"
 #include "game/pointer_codes.h"
 #include "levels/player_record.h"
+#include "rules/player_rules.h"
 #include "rules/room_geometry.h"
 
-void MyApp::PlayerSection() {
+rules::Intent MyApp::PlayerIntent(float& sx, float& sy) {
   using namespace PlayerSlot;
   float* pl = player;
-  // Counted before the actions run: a block spat out this frame was not in the sweep's count yet.
-  if (pl[held] > 0.0f) blockCount += 1;
-
-  const float sx = pl[offsetX] * rules::kCellSize + (pl[x] * rules::kCellSize - cameraX);
-  const float sy = (pl[y] * rules::kCellSize - 8.0f - cameraY) + pl[offsetY] * rules::kCellSize;
+  sx = pl[offsetX] * rules::kCellSize + (pl[x] * rules::kCellSize - cameraX);
+  sy = (pl[y] * rules::kCellSize - 8.0f - cameraY) + pl[offsetY] * rules::kCellSize;
   const float mx = static_cast<float>(mouseX), my = static_cast<float>(mouseY);
 
   pointerCommand = PointerCommand::None;
@@ -52,12 +51,13 @@ void MyApp::PlayerSection() {
     eatRequest = PointerOn::Player;
     pointerCommand = PointerCommand::None;
   }
+  return StandingIntent(keys, sx, sy);
+}
 
-  if (ActionIs(pl, Action::Standing))
-    StandingChecks(keys, sx, sy);
-  else
-    RunAction();
-
+void MyApp::DrawPlayer(float sx, float sy) {
+  using namespace PlayerSlot;
+  const float* pl = player;
+  const float mx = static_cast<float>(mouseX), my = static_cast<float>(mouseY);
   SetSize(pl[dragged] == 1.0f ? 1.2f : 1.0f);
   const float frameDrawn =
       std::trunc(pl[frame]) + (pl[facing] == -1.0f ? GobboFrame::Mirrored : 0.0f);

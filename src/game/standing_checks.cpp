@@ -1,27 +1,21 @@
-// The standing player's choice of the next action: what every device asks for this update (keys,
-// the pointer's commands and drags), handed to the player's rules.
+// What every device asks of the standing player this update (keys, the pointer's commands and
+// drags), as the player's rules read it.
 #include "app/my_app.h"
-#include "assets/image_frames.h"
-#include "game/player_hooks.h"
 #include "game/pointer_codes.h"
-#include "levels/cell_queries.h"
 #include "levels/player_record.h"
 #include "rules/player_rules.h"
 #include "rules/room_geometry.h"
 
-void MyApp::StandingChecks(const PlayerKeys& k, float sx, float sy) {
+rules::Intent MyApp::StandingIntent(const PlayerKeys& k, float sx, float sy) const {
   using namespace PlayerSlot;
-  float* pl = player;
-  if (pauseOpen != 0 || gameOver != 0) {
-    pl[actionTimer] = 0.0f;
-    return;
-  }
-
   using namespace PointerCommand;
+  rules::Intent in;
+  // Paused, or the run over: the player stays as it stands.
+  in.still = pauseOpen != 0 || gameOver != 0;
+  const float* pl = player;
   const int cmd = pointerCommand;
   const bool drag = pl[dragged] == 1.0f && pointerDown > 0;
   const float mx = static_cast<float>(mouseX), my = static_cast<float>(mouseY);
-  rules::Intent in;
   in.turnLeft = k.left || cmd == WalkLeft || cmd == JumpLeft;
   in.turnRight = k.right || cmd == WalkRight || cmd == JumpRight;
   in.walkLeft = (k.left && !k.a && !k.b) || cmd == WalkLeft;
@@ -35,10 +29,5 @@ void MyApp::StandingChecks(const PlayerKeys& k, float sx, float sy) {
   in.spitDown = k.down || (drag && my > sy + rules::kCellSize);
   in.jump =
       k.b || (k.up && inputMethod == InputMethod::Keyboard) || cmd == JumpLeft || cmd == JumpRight;
-
-  PlayerHooks hooks{*this};
-  rules::Stand(pl, Cell::MapRoom{levelMap}, in, hooks);
-
-  if (ActionIs(pl, Action::Standing))
-    pl[frame] = pl[held] > 0.0f ? GobboFrame::Holding : GobboFrame::Standing;
+  return in;
 }

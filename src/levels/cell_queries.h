@@ -9,7 +9,9 @@ namespace Cell {
 inline bool InRange(int x, int y) { return x >= 0 && x < kCells && y >= 0 && y < kCells; }
 
 // A block that slides, falls or pops is "busy": it reads as nothing, yet is not empty.
-inline bool Busy(const float* c) {
+// Any cell read through its slots: a level map cell, the solver's model cell.
+template <class CellT>
+inline bool Busy(const CellT& c) {
   return c[slideX] != 0.0f || c[slideY] != 0.0f || c[popTimer] != 0.0f;
 }
 
@@ -37,6 +39,14 @@ struct MapRoom {
   bool Empty(int x, int y) const { return Cell::Empty(map, x, y); }
   int At(int x, int y) const { return Cell::At(map, x, y); }
   bool Edible(int x, int y) const { return Cell::Edible(map, x, y); }
+};
+
+// The level map as the room's step reads it (rules/room_step.h): the cell queries, and the cell an
+// eat or a spit works on (a spare one for a target off the map, never set so).
+struct PlayMap : MapRoom {
+  float* cells;
+  float spare[kSize] = {};
+  float* Target(int x, int y) { return InRange(x, y) ? cells + Index(x, y) : spare; }
 };
 
 }  // namespace Cell

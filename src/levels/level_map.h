@@ -38,6 +38,7 @@ constexpr int kFixed = 40;         // 40 to 49: never moves, cannot be eaten
 
 // "Open" for the wall shading: empty or a block.
 constexpr bool IsOpenTile(float t) { return t < 5.0f || t > 20.0f; }
+constexpr bool IsWallTile(float t) { return t >= 5.0f && t <= 18.0f; }
 constexpr bool IsBlockTile(float t) { return t > 29.0f && t < 50.0f; }
 constexpr bool IsEdibleTile(float t) { return t > 29.0f && t < 40.0f; }
 constexpr bool IsEnclosedWall(float t) { return t > 14.0f && t < 20.0f; }

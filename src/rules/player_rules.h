@@ -23,6 +23,7 @@ struct Intent {
   int eatX = 0, eatY = 0;  // the cell to eat (x 0: none)
   bool spit = false, spitLeft = false, spitRight = false, spitDown = false;
   bool jump = false;
+  bool still = false;  // the player may not move (the game is paused or over): it stays standing
 };
 
 // The intent of the buttons alone: a direction held with A names the cell to eat.

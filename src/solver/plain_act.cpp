@@ -2,38 +2,33 @@
 
 #include <cstring>
 
+#include "levels/level_map.h"
+#include "rules/block_sweeps.h"
+#include "solver/room_model.h"
 #include "solver/stand_moves.h"
 
 namespace solver {
 
 namespace {
 
-bool Loose(int t) { return t >= 30 && t <= 39; }
-
-// Free to fall into, as RoomModel::Empty reads a room at rest (the ring around it is solid).
-bool Open(const uint8_t* tiles, int x, int y) {
-  return x >= kModelLeft && x < kModelLeft + kModelW && y >= kModelTop && y < kModelTop + kModelH &&
-         tiles[ModelIndex(x, y)] == 0;
-}
-
-// Whether the block at (x, y) is joined to two more of its colour.
-bool InThree(const uint8_t* tiles, int x, int y) {
-  int seen[3] = {ModelIndex(x, y), -1, -1}, n = 1;
-  const int colour = tiles[seen[0]] % 10;
-  for (int k = 0; k < n; ++k) {
-    const int cx = seen[k] % kModelW + kModelLeft, cy = seen[k] / kModelW + kModelTop;
-    const int next[4][2] = {{cx - 1, cy}, {cx + 1, cy}, {cx, cy - 1}, {cx, cy + 1}};
-    for (const auto& nb : next) {
-      if (nb[0] < kModelLeft || nb[0] >= kModelLeft + kModelW || nb[1] < kModelTop ||
-          nb[1] >= kModelTop + kModelH)
-        continue;
-      const int j = ModelIndex(nb[0], nb[1]), t = tiles[j];
-      if (t < 30 || t >= 50 || t % 10 != colour || j == seen[0] || j == seen[1]) continue;
-      if (n == 2) return true;
-      seen[n++] = j;
-    }
+// The model's tiles of a room at rest, as the rules read a room: nothing busy, the ring around it
+// solid.
+struct RestingRoom {
+  const uint8_t* tiles;
+  static bool Inside(int x, int y) {
+    return x >= kModelLeft && x < kModelLeft + kModelW && y >= kModelTop && y < kModelTop + kModelH;
   }
-  return false;
+  int At(int x, int y) const { return Inside(x, y) ? tiles[ModelIndex(x, y)] : 0; }
+  bool Empty(int x, int y) const { return Inside(x, y) && tiles[ModelIndex(x, y)] == 0; }
+};
+
+// A block that falls when nothing holds it up.
+bool Loose(int t) { return Cell::IsEdibleTile(static_cast<float>(t)); }
+
+bool Open(const uint8_t* tiles, int x, int y) { return RestingRoom{tiles}.Empty(x, y); }
+
+bool Pops(const uint8_t* tiles, int x, int y) {
+  return rules::InPoppingGroup(RestingRoom{tiles}, x, y);
 }
 
 }  // namespace
@@ -58,7 +53,7 @@ bool PlainAct(const uint8_t* tiles, int held, int q, int a, bool drops, uint8_t*
       for (int cy = y; cy > top; --cy) out[ModelIndex(tx, cy)] = out[ModelIndex(tx, cy - 1)];
       out[ModelIndex(tx, top)] = 0;
       for (int cy = y; cy > top; --cy)
-        if (InThree(out, tx, cy)) return false;
+        if (Pops(out, tx, cy)) return false;
       return true;
     }
     if (!Loose(out[ModelIndex(x, y + 1)])) return false;
@@ -77,7 +72,7 @@ bool PlainAct(const uint8_t* tiles, int held, int q, int a, bool drops, uint8_t*
     if (!Open(out, x, y) || !Open(out, x, y - 1)) return false;
     out[ModelIndex(x, y)] = static_cast<uint8_t>(held);
     outStand = StandId(x, y - 1, f);
-    return !InThree(out, x, y);
+    return !Pops(out, x, y);
   }
   const int tx = x + dir;
   if (!Open(out, tx, y)) return false;
@@ -86,7 +81,7 @@ bool PlainAct(const uint8_t* tiles, int held, int q, int a, bool drops, uint8_t*
   if (land != y && !drops) return false;
   out[ModelIndex(tx, land)] = static_cast<uint8_t>(held);
   outStand = StandId(x, y, dir);
-  return !InThree(out, tx, land);
+  return !Pops(out, tx, land);
 }
 
 }  // namespace solver

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "levels/level_map.h"
+#include "rules/rule_numbers.h"
+
 namespace solver {
 
 Position PositionOf(const RoomModel& m) {
@@ -23,18 +26,18 @@ struct ColourCounts {
 ColourCounts CountColours(const uint8_t* tiles, int held) {
   ColourCounts c;
   for (int i = 0; i < kModelCells; ++i)
-    if (tiles[i] >= 30 && tiles[i] < 50) {
+    if (Cell::IsBlockTile(tiles[i])) {
       ++c.count[tiles[i] % 10];
-      if (tiles[i] < 40) ++c.loose[tiles[i] % 10];
+      if (Cell::IsEdibleTile(tiles[i])) ++c.loose[tiles[i] % 10];
     }
-  if (held >= 30 && held < 50) ++c.count[held % 10], ++c.loose[held % 10];
+  if (Cell::IsBlockTile(static_cast<float>(held))) ++c.count[held % 10], ++c.loose[held % 10];
   return c;
 }
 
 // The first colour the quick check finds dead, or -1.
 int LonelyColourIndex(const ColourCounts& c) {
   for (int k = 0; k < 10; ++k)
-    if (c.count[k] == 1 || c.count[k] == 2 || (c.count[k] > 0 && c.loose[k] == 0)) return k;
+    if (c.count[k] > 0 && (c.count[k] < rules::kPopGroup || c.loose[k] == 0)) return k;
   return -1;
 }
 
@@ -59,7 +62,7 @@ std::string LonelyColourReason(const Position& p) {
 
 int BlocksLeft(const uint8_t* tiles, int held) {
   int n = held >= 30;
-  for (int i = 0; i < kModelCells; ++i) n += tiles[i] >= 30 && tiles[i] < 50;
+  for (int i = 0; i < kModelCells; ++i) n += Cell::IsBlockTile(tiles[i]);
   return n;
 }
 

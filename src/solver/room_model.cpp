@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "levels/cell_queries.h"
 #include "levels/level_map.h"
 #include "levels/player_record.h"
 #include "rules/block_rules.h"
+#include "rules/block_sweeps.h"
 #include "rules/move_words.h"
 #include "rules/player_rules.h"
 #include "rules/room_geometry.h"
+#include "rules/room_step.h"
 #include "rules/rule_numbers.h"
 
 namespace solver {
@@ -19,9 +22,7 @@ constexpr int kFirstX = rules::kRoomLeft, kLastX = rules::kRoomRight;
 constexpr int kFirstY = rules::kRoomTop, kLastY = rules::kRoomBottom;
 constexpr int kNoGroup = kModelCells + 1;
 
-bool IsWall(float t) { return t >= 5.0f && t <= 18.0f; }
-bool Busy(const ModelCell& c) { return c.slideX != 0.0f || c.slideY != 0.0f || c.popTimer != 0.0f; }
-int LabelOf(int x, int y) { return ModelIndex(x, y) + 1; }
+using Cell::Busy;
 
 }  // namespace
 
@@ -40,7 +41,7 @@ void RoomModel::Load(const uint8_t* tiles, int x, int y, int facing, int held) {
   open_ = 0;
   for (int x = kFirstX; x <= kLastX; ++x)
     for (int y = kFirstY; y <= kLastY; ++y)
-      if (!IsWall(cells[ModelIndex(x, y)].tile))
+      if (!Cell::IsWallTile(cells[ModelIndex(x, y)].tile))
         spots_[open_++] = Spot{static_cast<int16_t>(x), static_cast<int16_t>(y)};
   cleared = false;
   frames = 0;
@@ -61,15 +62,6 @@ bool RoomModel::Edible(int x, int y) const {
   return !Busy(c) && Cell::IsEdibleTile(c.tile);
 }
 
-bool RoomModel::Loose(const ModelCell& c, int x, int y) const {
-  return c.slideX != 0.0f || c.slideY != 0.0f || Empty(x, y + 1);
-}
-
-void RoomModel::TakeLabel(ModelCell& c, int nx, int ny, int colour) const {
-  const int n = At(nx, ny);
-  if (n > 20 && n % 10 == colour) c.workLabel = C(nx, ny).workLabel;
-}
-
 bool RoomModel::BlocksResting() const {
   for (int k = 0; k < open_; ++k) {
     const ModelCell& c = C(spots_[k].x, spots_[k].y);
@@ -79,80 +71,59 @@ bool RoomModel::BlocksResting() const {
   return true;
 }
 
+// The model's cells as the sweeps read them: the room's cells that are not wall, labels as ints.
+struct RoomModel::SweepView {
+  using Label = int;
+  static constexpr Label kNoGroup = solver::kNoGroup;
+  RoomModel& m;
+
+  template <class F>
+  void Forward(F&& f) {
+    for (int k = 0; k < m.open_; ++k) {
+      const int x = m.spots_[k].x, y = m.spots_[k].y;
+      f(x, y, m.C(x, y));
+    }
+  }
+  template <class F>
+  void Backward(F&& f) {
+    for (int k = m.open_ - 1; k >= 0; --k) {
+      const int x = m.spots_[k].x, y = m.spots_[k].y;
+      f(x, y, m.C(x, y));
+    }
+  }
+  bool Empty(int x, int y) const { return m.Empty(x, y); }
+  int At(int x, int y) const { return m.At(x, y); }
+  ModelCell& CellAt(int x, int y) const { return m.C(x, y); }
+  static int& Work(ModelCell& c) { return c.workLabel; }
+  static int& Group(ModelCell& c) { return c.groupLabel; }
+  static int Group(const ModelCell& c) { return c.groupLabel; }
+  static Label LabelOf(int x, int y) { return ModelIndex(x, y) + 1; }
+  int& Count(int label) const { return m.groupCount_[label]; }
+  // The ring of wall round the room keeps every neighbour inside.
+  static bool Inner(int, int) { return true; }
+  static bool FallsFrom(int) { return true; }
+  void Drop(int x, int y) const {
+    m.C(x, y + 1) = m.C(x, y);
+    m.C(x, y) = ModelCell{};
+    m.C(x, y + 1).slideY = -1.0f;
+  }
+  static void Clear(ModelCell& c) { c = ModelCell{}; }
+  static void BackSwept() {}
+};
+
 // The three sweeps of a frame; returns the blocks met by the first.
 int RoomModel::Sweeps() {
-  int blocks = 0;
-  bool moved = false;
-  for (int k = 0; k < open_; ++k) {
-    const int x = spots_[k].x, y = spots_[k].y;
-    ModelCell& c = C(x, y);
-    c.workLabel = LabelOf(x, y);
-    const int g = c.groupLabel;
-    if (g > 0 && g < kNoGroup && c.popTimer == 0.0f && c.tile > 0.0f &&
-        groupCount_[g] >= rules::kPopGroup) {
-      c.popTimer = 1.0f;
-      moved = true;
-    }
-    if (Cell::IsBlockTile(c.tile)) {
-      ++blocks;
-      if (c.popTimer == 0.0f) {
-        const int colour = static_cast<int>(c.tile) % 10;
-        TakeLabel(c, x - 1, y, colour);
-        TakeLabel(c, x, y - 1, colour);
-      }
-    }
-    if (Loose(c, x, y)) c.workLabel = kNoGroup;
-    if (rules::EaseFall(c)) moved = true;
-    if (rules::Drops(*this, c, x, y)) {
-      moved = true;
-      C(x, y + 1) = c;
-      c = ModelCell{};
-      C(x, y + 1).slideY = -1.0f;
-    }
-    if (c.popTimer > 0.0f) c.popTimer += 1.0f;
-    if (c.popTimer > rules::kPopLast) {
-      c = ModelCell{};
-      moved = true;
-    }
-  }
-  groupCount_[kNoGroup] = 0;
-  for (int k = open_ - 1; k >= 0; --k) {
-    const int x = spots_[k].x, y = spots_[k].y;
-    ModelCell& c = C(x, y);
-    groupCount_[LabelOf(x, y)] = 0;
-    c.groupLabel = 0;
-    if (Cell::IsBlockTile(c.tile)) {
-      const int colour = static_cast<int>(c.tile) % 10;
-      TakeLabel(c, x + 1, y, colour);
-      TakeLabel(c, x, y + 1, colour);
-      if (Loose(c, x, y)) c.workLabel = kNoGroup;
-    }
-  }
-  for (int k = 0; k < open_; ++k) {
-    const int x = spots_[k].x, y = spots_[k].y;
-    ModelCell& c = C(x, y);
-    if (Cell::IsBlockTile(c.tile)) {
-      const int colour = static_cast<int>(c.tile) % 10;
-      TakeLabel(c, x - 1, y, colour);
-      TakeLabel(c, x, y - 1, colour);
-    }
-    if (Loose(c, x, y)) {
-      c.workLabel = kNoGroup;
-      c.groupLabel = kNoGroup;
-    } else {
-      c.groupLabel = c.workLabel;
-    }
-    groupCount_[c.groupLabel] += 1;
-  }
+  SweepView view{*this};
+  const rules::SweepOutcome out = rules::BlockSweeps(view, [](int, int, const ModelCell&) {});
+  const int blocks = out.blocks;
+  const bool moved = out.moved;
   busy_.clear();
   popDue_ = false;
   for (int i = 0; i < kModelCells; ++i) {
     const ModelCell& c = cells[i];
     if (c.holdTimer > 0.0f || c.slideY < 0.0f || c.popTimer > 0.0f) busy_.push_back(i);
     // A group of three or more pops next frame.
-    if (c.groupLabel > 0 && c.groupLabel < kNoGroup && c.popTimer == 0.0f && c.tile > 0.0f &&
-        groupCount_[c.groupLabel] >= rules::kPopGroup)
-      popDue_ = true;
+    if (rules::PopsNext(view, c)) popDue_ = true;
   }
   labelsClean_ = !moved;
   dirty_ = false;
@@ -184,22 +155,41 @@ void RoomModel::RunTimers() {
   }
 }
 
+// The model's cells as the player's rules read them in a frame: the cell queries, and the cell an
+// eat or a spit works on (a spare one outside the room).
+struct RoomModel::PlayView {
+  RoomModel& m;
+  ModelCell spare;
+  bool Empty(int x, int y) const { return m.Empty(x, y); }
+  int At(int x, int y) const { return m.At(x, y); }
+  bool Edible(int x, int y) const { return m.Edible(x, y); }
+  ModelCell& Target(int x, int y) { return InRoom(x, y) ? m.C(x, y) : spare; }
+};
+
 void RoomModel::Frame(const Keys& keys) {
-  int blocks = blocks_;
-  if (Calm()) {
-    RunTimers();
-  } else {
-    blocks = Sweeps();
-  }
-  const int tx = static_cast<int>(player.targetX), ty = static_cast<int>(player.targetY);
-  ModelCell* target = InRoom(tx, ty) ? &C(tx, ty) : nullptr;
-  const float tileBefore = target ? target->tile : 0.0f;
-  const bool busyBefore = target && Busy(*target);
-  if (player.held > 0.0f) ++blocks;
-  if (player.action == ActionValue(Action::Standing))
-    Standing(keys);
-  else
-    Act();
+  // The target cell as the player finds it after the sweeps: a change to it marks the labels
+  // stale.
+  ModelCell* target = nullptr;
+  float tileBefore = 0.0f;
+  bool busyBefore = false;
+  auto sweeps = [&] {
+    rules::SweepOutcome out;
+    if (Calm()) {
+      RunTimers();
+      out.blocks = blocks_;
+    } else {
+      out.blocks = Sweeps();
+    }
+    const int tx = static_cast<int>(player.targetX), ty = static_cast<int>(player.targetY);
+    target = InRoom(tx, ty) ? &C(tx, ty) : nullptr;
+    tileBefore = target ? target->tile : 0.0f;
+    busyBefore = target && Busy(*target);
+    return out;
+  };
+  PlayView view{*this, {}};
+  rules::NoHooks hooks;
+  const rules::RoomEvents ev = rules::StepRoom(
+      view, player, sweeps, [&] { return rules::IntentOfKeys(keys, Px(), Py()); }, hooks);
   if (target && (target->tile != tileBefore || Busy(*target) != busyBefore)) dirty_ = true;
   const int nx = static_cast<int>(player.targetX), ny = static_cast<int>(player.targetY);
   if (player.action != ActionValue(Action::Standing) && InRoom(nx, ny)) {
@@ -208,20 +198,7 @@ void RoomModel::Frame(const Keys& keys) {
       busy_.push_back(t);
   }
   ++frames;
-  if (blocks == 0) cleared = true;
-}
-
-void RoomModel::Standing(const Keys& k) {
-  rules::NoHooks hooks;
-  rules::Stand(player, *this, rules::IntentOfKeys(k, Px(), Py()), hooks);
-}
-
-void RoomModel::Act() {
-  const int tx = static_cast<int>(player.targetX), ty = static_cast<int>(player.targetY);
-  ModelCell spare;
-  ModelCell& tc = InRoom(tx, ty) ? C(tx, ty) : spare;
-  rules::NoHooks hooks;
-  rules::Act(player, tc, *this, hooks);
+  if (ev.Cleared()) cleared = true;
 }
 
 bool RoomModel::Settle(int cap) {

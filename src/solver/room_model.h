@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/cell_queries.h"
 #include "levels/level_map.h"
 #include "levels/player_record.h"
 #include "rules/move_words.h"
@@ -98,7 +99,7 @@ class RoomModel {
   bool Empty(int x, int y) const {
     if (!InRoom(x, y)) return false;
     const ModelCell& c = C(x, y);
-    return c.tile == 0.0f && c.slideX == 0.0f && c.slideY == 0.0f && c.popTimer == 0.0f;
+    return !Cell::Busy(c) && c.tile == 0.0f;
   }
   int At(int x, int y) const;
   bool Edible(int x, int y) const;
@@ -123,11 +124,9 @@ class RoomModel {
   static bool InRoom(int x, int y) {
     return x >= kModelLeft && x < kModelLeft + kModelW && y >= kModelTop && y < kModelTop + kModelH;
   }
-  bool Loose(const ModelCell& c, int x, int y) const;
-  void TakeLabel(ModelCell& c, int nx, int ny, int colour) const;
+  struct SweepView;  // the cells as rules::BlockSweeps reads them
   int Sweeps();
-  void Standing(const Keys& k);
-  void Act();
+  struct PlayView;  // the cells as the player's rules read them
 
   bool Calm() const;
   void RunTimers();
