@@ -53,7 +53,10 @@ void MyApp::CapturePointer() {
   }
   // A page's fingers come as touches 1 on (touch 0 is the mouse): with no mouse button down, the
   // first finger down is the pointer too, so that a finger's drag scrolls a list as the mouse's.
-  for (int i = 1; i < kTouches && down == 0 && touchDown[0] == 0; ++i) {
+  // Not in a room, where fingers play through the on-screen pad and buttons, and the mouse's
+  // commands (a click beside the creature walks it) would take every tap on them.
+  const bool room = screenMode == ScreenMode::Playing || screenMode == ScreenMode::PracticeRoom;
+  for (int i = 1; i < kTouches && down == 0 && touchDown[0] == 0 && !room; ++i) {
     if (touchDown[i] == 0) continue;
     mouseX = touchX[i];
     mouseY = touchY[i];
