@@ -352,9 +352,9 @@ class MyApp : public App, public Settings {
   int LoadGame();
   // rules::BlockSweeps on the level map, each cell drawn as it is swept; the pops begun sounded.
   rules::SweepOutcome BlockSweeps();
-  // The update's intent of the player from every device (the pointer's commands, the keys), and
-  // where the creature is drawn (sx, sy); the standing player's part of it.
-  rules::Intent PlayerIntent(float& sx, float& sy);
+  // What every device asks of the player this update (the pointer's commands, the keys), and
+  // where the creature is drawn (sx, sy); the standing player's intent of it.
+  PlayerKeys PlayerInput(float& sx, float& sy);
   rules::Intent StandingIntent(const PlayerKeys& keys, float sx, float sy) const;
   void DrawPlayer(float sx, float sy);       // the creature and the pointer cursor
   PlayerKeys HoldFreeKeys(PlayerKeys held);  // the keys of a frame with eating made hold-free
