@@ -1,8 +1,8 @@
 // Rooms made by the generator: for each band, 200 seeds one after another on one core, each timed
-// from its band and seed to the room kept, in the slices the game gives it between frames. Reports
-// the median, the 95th percentile and the worst time to a room, the worst slice (what a frame
-// waits at most), and (on stdout, as the table of docs/generated-rooms.md) the spread of each
-// measure.
+// from its band and seed to the room kept, in the slices a windowed game gives it between frames
+// (GeneratedRooms::Slice on a steady clock). Reports the median, the 95th percentile and the worst
+// time to a room, the updates it takes, the slices' p99 and worst (what a frame spends on it at
+// most), and (on stdout, as the table of docs/generated-rooms.md) the spread of each measure.
 //   build/bench_room_generator [--benchmark_counters_tabular=true]
 //   GOBBLOX_ROOMS=50 build/bench_room_generator   (fewer seeds, for a quick look)
 #include <benchmark/benchmark.h>
@@ -24,6 +24,11 @@ int Seeds() {
   return n != nullptr && std::atoi(n) > 0 ? std::atoi(n) : 200;
 }
 
+long long Micros() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 template <typename T>
 T At(std::vector<T> v, int percent) {
   std::sort(v.begin(), v.end());
@@ -40,21 +45,23 @@ void MakeRooms(benchmark::State& state) {
   const int seeds = Seeds();
   for (auto _ : state) {
     std::vector<double> seconds, slices;
-    std::vector<long> par, switches, traps, effort, candidates;
+    std::vector<long> par, switches, traps, effort, candidates, frames;
     int outside = 0;
     for (int seed = 1; seed <= seeds; ++seed) {
       gen::RoomMaker maker;
       maker.Begin(info.band, static_cast<uint64_t>(seed));
       double total = 0.0;
-      for (bool done = false; !done;) {
+      long updates = 0;
+      for (bool done = false; !done; ++updates) {
         const auto t0 = std::chrono::steady_clock::now();
-        done = maker.Step(GeneratedRooms::kSlice);
+        done = GeneratedRooms::Slice(maker, Micros, GeneratedRooms::kSliceMicros);
         const double s =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         total += s;
         slices.push_back(s);
       }
       seconds.push_back(total);
+      frames.push_back(updates);
       const gen::MadeRoom& room = maker.Made();
       par.push_back(room.measures.par);
       switches.push_back(room.measures.switches);
@@ -67,6 +74,8 @@ void MakeRooms(benchmark::State& state) {
     state.counters["p95_ms"] = 1000.0 * At(seconds, 95);
     state.counters["worst_ms"] = 1000.0 * At(seconds, 100);
     state.counters["outside_band"] = outside;
+    state.counters["updates_median"] = static_cast<double>(At(frames, 50));
+    state.counters["updates_p95"] = static_cast<double>(At(frames, 95));
     state.counters["slice_p99_ms"] = 1000.0 * At(slices, 99);
     state.counters["slice_worst_ms"] = 1000.0 * At(slices, 100);
     const std::string band(info.name);

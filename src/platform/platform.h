@@ -198,6 +198,11 @@ class Platform {
   // The local calendar date as YYYYMMDD (20270103); 0 when the machine gives none.
   virtual int LocalDate() { return 0; }
 
+  // Microseconds on a steady clock, for sharing work out between frames by the time it takes;
+  // -1 where there is no such clock: headless runs, whose work goes by counts alone so that every
+  // run of a script is the same.
+  virtual long long WorkMicros() { return -1; }
+
   // Random numbers: uniform in [0, 1), from a generator whose state is the seed.
   virtual float Rnd() = 0;
   virtual void SetSeed(int seed) = 0;

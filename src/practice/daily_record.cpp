@@ -1,5 +1,7 @@
 #include "practice/daily_record.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +32,34 @@ void DailyRecord::Cleared(int day, int moves, int frames) {
   if (lastDay == day) return;
   streak = lastDay > 0 && day - lastDay == 1 ? streak + 1 : 1;
   lastDay = day;
+}
+
+void MergeDailyRecords(const DailyRecord& other, DailyRecord& ours) {
+  if (other.bestDay > ours.bestDay) {
+    ours.bestDay = other.bestDay;
+    ours.bestMoves = other.bestMoves;
+    ours.bestFrames = other.bestFrames;
+  } else if (other.bestDay == ours.bestDay) {
+    auto fewer = [](int a, int b) { return a <= 0 ? b : (b <= 0 ? a : std::min(a, b)); };
+    ours.bestMoves = fewer(ours.bestMoves, other.bestMoves);
+    ours.bestFrames = fewer(ours.bestFrames, other.bestFrames);
+  }
+  if (other.lastDay <= 0 || other.streak <= 0) return;
+  if (ours.lastDay <= 0 || ours.streak <= 0) {
+    ours.lastDay = other.lastDay;
+    ours.streak = other.streak;
+    return;
+  }
+  const DailyRecord later = other.lastDay > ours.lastDay ? other : ours;
+  const DailyRecord earlier = other.lastDay > ours.lastDay ? ours : other;
+  // Each run is days cleared one after another up to its last day: where the earlier run reaches
+  // the day before the later's first, the two are one run.
+  const long long laterFirst = static_cast<long long>(later.lastDay) - later.streak + 1,
+                  earlierFirst = static_cast<long long>(earlier.lastDay) - earlier.streak + 1;
+  const long long first =
+      earlier.lastDay >= laterFirst - 1 ? std::min(laterFirst, earlierFirst) : laterFirst;
+  ours.lastDay = later.lastDay;
+  ours.streak = static_cast<int>(std::min<long long>(later.lastDay - first + 1, INT_MAX));
 }
 
 std::string DailySaveBlock(const DailyRecord& r) {

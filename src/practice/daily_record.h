@@ -23,6 +23,11 @@ struct DailyRecord {
   int StreakOn(int today) const { return lastDay > 0 && today - lastDay <= 1 ? streak : 0; }
 };
 
+// Two copies of the game on one save keep both records in `ours`: the best of the later day
+// (of one day, the fewer moves and the shorter time), and the days in a row up to the later last
+// day, counted on through the other's where the two runs of days meet or overlap.
+void MergeDailyRecords(const DailyRecord& other, DailyRecord& ours);
+
 enum class DailyBlockRead { kAbsent, kDamaged, kRead };
 
 // The block's text ("" while nothing is kept, so a save of one who never played it is as before).

@@ -81,7 +81,18 @@ void MyApp::MakeRoom(const GeneratedRooms::Ask& ask) {
 void MyApp::GeneratedStep() {
   GeneratedRooms& g = generated;
   if (!g.making) return;
-  if (!g.maker.Step(GeneratedRooms::kSlice)) return;
+  // The generator's share of the time since the last slice began, at most a whole slice: updates
+  // that run back to back after a late frame share one slice rather than make it later still.
+  const long long now = p().WorkMicros(),
+                  period = 1000000 / (p().UpdateRate() > 0 ? p().UpdateRate() : 60);
+  const long long budget =
+      now < 0 || g.sliceStart < 0
+          ? GeneratedRooms::kSliceMicros
+          : std::min(GeneratedRooms::kSliceMicros,
+                     (now - g.sliceStart) * GeneratedRooms::kSliceMicros / period);
+  g.sliceStart = now;
+  const auto clock = [this] { return p().WorkMicros(); };
+  if (!GeneratedRooms::Slice(g.maker, clock, budget)) return;
   g.making = false;
   if (g.asked.use == GeneratedRooms::For::Play)
     PlayMadeRoom(g.asked, g.maker.Made());

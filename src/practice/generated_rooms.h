@@ -12,8 +12,23 @@
 #include "practice/practice.h"
 
 struct GeneratedRooms {
-  // Positions of search one update gives the generator: a few milliseconds, so no frame waits.
+  // What one update gives the generator: pieces of kPiece positions of search until its budget of
+  // time has gone (kSliceMicros, less when updates run back to back to catch up on a late frame),
+  // so no frame waits: a position can cost ten times another. Where the platform has no clock for
+  // it (headless runs), kSlice positions.
+  static constexpr int kPiece = 250;
   static constexpr int kSlice = 1500;
+  static constexpr long long kSliceMicros = 4000;
+  // One update's share of making `maker`'s room; true once it is made. `micros` reads the clock
+  // (Platform::WorkMicros: -1 for none).
+  template <typename Micros>
+  static bool Slice(gen::RoomMaker& maker, Micros micros, long long budget) {
+    const long long start = micros();
+    for (int given = kPiece; !maker.Step(kPiece); given += kPiece)
+      if (start < 0 ? given >= kSlice : micros() - start >= budget) return false;
+    return true;
+  }
+  long long sliceStart = -1;  // the clock at the start of the last slice; -1: none yet
 
   // A room to make: band and seed, whether it is a day's room (of `date`), and what for.
   enum class For { Play, Row };

@@ -3,8 +3,8 @@
 // for each of the eight packs the number of them and the results, each followed by "|"; then a
 // line break and the results of its own packs still to be written into own-results.txt, as
 // "own|" and pairs of pack key and result, each followed by "|". A copy that gets the lock files
-// those results once, with the badges and practice bests the kept string holds; the options stay
-// those of the copy that saves.
+// those results once, with the badges, practice bests and record of the room of the day the kept
+// string holds; the options stay those of the copy that saves.
 #include <string>
 #include <string_view>
 
@@ -79,6 +79,9 @@ void MyApp::FileKeptState(std::string_view text, StoredBlocks& disk, bool saving
   PracticeBests bests;
   if (ReadPracticeBlock(saved, kept.tokensRead, bests) == PracticeBlockRead::kRead)
     MergePracticeBests(bests, practice.best);
+  DailyRecord day;
+  if (ReadDailyBlock(saved, DailyBlockStart(saved, kept.tokensRead), day) == DailyBlockRead::kRead)
+    MergeDailyRecords(day, generated.record);
   // Into the lists on disk, which the merge then takes; where the disk has none, into ours.
   for (int pack = 0; pack < 8; ++pack) {
     int* best = disk.packRead[pack] ? disk.best[pack] : scoreTable + ScoreTable::BestOf(pack + 1);

@@ -1,6 +1,6 @@
 // Two copies of the game on one save: before writing, each takes what the other left on disk and
-// files its own new results into it, so no result or badge of either copy is lost, whatever the
-// order of their saves. The options are this copy's.
+// files its own new results into it, so no result, badge, practice best or record of the room of
+// the day of either copy is lost, whatever the order of their saves. The options are this copy's.
 #include <algorithm>
 #include <functional>
 
@@ -60,4 +60,8 @@ void MyApp::MergeStoredState(const std::string& stored, const std::vector<std::s
   PracticeBests diskBests;
   if (ReadPracticeBlock(stored, disk.tokensRead, diskBests) == PracticeBlockRead::kRead)
     MergePracticeBests(diskBests, practice.best);
+  DailyRecord diskDay;
+  if (ReadDailyBlock(stored, DailyBlockStart(stored, disk.tokensRead), diskDay) ==
+      DailyBlockRead::kRead)
+    MergeDailyRecords(diskDay, generated.record);
 }

@@ -226,9 +226,8 @@ void MyApp::Load() {
     }
   }
   LoadPracticeBlock(s, stored.tokensRead);
-  const int practiceEnd = PracticeBlockEnd(s, stored.tokensRead);
-  LoadControlsBlock(s, practiceEnd);
-  LoadDailyBlock(s, ControlsBlockEnd(s, practiceEnd));
+  LoadControlsBlock(s, PracticeBlockEnd(s, stored.tokensRead));
+  LoadDailyBlock(s, DailyBlockStart(s, stored.tokensRead));
   // What copies could not save yet shows at once (the next save files it into the save).
   StoredBlocks none;
   for (const std::string& kept : p().KeptStates()) FileKeptState(kept, none, false);
@@ -245,6 +244,10 @@ std::string MyApp::rstr(int value, int width, const std::string& pad) {
 
 void ReadStoredBlocks(std::string_view saved, StoredBlocks& out) {
   ReadBlocks(SavedTokens(saved), out);
+}
+
+int DailyBlockStart(std::string_view saved, int tokensRead) {
+  return ControlsBlockEnd(saved, PracticeBlockEnd(saved, tokensRead));
 }
 
 std::string SavedStateProblem(std::string_view saved) {
@@ -264,8 +267,8 @@ std::string SavedStateProblem(std::string_view saved) {
   if (ReadPracticeBlock(saved, stored.tokensRead, bests) == PracticeBlockRead::kDamaged)
     return "its practice bests are damaged";
   DailyRecord day;
-  if (ReadDailyBlock(saved, ControlsBlockEnd(saved, PracticeBlockEnd(saved, stored.tokensRead)),
-                     day) == DailyBlockRead::kDamaged)
+  if (ReadDailyBlock(saved, DailyBlockStart(saved, stored.tokensRead), day) ==
+      DailyBlockRead::kDamaged)
     return "its record of the rooms of the day is damaged";
   return {};
 }

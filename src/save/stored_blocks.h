@@ -24,6 +24,10 @@ void ReadStoredBlocks(std::string_view saved, StoredBlocks& out);
 // is none): the blocks added after it start there.
 int ControlsBlockEnd(std::string_view saved, int tokensRead);
 
+// Where the block of the room of the day may start, after the blocks that end at tokensRead
+// (ReadStoredBlocks' tokensRead), the practice bests and the controls.
+int DailyBlockStart(std::string_view saved, int tokensRead);
+
 // Why a saved string would not load whole, as a line for the player (a file offered to replace
 // the save); empty when every block is there and passes its check.
 std::string SavedStateProblem(std::string_view saved);

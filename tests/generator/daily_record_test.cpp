@@ -1,4 +1,5 @@
-// The room of the day's record: the days in a row and the day's best follow the clears; its block
+// The room of the day's record: the days in a row and the day's best follow the clears; two
+// copies' records merge the same in either order; its block
 // of the saved state round-trips; a save without it (an older program's) loads as no day cleared;
 // the blocks an older program reads are the same with or without it, practice bests included; a
 // damaged block loses the record and nothing else.
@@ -38,6 +39,44 @@ TEST(DailyRecord, CountsDaysInARowAndKeepsTheDaysBest) {
   EXPECT_EQ(r.StreakOn(105), 1);  // today not played yet: the row still stands
   EXPECT_EQ(r.StreakOn(106), 0);  // a day went by
   EXPECT_EQ(DailyRecord{}.StreakOn(5), 0);
+}
+
+// Two copies' records merged come out the same whichever is merged into the other.
+TEST(DailyRecord, MergedTheSameInEitherOrder) {
+  struct Case {
+    const char* what;
+    DailyRecord a, b, merged;  // {bestDay, bestMoves, bestFrames, lastDay, streak}
+  };
+  const Case cases[] = {
+      {"one copy never played it", {}, {100, 40, 900, 100, 3}, {100, 40, 900, 100, 3}},
+      {"the same day: fewer moves of one, the shorter time of the other",
+       {100, 40, 900, 100, 3},
+       {100, 45, 800, 100, 3},
+       {100, 40, 800, 100, 3}},
+      {"the later day's best, though worse",
+       {100, 20, 500, 100, 3},
+       {101, 60, 990, 101, 4},
+       {101, 60, 990, 101, 4}},
+      {"the other cleared the day before the later copy's run began",
+       {100, 40, 900, 100, 3},
+       {101, 50, 800, 101, 1},
+       {101, 50, 800, 101, 4}},
+      {"a day went by between the two",
+       {100, 40, 900, 100, 3},
+       {102, 50, 800, 102, 1},
+       {102, 50, 800, 102, 1}},
+      {"runs that overlap",
+       {100, 40, 900, 100, 9},
+       {102, 50, 800, 102, 3},
+       {102, 50, 800, 102, 11}},
+  };
+  for (const Case& c : cases) {
+    DailyRecord intoA = c.a, intoB = c.b;
+    MergeDailyRecords(c.b, intoA);
+    MergeDailyRecords(c.a, intoB);
+    EXPECT_EQ(intoA, c.merged) << c.what;
+    EXPECT_EQ(intoB, c.merged) << c.what;
+  }
 }
 
 class DailySave : public ::testing::Test {

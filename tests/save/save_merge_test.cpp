@@ -306,3 +306,33 @@ TEST(SaveMerge, PracticeBestsOfBothCopiesAreKept) {
   EXPECT_EQ(now->app->practice.best[r23].moves, 12);
   EXPECT_EQ(now->app->practice.best[r23].frames, 400);
 }
+
+// Both copies cleared rooms of the day: copy b, started two days ago, clears today's; copy a,
+// started from the same save, cleared yesterday's. Whichever saves first, and when b's save waits
+// beside the file for a's, the save keeps today's best and the days in a row through both.
+TEST(SaveMerge, TheRoomOfTheDaysRecordOfBothCopiesIsKept) {
+  const int day = 20455;
+  enum Order { kAThenB, kBThenA, kBLockedOutThenA };
+  for (Order order : {kAThenB, kBThenA, kBLockedOutThenA}) {
+    std::string disk;
+    std::vector<std::string> kept;
+    {
+      Copy first(disk);  // two days ago, the second day in a row
+      first.app->generated.record = DailyRecord{day - 2, 50, 999, day - 2, 2};
+      first.app->Save();
+    }
+    Copy a(disk, &kept), b(disk, &kept);
+    a.app->generated.record.Cleared(day - 1, 44, 700);  // three in a row
+    b.app->generated.record.Cleared(day, 38, 650);      // b saw no clear yesterday: one
+    if (order == kAThenB) {
+      a.app->Save();
+      b.app->Save();
+    } else {
+      b.platform.lockedOut = order == kBLockedOutThenA;
+      b.app->Save();
+      a.app->Save();
+    }
+    EXPECT_EQ(Reader(disk)->app->generated.record, (DailyRecord{day, 38, 650, day, 4}))
+        << "order " << order;
+  }
+}

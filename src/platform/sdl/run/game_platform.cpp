@@ -141,6 +141,13 @@ int SdlPlatform::LocalDate() {
   return (local->tm_year + 1900) * 10000 + (local->tm_mon + 1) * 100 + local->tm_mday;
 }
 
+long long SdlPlatform::WorkMicros() {
+  if (headless_) return -1;
+  static const Uint64 perSecond = SDL_GetPerformanceFrequency();
+  const Uint64 now = SDL_GetPerformanceCounter();
+  return static_cast<long long>(now / perSecond * 1000000 + now % perSecond * 1000000 / perSecond);
+}
+
 void SdlPlatform::ReadClock() {
   if (!headless_) clockNow_ = static_cast<int>(SDL_GetTicks64() - startTicks_);
 }

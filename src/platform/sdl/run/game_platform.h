@@ -50,6 +50,7 @@ class SdlPlatform : public Platform {
   int UpdateRate() const override { return updateRate_; }
   int Millisecs() override;
   int LocalDate() override;
+  long long WorkMicros() override;
   // The size an update and its render see, taken once before the update: the size a recording
   // writes for that update.
   int DeviceWidth() override { return deviceWidth_; }
