@@ -1,9 +1,12 @@
 // The game: one object that holds every piece of state and every screen.
 //
-// Fields are grouped by the subsystem that owns them. Scalar fields are written once, in the
-// X-lists below, as X(type, name, start value): the lists declare them, give them their start
-// values and name them in state dumps, so adding a field to a list is all a dump needs.
-// Arrays are declared after the lists and start zeroed.
+// Fields are grouped by the subsystem that owns them. The parts with a state of their own are
+// structs MyApp is, each in its folder's header: Settings, MenuState and PausePanel, ControlsState,
+// DemoState, EditorState (practice is the member `practice`). Scalar fields are written once, in
+// X-lists (app/scalar_list.h), here or in the part's header, as X(type, name, start value): the
+// lists declare them, give them their start values and name them in state dumps (DumpState puts
+// the lists in order), so adding a field to a list is all a dump needs. Arrays are declared after
+// the lists and start zeroed.
 #pragma once
 
 #include <memory>
@@ -11,14 +14,21 @@
 #include <string_view>
 #include <vector>
 
+#include "app/scalar_list.h"
 #include "app/screen_mode.h"
 #include "app/settings.h"
 #include "assets/image_slots.h"
 #include "audio/sound_slots.h"
+#include "editor/editor_state.h"
+#include "game/solution_demo.h"
 #include "game/solution_steps.h"
 #include "input/button_codes.h"
+#include "input/hint_cache.h"
 #include "input/key_bindings.h"
 #include "levels/solutions.h"
+#include "menus/controls_state.h"
+#include "menus/menu_state.h"
+#include "menus/pause_panel.h"
 #include "platform/app.h"
 #include "platform/platform.h"
 #include "practice/generated_rooms.h"
@@ -109,11 +119,7 @@ struct EditorLayout;
   X(int, pointerHover, 0)       \
   X(int, pointerCommand, 0)     \
   X(int, eatTargetX, 0)         \
-  X(int, eatTargetY, 0)         \
-  X(int, demoActive, 0)         \
-  X(int, demoMove, 0)           \
-  X(int, demoMoves, 0)          \
-  X(int, demoHold, 0)
+  X(int, eatTargetY, 0)
 
 // --- Effects: particles and stars ---
 #define MYAPP_FX_SCALARS(X)  \
@@ -134,70 +140,10 @@ struct EditorLayout;
   X(int, logoJinglePlayed, 0)   \
   X(int, loaderSpin, 0)
 
-// --- Menus: main menu, pause panel, options, credits ---
-#define MYAPP_MENUS_SCALARS(X)   \
-  X(int, selectedPack, 0)        \
-  X(int, optionsCursor, 0)       \
-  X(int, optionsKeyLatch, 0)     \
-  X(int, optionsPointerLatch, 0) \
-  X(float, creditsScroll, 0.0f)  \
-  X(int, creditsLine, 0)         \
-  X(int, menuSlide, 0)           \
-  X(int, pauseOpen, 0)           \
-  X(int, pauseDir, 0)            \
-  X(int, pauseY, 0)              \
-  X(int, pauseCursor, 0)         \
-  X(int, menuCursor, 0)          \
-  X(float, scrollPos, 0.0f)      \
-  X(float, scrollTarget, 0.0f)   \
-  X(float, scrollMomentum, 0.0f) \
-  X(float, dragVelocity, 0.0f)   \
-  X(int, scrollSettle, 0)        \
-  X(float, buttonSpin, 0.0f)
-
 // --- Saved data and badges ---
 #define MYAPP_SAVE_SCALARS(X) \
   X(float, badgeScroll, 0.0f) \
   X(float, badgeScrollTarget, 0.0f)
-
-// --- Rooms of one's own: runs of them, the room editor. Dumped only once they are used, so that
-// the dumps of the game's own runs stay as they were. ---
-#define MYAPP_EDITOR_SCALARS(X) \
-  X(int, ownStart, 0)           \
-  X(int, ownRooms, 0)           \
-  X(int, editorCursor, 0)       \
-  X(int, editorTile, 1)         \
-  X(int, editorStroke, 0)       \
-  X(int, editorStrokeCell, 0)   \
-  X(int, editorTesting, 0)      \
-  X(int, editorVerdict, 0)      \
-  X(int, editorPositions, 0)    \
-  X(int, editorMoves, 0)        \
-  X(int, editorUndoCount, 0)    \
-  X(int, editorRedoCount, 0)    \
-  X(int, editorSlot, 1)         \
-  X(int, editorFromSelect, 0)   \
-  X(int, ownPackCursor, 0)      \
-  X(int, ownPackTop, 0)         \
-  X(int, editorChanges, 0)      \
-  X(int, editorRun, 0)          \
-  X(float, editorGridX, 0.0f)   \
-  X(float, editorGridY, 0.0f)   \
-  X(float, editorCell, 0.0f)
-
-// --- The player's own controls: the controls screen, eating and spitting without holding. Dumped
-// only once they are used, so that the dumps of a game with the first controls stay as they were.
-#define MYAPP_CONTROLS_SCALARS(X) \
-  X(int, controlsOpen, 0)         \
-  X(int, controlsCursor, 0)       \
-  X(int, controlsTop, 0)          \
-  X(int, controlsWaiting, 0)      \
-  X(int, controlsWaitTimer, 0)    \
-  X(int, controlsKeyLatch, 0)     \
-  X(int, controlsPointerLatch, 0) \
-  X(int, holdFreeReady, 0)        \
-  X(int, holdFreeBlocked, 0)      \
-  X(int, holdFreeAHeld, 0)
 
 #define MYAPP_ALL_SCALARS(X) \
   MYAPP_CORE_SCALARS(X)      \
@@ -207,7 +153,6 @@ struct EditorLayout;
   MYAPP_FX_SCALARS(X)        \
   MYAPP_AUDIO_SCALARS(X)     \
   MYAPP_ASSETS_SCALARS(X)    \
-  MYAPP_MENUS_SCALARS(X)     \
   MYAPP_SAVE_SCALARS(X)
 
 namespace solver {
@@ -218,15 +163,17 @@ struct Intent;
 struct SweepOutcome;
 }  // namespace rules
 
-class MyApp : public App, public Settings {
+class MyApp : public App,
+              public Settings,
+              public MenuState,
+              public PausePanel,
+              public ControlsState,
+              public DemoState,
+              public EditorState {
  public:
   explicit MyApp(Platform& platform);
 
-#define MYAPP_DECLARE_SCALAR(type, name, start) type name = start;
-  MYAPP_ALL_SCALARS(MYAPP_DECLARE_SCALAR)
-  MYAPP_EDITOR_SCALARS(MYAPP_DECLARE_SCALAR)
-  MYAPP_CONTROLS_SCALARS(MYAPP_DECLARE_SCALAR)
-#undef MYAPP_DECLARE_SCALAR
+  MYAPP_ALL_SCALARS(SCALAR_DECLARE)
 
   // ===== Application core (src/app) =====
   static constexpr int kDrawListSize = 37500;
@@ -281,10 +228,11 @@ class MyApp : public App, public Settings {
   bool ActionHitWith(int action, int modifier, bool letters = true);
   bool ActionKeyDown(int action);  // one of the action's keys is held
   std::string Keys(std::string_view hint) const { return HintText(bindings, hint); }
+  // The same text, kept between updates (for the screens that write their keys every update).
+  const std::string& KeysKept(std::string_view hint) const { return hints.Text(bindings, hint); }
+  mutable HintCache hints;
   // The controls screen (src/menus/controls_screen.cpp).
-  std::string controlsSaid;    // its last word: what changed, or what to press
-  bool controlsShown = false;  // it has been opened: its fields are dumped from then on
-  bool ControlsUsed() const;   // the screen was opened, or a control or option differs
+  bool ControlsUsed() const;  // the screen was opened, or a control or option differs
   void OpenControls();
   void CloseControls();
   void ControlsScreen();
@@ -352,9 +300,9 @@ class MyApp : public App, public Settings {
   int LoadGame();
   // rules::BlockSweeps on the level map, each cell drawn as it is swept; the pops begun sounded.
   rules::SweepOutcome BlockSweeps();
-  // The update's intent of the player from every device (the pointer's commands, the keys), and
-  // where the creature is drawn (sx, sy); the standing player's part of it.
-  rules::Intent PlayerIntent(float& sx, float& sy);
+  // What every device asks of the player this update (the pointer's commands, the keys), and
+  // where the creature is drawn (sx, sy); the standing player's intent of it.
+  PlayerKeys PlayerInput(float& sx, float& sy);
   rules::Intent StandingIntent(const PlayerKeys& keys, float sx, float sy) const;
   void DrawPlayer(float sx, float sy);       // the creature and the pointer cursor
   PlayerKeys HoldFreeKeys(PlayerKeys held);  // the keys of a frame with eating made hold-free
@@ -364,11 +312,8 @@ class MyApp : public App, public Settings {
   void TutorialHints();
   void PlayHud();
   void WarpStep();  // starts the run asked for by Warp once loading has ended
-  // The solution demonstration (key H): the room built again and played by its recorded moves.
-  SolutionTable solutions;
-  MoveSteps demoSteps;
-  const std::vector<std::string>* demoList = nullptr;  // the moves being shown
-  PlayerKeys demoKeys{};                               // what the demonstration holds this frame
+  // The solution demonstration (key H, DemoState): the room built again and played by its
+  // recorded moves.
   void LoadSolutions();
   void DemoKey();  // H starts or stops it
   void DemoStart();
@@ -532,7 +477,7 @@ class MyApp : public App, public Settings {
   // The row of made rooms from rowTop; on a narrow screen `across` to a row, rowPitch apart.
   void MadeRowDraw(float rowTop, float mid, float column, float thumbW, float thumbH, bool& start,
                    int across = GeneratedRooms::kRowSlots, float rowPitch = 0.0f);
-  std::string MadeRowAbout() const;    // the line about the highlighted entry, with its code
+  void MadeRowAbout(std::string& out) const;  // the line about the highlighted entry, with its code
   std::string GeneratedLabel() const;  // " Easy 123", ": room of the day 2027-01-03"; "" for none
   void MadeRoomCleared();              // the day's best and the days in a row
   void LoadDailyBlock(std::string_view saved, int tokensRead);
@@ -570,33 +515,6 @@ class MyApp : public App, public Settings {
   void BadgesBox();
 
   // ===== Rooms of one's own (src/editor) =====
-  // A run of rooms of one's own plays as "pack" kOwnPack: ownGrids[0 .. ownRooms - 1].
-  static constexpr int kOwnPack = 10;
-  static constexpr int kUndoDepth = 64;
-  std::string ownGrids[5];
-  std::string ownPackName;
-  std::string ownPackKey;             // the results' key: the CRC-32 of the pack's rooms
-  std::string ownPackLeftOut;         // which empty rooms the run leaves out, if any
-  std::string ownPacksLine;           // what the list of one's own packs says last
-  std::vector<std::string> ownMoves;  // the solver's solution of the own room, for H
-  int ownBest[10] = {};               // the pack's ten best results (rooms cleared)
-  std::string editorGrid;             // the room being edited, 450 characters
-  std::string editorLine;             // what the editor says last
-  std::string editorKept;             // the grid as opened or last saved: the rest is unsaved
-  std::string editorPackFile = "packs/my-rooms.pack";  // the pack Save writes into
-  std::string editorPackName = "My rooms";
-  struct OwnPackEntry {
-    std::string file, name, problem;  // problem: why it cannot be played, empty when it can
-    int best = 0;
-    int rooms = 0;  // the rooms a run of it plays: those with blocks
-  };
-  std::vector<OwnPackEntry> ownPackList;  // the packs of the user data folder, read on opening
-  char editorUndo[kUndoDepth][450] = {};
-  char editorRedo[kUndoDepth][450] = {};
-  struct SearchEnd {
-    void operator()(solver::Search* search) const;
-  };
-  std::unique_ptr<solver::Search, SearchEnd> editorSearch;  // the check running in the background
   ~MyApp() override;
 
   bool StartWith(Start what, const std::string& text, const std::string& source,
@@ -612,7 +530,6 @@ class MyApp : public App, public Settings {
   // Writes the own packs' results waiting for own-results.txt into it; what to print (after the
   // save lock is let go) when they must wait on.
   std::string FileOwnPending();
-  std::vector<std::pair<std::string, int>> ownPending;  // (pack key, rooms cleared), oldest first
   int OwnRank();  // the rank of levelReached among the own pack's best, 0 when none
   int Editor();
   void OpenEditor(const std::string& grid);

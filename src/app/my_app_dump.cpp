@@ -6,16 +6,24 @@
 std::string MyApp::DumpState() const {
   std::string out;
   out.reserve(64 * 1024);
-#define MYAPP_DUMP_SCALAR(type, name, start) DumpValue(out, #name, name);
-  MYAPP_ALL_SCALARS(MYAPP_DUMP_SCALAR)
-  const bool ownRoomsUsed = ownRooms > 0 || !editorGrid.empty() || !ownPackList.empty();
-  if (ownRoomsUsed) {
-    MYAPP_EDITOR_SCALARS(MYAPP_DUMP_SCALAR)
-  }
-  if (ControlsUsed()) {
-    MYAPP_CONTROLS_SCALARS(MYAPP_DUMP_SCALAR)
-  }
-#undef MYAPP_DUMP_SCALAR
+  // The order of the lines is the dumps' own: the parts' lists follow each other as they did when
+  // they were one list.
+  MYAPP_CORE_SCALARS(SCALAR_DUMP)
+  MYAPP_INPUT_SCALARS(SCALAR_DUMP)
+  MYAPP_LEVELS_SCALARS(SCALAR_DUMP)
+  MYAPP_GAME_SCALARS(SCALAR_DUMP)
+  DumpDemo(out);
+  MYAPP_FX_SCALARS(SCALAR_DUMP)
+  MYAPP_AUDIO_SCALARS(SCALAR_DUMP)
+  MYAPP_ASSETS_SCALARS(SCALAR_DUMP)
+  DumpMenuBoxes(out);
+  DumpPausePanel(out);
+  DumpMenuRow(out);
+  MYAPP_SAVE_SCALARS(SCALAR_DUMP)
+  const bool ownRoomsUsed = OwnRoomsUsed();
+  if (ownRoomsUsed) DumpEditor(out);
+  const bool controlsUsed = ControlsUsed();
+  if (controlsUsed) DumpControls(out);
   DumpSettings(out);
   for (const NamedSlot& s : kPlayerSlots) {
     std::string name = std::string("player.") + s.name;
@@ -42,14 +50,11 @@ std::string MyApp::DumpState() const {
     first = false;
   }
   out.append("\n");
-  if (ControlsUsed()) {
+  if (controlsUsed) {
     const std::vector<int> changed = bindings.Changed();  // what the saved block holds
     DumpList(out, "bindings", changed.data(), static_cast<int>(changed.size()));
   }
-  if (ownRoomsUsed) {
-    out.append("editorGrid=" + editorGrid + "\n");  // the room in the editor, 450 characters
-    out.append("editorLine=" + editorLine + "\n");
-  }
+  if (ownRoomsUsed) DumpEditorTexts(out);
   float row[Cell::kCells];
   for (int y = 0; y < Cell::kCells; ++y) {
     for (int x = 0; x < Cell::kCells; ++x) row[x] = levelMap[Cell::Index(x, y) + Cell::tile];

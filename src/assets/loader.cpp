@@ -42,6 +42,14 @@ constexpr Step kLoadSteps[kSteps] = {
 };
 constexpr int kJingleStep = 4;  // once the logo is up
 
+// Whether a step loads the sound slot: a slot no step names loads with the last step, so that a
+// sound added to the slots' list needs no step of its own (and the loading takes as long).
+constexpr bool StepLoads(int slot) {
+  for (const Step& s : kLoadSteps)
+    if (s.sound == slot) return true;
+  return false;
+}
+
 }  // namespace
 
 void MyApp::Loader() {
@@ -50,6 +58,9 @@ void MyApp::Loader() {
     const Step& s = kLoadSteps[loadStep];
     if (s.image >= 0) LoadSheet(s.image);
     if (s.sound >= 0) LoadSFX(s.sound);
+    if (loadStep == kSteps - 1)
+      for (const int slot : Sound::kSlots)
+        if (!StepLoads(slot)) LoadSFX(slot);
     if (loadStep == kJingleStep && logoJinglePlayed == 0) {
       PlaySFX(Sound::Jingle, 1.0f, 1.0f, 0.0f);
       logoJinglePlayed = 1;

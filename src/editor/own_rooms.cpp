@@ -54,7 +54,9 @@ const SolutionTable::Room* MyApp::TableClear(const std::string& grid) const {
 }
 
 MyApp::~MyApp() = default;
-void MyApp::SearchEnd::operator()(solver::Search* search) const { delete search; }
+static_assert(MyApp::kOwnPack > kPacks, "a run of one's own rooms must not take a pack's number");
+
+void EditorState::SearchEnd::operator()(solver::Search* search) const { delete search; }
 
 std::string MyApp::RoomText(int pack, int level) {
   if (pack == kOwnPack && level >= 1 && level <= ownRooms) return ownGrids[level - 1];

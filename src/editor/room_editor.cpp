@@ -86,10 +86,10 @@ void Title(const MyApp& app, char (&out)[96]) {
                 app.editorPackName.c_str());
 }
 
-// The keys' line, with the keys as bound; a touch screen's instead.
-std::string HelpLine(const MyApp& app) {
+// The keys' line, with the keys as bound (kept: drawn every update); a touch screen's instead.
+std::string_view HelpLine(const MyApp& app) {
   if (app.OnScreenControls == 1) return "Pick a tile, paint by finger";
-  return app.Keys(
+  return app.KeysKept(
       "Keys: {EditArrows} move, {EditPaint} paints, {EditNextTile} or typing 0 1 S A-J a-j picks");
 }
 
@@ -104,7 +104,7 @@ EditorLayout LayOut(MyApp& app) {
   for (int id : kButtonOrder)
     if (Shown(app.p(), id)) ids[count++] = id;
   app.SetSize(1.0f);
-  const std::string help = HelpLine(app);
+  const std::string_view help = HelpLine(app);
   const EditorTexts texts{title, {help, app.OnScreenControls == 1 ? "" : kPointerHelp}};
   if (app.OnScreenControls != 1 || app.iCadeControls != 0)
     return LayOutEditor(app, app.jscrw, app.jscrh, texts, ids, count);
@@ -633,9 +633,10 @@ void MyApp::EditorDraw(const EditorLayout& layout) {
     Rect(box.x, box.y, box.w, box.h);
     SetCol(255.0f, 255.0f, 255.0f, 1.0f);
     // The key beside the name where it fits (narrow windows, long key names: the name alone).
-    const std::string full =
-        std::string(button.label) + "  " +
-        (button.action >= 0 ? bindings.KeyName(button.action) : std::string(button.chord));
+    // Into a buffer: a key's name is short enough to build no string of its own.
+    char full[64];
+    std::snprintf(full, sizeof full, "%s  %s", button.label,
+                  button.action >= 0 ? bindings.KeyName(button.action).c_str() : button.chord);
     const bool fits = !layout.compact && TextSpan(full) <= box.w;
     Text(box.x + box.w * 0.5f, box.y + box.h * 0.5f, fits ? std::string_view(full) : button.label,
          1.0f, 1.0f);
@@ -676,7 +677,7 @@ void MyApp::EditorDraw(const EditorLayout& layout) {
   SetCol(200.0f, 220.0f, 255.0f, 1.0f);
   lines(editorLine, layout.saidLines);
   SetCol(150.0f, 150.0f, 180.0f, 1.0f);
-  const std::string help = HelpLine(*this);
+  const std::string_view help = HelpLine(*this);
   lines(help, layout.helpLines[0]);
   lines(kPointerHelp, layout.helpLines[1]);
 }

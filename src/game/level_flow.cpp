@@ -63,8 +63,14 @@ void MyApp::RoomFrame() {
   Cell::PlayMap room{{levelMap}, levelMap};
   PlayerHooks hooks{*this};
   float sx = 0.0f, sy = 0.0f;
+  PlayerKeys keys{};
+  auto before = [&] {
+    const rules::SweepOutcome out = BlockSweeps();
+    keys = PlayerInput(sx, sy);
+    return out;
+  };
   const rules::RoomEvents ev = rules::StepRoom(
-      room, player, [this] { return BlockSweeps(); }, [&] { return PlayerIntent(sx, sy); }, hooks);
+      room, player, before, [&] { return StandingIntent(keys, sx, sy); }, hooks);
   blockCount = ev.sweeps.blocks;
   if (ev.stood && ActionIs(player, Action::Standing))
     player[frame] = player[held] > 0.0f ? GobboFrame::Holding : GobboFrame::Standing;

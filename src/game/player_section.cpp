@@ -1,16 +1,15 @@
-// The player's part of a play frame, around the room's step (rules/room_step.h): before it acts,
-// the pointer's commands and the keys made into the update's intent; after it, the creature and
-// the pointer cursor drawn.
+// The player's part of a play frame, around the room's step (rules/room_step.h): before the player
+// moves, the pointer's commands and the keys read; after, the creature and the pointer cursor
+// drawn.
 #include <cmath>
 
 #include "app/my_app.h"
 #include "assets/image_frames.h"
 #include "game/pointer_codes.h"
 #include "levels/player_record.h"
-#include "rules/player_rules.h"
 #include "rules/room_geometry.h"
 
-rules::Intent MyApp::PlayerIntent(float& sx, float& sy) {
+MyApp::PlayerKeys MyApp::PlayerInput(float& sx, float& sy) {
   using namespace PlayerSlot;
   float* pl = player;
   sx = pl[offsetX] * rules::kCellSize + (pl[x] * rules::kCellSize - cameraX);
@@ -51,7 +50,7 @@ rules::Intent MyApp::PlayerIntent(float& sx, float& sy) {
     eatRequest = PointerOn::Player;
     pointerCommand = PointerCommand::None;
   }
-  return StandingIntent(keys, sx, sy);
+  return keys;
 }
 
 void MyApp::DrawPlayer(float sx, float sy) {

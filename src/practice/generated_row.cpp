@@ -151,14 +151,24 @@ void MyApp::MadeRowDraw(float rowTop, float mid, float column, float thumbW, flo
   }
 }
 
-std::string MyApp::MadeRowAbout() const {
+void MyApp::MadeRowAbout(std::string& out) const {
   const GeneratedRooms& g = generated;
-  if (g.cursor < 0) return {};
+  out.clear();
+  if (g.cursor < 0) return;
   const GeneratedRooms::Slot& s = g.row[g.cursor];
-  if (!s.ready) return "A room is being made: every one is cleared by the solver before it shows";
-  const std::string what = s.ask.daily ? "Room of the day " + gen::DateText(s.ask.date)
-                                       : SlotName(s.ask) + " room " + std::to_string(s.ask.seed);
-  return what + ": " + s.room.code;
+  if (!s.ready) {
+    out.assign("A room is being made: every one is cleared by the solver before it shows");
+    return;
+  }
+  // Written into `out` as it stands, so that the room select's line, drawn every update, builds
+  // no string.
+  char what[64];
+  if (s.ask.daily)
+    std::snprintf(what, sizeof what, "Room of the day %s", gen::DateText(s.ask.date).c_str());
+  else
+    std::snprintf(what, sizeof what, "%s room %llu", SlotName(s.ask).c_str(),
+                  static_cast<unsigned long long>(s.ask.seed));
+  out.assign(what).append(": ").append(s.room.code);
 }
 
 std::string MyApp::GeneratedLabel() const {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "levels/level_table.h"
 #include "practice/history.h"
 #include "practice/room_grid.h"
 #include "solver/room_model.h"
@@ -21,7 +22,7 @@ struct PracticeBest {
 
 class PracticeState {
  public:
-  static constexpr int kRoomPacks = 9, kRoomsPerPack = 5;  // the level table's (checked in use)
+  static constexpr int kRoomPacks = kPacks, kRoomsPerPack = kLevelsPerPack;  // the level table's
   static constexpr int kTableRooms = kRoomPacks * kRoomsPerPack;
   static int RoomIndex(int pack, int level) { return (pack - 1) * kRoomsPerPack + (level - 1); }
 
@@ -84,6 +85,7 @@ class PracticeState {
   struct ThumbBox {
     int c0, r0, c1, r1;  // the room's drawn cells: columns c0 to c1 - 1, rows r0 to r1 - 1
   };
+  std::string selectAbout;       // the line about the highlighted room, kept between updates
   std::vector<ThumbRun> thumbs;  // the rooms' drawings, worked out when the select first opens
   std::array<int, kTableRooms + 1> thumbStart{};
   std::array<ThumbBox, kTableRooms> thumbBox{};

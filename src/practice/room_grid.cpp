@@ -3,7 +3,4 @@
 #include "levels/level_table.h"
 #include "practice/practice.h"
 
-static_assert(PracticeState::kRoomPacks == kPacks &&
-              PracticeState::kRoomsPerPack == kLevelsPerPack);
-
 RoomGrid RoomGrid::OfTable(int pack, int level) { return FromText(LevelDat(pack, level)); }

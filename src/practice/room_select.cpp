@@ -11,6 +11,7 @@
 #include "levels/level_table.h"
 #include "levels/solutions.h"
 #include "practice/time_text.h"
+#include "save/score_table.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ bool Open(char c) {
 }  // namespace
 
 bool MyApp::PracticePackShown(int pack) const {
-  if (pack == kPacks) return PackUnlocked(kPacks - 1);
+  // The packs past the main menu's (reached there only by warping) show once its last is open.
+  if (pack > ScoreTable::kPacks) return PackUnlocked(ScoreTable::kPacks);
   return PackUnlocked(pack);
 }
 
@@ -231,23 +233,28 @@ void MyApp::RoomSelect() {
   constexpr std::string_view kAbout =
       "any room you have reached: undo, redo, hints and your best against par";
   const int pack = s.cursor / kLevelsPerPack + 1, level = s.cursor % kLevelsPerPack + 1;
-  std::string about;
+  std::string& about = practice.selectAbout;
+  about.clear();
   for (const SolutionTable::Note& n : solutions.Notes())
-    if (n.word == "proof" && n.pack == pack && n.level == level) about = "Proof: " + n.text;
-  if (g.cursor >= 0) about = MadeRowAbout();
-  std::string keys = Keys("{arrows} move   {A} or click: play   {Back} back");
-  if (EditorAvailable())
-    keys += Keys("   {RoomEdit} edit a copy   {RoomNew} new room   {OwnPacks} your packs");
+    if (n.word == "proof" && n.pack == pack && n.level == level)
+      about.assign("Proof: ").append(n.text);
+  if (g.cursor >= 0) MadeRowAbout(about);
+  char hint[200];
   if (g.cursor >= 0)
-    keys = Keys("{arrows} move   {A} or click: play   Ctrl+C copy the code") +
-           (p().SharesLinks() ? "   Ctrl+L the link" : "") +
-           (EditorAvailable() ? Keys("   {RoomEdit} edit") : "") + Keys("   {Back} back");
+    std::snprintf(hint, sizeof hint,
+                  "{arrows} move   {A} or click: play   Ctrl+C copy the code%s%s   {Back} back",
+                  p().SharesLinks() ? "   Ctrl+L the link" : "",
+                  EditorAvailable() ? "   {RoomEdit} edit" : "");
+  else
+    std::snprintf(hint, sizeof hint, "{arrows} move   {A} or click: play   {Back} back%s",
+                  EditorAvailable()
+                      ? "   {RoomEdit} edit a copy   {RoomNew} new room   {OwnPacks} your packs"
+                      : "");
   // A touch screen names taps, and has a button for each of the keys.
   const bool touch = OnScreenControls == 1 && iCadeControls == 0;
   std::string_view buttons[5];
   int buttonCount = 0;
   if (touch) {
-    keys = "Tap a room to pick it, tap it again to play";
     const bool made = g.cursor >= 0;
     if (made && g.row[g.cursor].ready) buttons[buttonCount++] = "Copy code";
     if (made && g.row[g.cursor].ready && p().SharesLinks()) buttons[buttonCount++] = "Copy link";
@@ -258,6 +265,8 @@ void MyApp::RoomSelect() {
     }
     buttons[buttonCount++] = "Back";
   }
+  const std::string_view keys =
+      touch ? std::string_view("Tap a room to pick it, tap it again to play") : KeysKept(hint);
   SetSize(1.0f);
   const float textW = jscrw - 16.0f;
   const int aboutLines = WrappedLines(kAbout, textW);

@@ -99,7 +99,7 @@ class RoomModel {
   bool Empty(int x, int y) const {
     if (!InRoom(x, y)) return false;
     const ModelCell& c = C(x, y);
-    return !Cell::Busy(c) && c.tile == 0.0f;
+    return c.tile == 0.0f && !Cell::Busy(c);  // most cells are not empty: the tile first
   }
   int At(int x, int y) const;
   bool Edible(int x, int y) const;

@@ -207,8 +207,8 @@ TEST(OwnRoomsE2e, TheEditorPaintsUndoesChecksTestPlaysAndSaves) {
   EXPECT_NE(checked["editorMoves"], "0");
 
   EXPECT_EQ(playing["screenMode"], "10");
-  EXPECT_EQ(playing["packNumber"], "10");
-  EXPECT_EQ(back["screenMode"], "30");  // quit from the pause panel: the editor as it was
+  EXPECT_EQ(playing["packNumber"], "100");  // kOwnPack
+  EXPECT_EQ(back["screenMode"], "30");      // quit from the pause panel: the editor as it was
   EXPECT_EQ(back["editorGrid"], start);
   EXPECT_EQ(back["editorVerdict"], "2");
 
@@ -244,7 +244,7 @@ TEST(OwnRoomsE2e, ThePacksBesideTheSaveAreListedFromTheRoomSelectAndPlay) {
   EXPECT_EQ(list["screenMode"], "31");
   EXPECT_EQ(still["screenMode"], "31");  // a damaged pack does not play
   EXPECT_EQ(playing["screenMode"], "10");
-  EXPECT_EQ(playing["packNumber"], "10");
+  EXPECT_EQ(playing["packNumber"], "100");  // kOwnPack
 }
 
 // A room of the game's table shared by its code is that room: --check-room gives its recorded

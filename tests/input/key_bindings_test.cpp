@@ -5,6 +5,7 @@
 
 #include "app_on_fake.h"
 #include "input/bindings.h"
+#include "input/hint_cache.h"
 #include "input/key_bindings.h"
 
 namespace {
@@ -120,6 +121,22 @@ TEST(KeyBindings, HintsNameTheBoundKeysByTheirOwnNames) {
   b.BindKey(Bind::A, Key::Control);
   EXPECT_EQ(HintText(b, "{arrows} move   {A} or click: play   {Nothing}"),
             "I Left Down Right move   Ctrl or click: play   ");
+}
+
+// A kept hint is the same text, and follows the keys as soon as they change; more hints than it
+// keeps still each come out right.
+TEST(KeyBindings, KeptHintsFollowTheKeys) {
+  HintCache cache;
+  KeyBindings b;
+  const std::string_view hint = "{arrows} move   {A} or click: play";
+  EXPECT_EQ(cache.Text(b, hint), HintText(b, hint));
+  b.BindKey(Bind::A, Key::Control);
+  EXPECT_EQ(cache.Text(b, hint), "arrows move   Ctrl or click: play");
+  for (int i = 0; i < 40; ++i) {
+    const std::string many = "{Back} " + std::to_string(i);
+    EXPECT_EQ(cache.Text(b, many), "Esc " + std::to_string(i));
+  }
+  EXPECT_EQ(cache.Text(b, hint), "arrows move   Ctrl or click: play");
 }
 
 class BoundControls : public AppOnFake {};

@@ -4,26 +4,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "audio/sound_slots.h"
+#include "sound/effects.h"
 #include "sound/ogg_file.h"
 #include "sound/wav_file.h"
 #include "temp_file.h"
 
 namespace {
 
-struct Expected {
-  int slot;
-  double maxSeconds;
-};
-
-// Every slot the loader fills, with the longest each may run.
-constexpr Expected kSlots[] = {
-    {1, 1.0}, {2, 0.5},  {3, 2.0},  {4, 0.5},  {5, 0.5},  {6, 1.5},   {7, 1.5},  {8, 0.5},
-    {9, 0.5}, {10, 0.3}, {11, 0.4}, {12, 3.5}, {95, 0.1}, {96, 1.99}, {98, 0.3}, {99, 0.1},
-};
+// Every slot artgen writes, each with the longest it may run.
+const std::span<const synth::Effect> kSlots = synth::Effects();
 
 std::string SlotPath(int slot) {
   char name[32];
@@ -31,8 +27,18 @@ std::string SlotPath(int slot) {
   return std::string(GOBBLOX_DATA) + name;
 }
 
+// The game's slots and artgen's effects are the same list: each slot has its sound, once.
+TEST(SoundFiles, EveryGameSlotHasOneEffect) {
+  for (const int slot : Sound::kSlots)
+    EXPECT_EQ(std::count_if(kSlots.begin(), kSlots.end(),
+                            [slot](const synth::Effect& e) { return e.slot == slot; }),
+              1)
+        << slot;
+  EXPECT_EQ(kSlots.size(), std::size(Sound::kSlots));
+}
+
 TEST(SoundFiles, EverySlotIsShortCleanPcmAtFullRate) {
-  for (const Expected& e : kSlots) {
+  for (const synth::Effect& e : kSlots) {
     SCOPED_TRACE(SlotPath(e.slot));
     const auto wav = synth::ReadWav(SlotPath(e.slot));
     ASSERT_TRUE(wav.has_value());
@@ -56,7 +62,7 @@ TEST(SoundFiles, EverySlotIsShortCleanPcmAtFullRate) {
 
 TEST(SoundFiles, FrequentSoundsAreQuieterThanFanfares) {
   std::map<int, float> peak;
-  for (const Expected& e : kSlots) {
+  for (const synth::Effect& e : kSlots) {
     const auto wav = synth::ReadWav(SlotPath(e.slot));
     ASSERT_TRUE(wav.has_value()) << SlotPath(e.slot);
     peak[e.slot] = Peak(wav->clip);

@@ -11,13 +11,15 @@
 
 TEST(WindowsWindow, GobbloxExeOpensItsWindowAndPlaysItsScript) {
   if (const std::string why = NoWindowsRun(); !why.empty()) GTEST_SKIP() << why;
-  if (std::system("{ command -v xvfb-run && command -v Xvfb && command -v xauth; } >/dev/null "
+  if (std::system("{ command -v Xvfb && command -v xauth && command -v mcookie; } >/dev/null "
                   "2>&1") != 0)
     GTEST_SKIP() << "no virtual display on this machine (xvfb, xauth)";
   // A Wine server of its own: the headless runs' server knows no X display.
   setenv("WINEPREFIX", GOBBLOX_WINE_WINDOW_PREFIX, 1);
   HeadlessRun run;
-  run.launcher = {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24", "wine"};
+  // A display of its own, whose number its server picks: suites of other checkouts run their
+  // window tests on this machine at the same time.
+  run.launcher = {GOBBLOX_SOURCE_DIR "/tests/support/virtual_display.sh", "1024x768x24", "wine"};
   run.program = WindowsFolder() + "/gobblox.exe";
   run.timeoutSeconds = 200;
   const std::string script = run.File("events.txt");

@@ -7,9 +7,10 @@
 namespace synth {
 
 struct Effect {
-  int slot;  // written as sfx/NNN.wav
+  int slot;  // the game's Sound:: slot (src/audio/sound_slots.h), written as sfx/NNN.wav
   Clip (*make)();
-  float peak;  // level after normalising: effects heard often sit lower
+  float peak;         // level after normalising: effects heard often sit lower
+  double maxSeconds;  // the longest it may run (tests/sound checks the written file)
 };
 
 std::span<const Effect> Effects();

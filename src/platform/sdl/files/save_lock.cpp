@@ -48,21 +48,9 @@ SaveLock::SaveLock(const std::string& savePath) {
   }
 }
 
-SaveLock::~SaveLock() {
+void SaveLock::Close() {
   if (fd_ >= 0) close(fd_);
-}
-
-SaveLock& SaveLock::operator=(SaveLock&& other) noexcept {
-  if (this != &other) {
-    if (fd_ >= 0) close(fd_);
-    fd_ = other.fd_;
-    held_ = other.held_;
-    alone_ = other.alone_;
-    problem_ = std::move(other.problem_);
-    other.fd_ = -1;
-    other.held_ = false;
-  }
-  return *this;
+  fd_ = -1;
 }
 
 bool SaveLock::OtherCopyRuns() {

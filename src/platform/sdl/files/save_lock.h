@@ -6,14 +6,24 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 class SaveLock {
  public:
   SaveLock() = default;
   explicit SaveLock(const std::string& savePath);
-  ~SaveLock();
+  ~SaveLock() { Close(); }
   SaveLock(const SaveLock&) = delete;
-  SaveLock& operator=(SaveLock&& other) noexcept;
+  SaveLock& operator=(SaveLock&& other) noexcept {
+    if (this != &other) {
+      Close();
+      fd_ = std::exchange(other.fd_, -1);
+      held_ = std::exchange(other.held_, false);
+      alone_ = other.alone_;
+      problem_ = std::move(other.problem_);
+    }
+    return *this;
+  }
 
   static std::string LockPathOf(const std::string& savePath) { return savePath + ".lock"; }
 
@@ -30,6 +40,8 @@ class SaveLock {
   const std::string& problem() const { return problem_; }
 
  private:
+  void Close();  // the file, when open (each system's own call)
+
   int fd_ = -1;
   bool held_ = false;
   bool alone_ = false;  // a system without such locks: a page's own file system

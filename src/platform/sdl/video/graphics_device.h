@@ -50,13 +50,15 @@ struct DrawCall {
 class GraphicsDevice {
  public:
   GraphicsDevice() = default;
-  ~GraphicsDevice();
+  ~GraphicsDevice() { Close(); }
   GraphicsDevice(const GraphicsDevice&) = delete;
   GraphicsDevice& operator=(const GraphicsDevice&) = delete;
 
   // Opens the window (or the headless target) of that size. On failure returns false with a
   // message.
   bool Open(bool headless, int width, int height, std::string& error);
+  // Lets the textures, the renderer and the window go (nothing is drawn after).
+  void Close();
   // The window icon: a small picture of its own, loaded whole.
   void SetIcon(const std::string& pngPath);
 

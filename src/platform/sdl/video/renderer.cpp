@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/video/graphics_device.h"
@@ -34,12 +35,13 @@ std::string GlRendererName(SDL_Renderer* renderer) {
 
 }  // namespace
 
-GraphicsDevice::~GraphicsDevice() {
+void GraphicsDevice::Close() {
   for (auto& [path, texture] : textures_) SDL_DestroyTexture(texture);
-  if (cache_) SDL_DestroyTexture(cache_);
-  if (target_) SDL_DestroyTexture(target_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
+  textures_.clear();
+  for (SDL_Texture** t : {&cache_, &target_})
+    if (*t != nullptr) SDL_DestroyTexture(std::exchange(*t, nullptr));
+  if (renderer_) SDL_DestroyRenderer(std::exchange(renderer_, nullptr));
+  if (window_) SDL_DestroyWindow(std::exchange(window_, nullptr));
 }
 
 bool GraphicsDevice::Open(bool headless, int width, int height, std::string& error) {
