@@ -296,8 +296,7 @@ void MyApp::PracticeClearPanel() {
   const bool go = (keyLatch == 0 && PlayKeyAll(Btn::A, 1) != 0) ||
                   (pointerLatch == 0 && pointerDown > 0 && mouseHit > 0);
   if (go) {
-    keyLatch = 1;
-    pointerLatch = 1;
+    TakeInput();
     PlaySFX(Sound::Confirm);
     OpenRoomSelect();
   }

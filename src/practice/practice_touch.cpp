@@ -39,7 +39,7 @@ void MyApp::PracticeTouchButtons() {
     Text(x + w * 0.5f, top + h * 0.5f, kButtons[i].label, 1.0f, 1.0f);
     if (held && pointerLatch == 0) {
       s.tapped = kButtons[i].tap;
-      pointerLatch = 1;
+      TakePointer();
     }
   }
 }
