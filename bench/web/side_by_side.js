@@ -12,7 +12,8 @@
 //   GOBBLOX_RENDERER=gl, each beside a blank page of the same canvas and renderer kind
 //   (reference.html?pixels: a picture put into a 2D canvas every frame, as SDL's software
 //   renderer presents; reference.html?webgl: a WebGL canvas cleared every frame)
-// --part rest measures only the last.
+// --part rest measures only the last. --before DIR puts the page of another browser build (DIR, a
+// copy of build-web/ from before a change) into the same rounds, with the renderer it chooses.
 // Needs build/ (native) and build-web/ (scripts/web/build.sh); run from the repository.
 'use strict';
 const fs = require('fs');
@@ -20,11 +21,13 @@ const os = require('os');
 const path = require('path');
 const { spawn, execFileSync } = require('child_process');
 const root = path.resolve(__dirname, '../..');
-const { serve, launch, openPage } = require(path.join(root, 'tests/web/browser.js'));
+const { serve, launch, processTree: tree } = require(path.join(root, 'tests/web/browser.js'));
 
 const rounds = +(process.argv[process.argv.indexOf('--rounds') + 1] || 5) || 5;
 const onlyRest = process.argv.includes('--part') &&
   process.argv[process.argv.indexOf('--part') + 1] === 'rest';
+const beforeAt = process.argv.indexOf('--before');
+const beforeDir = beforeAt > 0 ? path.resolve(process.argv[beforeAt + 1]) : null;
 const SHAPES = [
   { name: 'desktop 1280 x 800', view: { width: 1280, height: 800 } },
   { name: 'phone 390 x 844 at 3x', view: { width: 390, height: 844, deviceScaleFactor: 3,
@@ -37,16 +40,6 @@ const W = 800, H = 600, WARM = 2000, SPAN = 5000;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[s.length >> 1]; };
 
-function tree(pid) {
-  const all = [pid];
-  for (let i = 0; i < all.length; ++i) {
-    try {
-      const kids = fs.readFileSync(`/proc/${all[i]}/task/${all[i]}/children`, 'utf8').trim();
-      if (kids) all.push(...kids.split(/\s+/).map(Number));
-    } catch (e) { /* gone */ }
-  }
-  return all;
-}
 // The sum of read(pid) over the processes still there.
 function sumOver(pids, read) {
   let sum = 0;
@@ -162,16 +155,17 @@ async function referenceRun(site, way = '', view = { width: W, height: H }, canv
 }
 
 // The menu at rest at each shape, interleaved round by round with the blank pages.
-async function restRuns(web, ref, menuScript) {
-  const kinds = [['page', {}], ['page, GOBBLOX_RENDERER=gl', { GOBBLOX_RENDERER: 'gl' }]];
+async function restRuns(web, ref, menuScript, before) {
+  const kinds = [['page', {}, web], ['page, GOBBLOX_RENDERER=gl', { GOBBLOX_RENDERER: 'gl' }, web]];
+  if (before) kinds.push(['page before', {}, before]);
   const blanks = [['blank 2D page', 'pixels'], ['blank WebGL page', 'webgl']];
   const r = {};
   for (let i = 0; i < rounds; ++i) {
     for (const shape of SHAPES) {
       const at = r[shape.name] = r[shape.name] || {};
       const canvases = {};
-      for (const [name, env] of kinds) {
-        const run = await pageRun(web.url, '--script&/run/s.txt', { '/run/s.txt': menuScript },
+      for (const [name, env, site] of kinds) {
+        const run = await pageRun(site.url, '--script&/run/s.txt', { '/run/s.txt': menuScript },
           '/first.txt', 'cpu', env, shape.view);
         (at[name] = at[name] || []).push(run.cpu);
         (at[name + ' fps'] = at[name + ' fps'] || []).push(run.fps);
@@ -199,6 +193,10 @@ async function restRuns(web, ref, menuScript) {
       `with GOBBLOX_RENDERER=gl ${at('page, GOBBLOX_RENDERER=gl')} beside the blank WebGL page ` +
       `${at('blank WebGL page')}: ` +
       `${(m['page, GOBBLOX_RENDERER=gl'] / m['blank WebGL page']).toFixed(2)}x`);
+    if (before) {
+      console.log(`  the page of ${beforeDir}: ${at('page before')}: ` +
+        `${(m['page before'] / m['blank 2D page']).toFixed(2)}x the blank 2D page`);
+    }
   }
 }
 
@@ -209,11 +207,13 @@ async function main() {
   fs.copyFileSync(path.join(__dirname, 'reference.html'), path.join(refDir, 'reference.html'));
   fs.copyFileSync(path.join(data, 'menu-hd.png'), path.join(refDir, 'menu-hd.png'));
   const ref = await serve(refDir);
+  const before = beforeDir ? await serve(beforeDir) : null;
   const menuScript = `${menuTick} dump first.txt\n`;
   if (onlyRest) {
-    await restRuns(web, ref, menuScript);
+    await restRuns(web, ref, menuScript, before);
     web.close();
     ref.close();
+    if (before) before.close();
     return;
   }
   const playScript = '600 dump play.txt\n';
@@ -253,9 +253,10 @@ async function main() {
     `${median(r.mem.backdrop).toFixed(1)}); page ${median(r.mem.page).toFixed(1)} (software ` +
     `${median(r.mem.soft).toFixed(1)}; reference page ` +
     `${median(r.mem.reference).toFixed(1)})`);
-  await restRuns(web, ref, menuScript);
+  await restRuns(web, ref, menuScript, before);
   web.close();
   ref.close();
+  if (before) before.close();
 }
 
 main().catch((e) => { console.error(e); process.exit(1); });

@@ -224,12 +224,24 @@ class MyApp : public App,
   int Button(float x, float y, int frame);  // image slot 97
   bool Button0(int image, float x, float y, int frame);
   int Touch(float x, float y, float w, float h);
+  // A touch screen's row of labelled buttons from `top` (wrapped onto more rows where they do not
+  // fit side by side): the index of the one tapped this update, or -1. The labels must outlive
+  // the update (literals): the dump names them.
+  int TouchRow(const std::string_view* labels, int count, float top);
+  float TouchRowHeight(const std::string_view* labels, int count) const;
+  float TouchRowFloor()
+      const;  // how low a row at the bottom may reach: above the page's menu button
+  static constexpr int kTouchRowMax = 8;
+  int touchRowCount = 0;  // the buttons of the row drawn this update, for the dump
+  float touchRowBoxes[4 * kTouchRowMax] = {};  // each one's left, top, width, height
+  std::string_view touchRowLabels[kTouchRowMax];
   int MouseIn_Centered(float x, float y, float w, float h);
   int iCade(int on);
   int FullscreenFlip();
   void iCadeTranslation();             // per-update step: typed letters into held buttons
   void OnScreenPad();                  // per-update step: the touch build's pad
   bool OnPad(float x, float y) const;  // whether a touch there is on the shown pad's controls
+  PadBounds PadArea() const;           // what the pad's controls leave free
 
   // ===== Levels (src/levels) =====
   float levelMap[100000] = {};
@@ -384,7 +396,9 @@ class MyApp : public App,
   };
   std::string PracticeHintText(std::string_view move, PracticeHintCell* cell) const;
   void PracticeHud();
-  void PracticeTouchButtons();  // a touch screen's row of buttons for the practice keys
+  // A touch screen's row of buttons for the practice keys, from `top`: the height it takes (0
+  // where none shows).
+  float PracticeTouchButtons(float top);
   void PracticeHint();
   void PracticeHintLine(std::string_view text, float r, float g, float b);
   float practiceHintY = 36.0f;  // where the hint's line goes: under the heads-up line's lines
@@ -405,6 +419,10 @@ class MyApp : public App,
   void DrawThumb(const PracticeState::ThumbRun* runs, int count, const PracticeState::ThumbBox& b,
                  float left, float top);
   bool PointerIn(float left, float top, float w, float h) const;
+  // PointerIn for an entry of the room select's list: only its part not under the heading or the
+  // footer (the band from roomListTop to roomListBottom) takes a touch.
+  bool ListPointerIn(float left, float top, float w, float h) const;
+  float roomListTop = 0.0f, roomListBottom = 0.0f;
   void MenuPracticeButton();  // the main menu's way into practice
   // The room editor's entry from the room select: a copy of a room, or null for a new one.
   bool EditorAvailable() const;

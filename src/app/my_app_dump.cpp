@@ -33,6 +33,12 @@ std::string MyApp::DumpState() const {
   DumpList(out, "scoreTable", scoreTable, 160);
   DumpList(out, "virtualButtons", virtualButtons, 20);
   DumpList(out, "imageDims", imageDims, 300);
+  if (touchRowCount > 0) {  // a touch screen's buttons: where each is, and what it says
+    DumpList(out, "touchRow", touchRowBoxes, 4 * touchRowCount);
+    out.append("touchRowLabels=");
+    for (int i = 0; i < touchRowCount; ++i) out.append(i > 0 ? "," : "").append(touchRowLabels[i]);
+    out.append("\n");
+  }
   out.append("badgeFlags=");
   for (bool f : badgeFlags) out.push_back(f ? '1' : '0');
   out.append("\nimages=");

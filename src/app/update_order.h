@@ -123,7 +123,9 @@ int RunUpdate(MyApp& app, Screens& s) {
   if (app.loadStep > 0) s.Loader();
   if (app.iCadeControls == 1) s.iCadeTranslation();
   app.ClearOneShotButtons();
-  if (app.OnScreenControls == 1 && app.screenMode >= ScreenMode::Playing && app.iCadeControls == 0)
+  // The pad over the rooms and the editor; the lists (the room select, the own packs) are tapped.
+  if (app.OnScreenControls == 1 && app.screenMode >= ScreenMode::Playing &&
+      app.screenMode != ScreenMode::OwnPacks && app.iCadeControls == 0)
     s.OnScreenPad();
   if (app.DebugMode == 1) app.DrawDebugLine();
   s.ShowBadges();

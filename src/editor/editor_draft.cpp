@@ -43,13 +43,16 @@ void MyApp::EditorTakeDraft() {
     // A new room was asked for: the unsaved one comes back in its place, the empty one under it.
     EditorChange();
     editorGrid = draft.grid;
-    editorLine = "Your unsaved room is back: Ctrl+S saves it, U gives an empty room";
+    editorLine = OnScreenControls == 1
+                     ? "Your unsaved room is back: Save keeps it, Undo gives an empty room"
+                     : "Your unsaved room is back: Ctrl+S saves it, U gives an empty room";
   } else {
     // A room was asked for: it shows, and the unsaved one is a step of undo away.
     const std::string asked = editorGrid;
     editorGrid = draft.grid;
     EditorChange();
     editorGrid = asked;
-    editorLine = "U brings back your unsaved room";
+    editorLine = OnScreenControls == 1 ? "Undo brings back your unsaved room"
+                                       : "U brings back your unsaved room";
   }
 }

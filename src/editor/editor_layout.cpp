@@ -24,6 +24,8 @@ struct Sizes {
 constexpr Sizes kRoomy = {16.0f, 8.0f, 44.0f, 22.0f, 90.0f, 18.0f, 4.0f, 12.0f};
 constexpr Sizes kRoomyNarrowBorder = {8.0f, 8.0f, 44.0f, 22.0f, 90.0f, 18.0f, 4.0f, 12.0f};
 constexpr Sizes kCompact = {4.0f, 6.0f, 34.0f, 22.0f, 68.0f, 18.0f, 3.0f, 11.0f};
+// A touch screen's: swatches without their typed characters, the buttons' names alone.
+constexpr Sizes kTouch = {4.0f, 3.0f, 24.0f, 22.0f, 68.0f, 18.0f, 3.0f, 10.0f};
 constexpr float kLargestCell = 16.0f, kSmallestCell = 6.0f, kRoomyCell = 10.0f;
 
 // The longest things the verdict and the last word usually say, for the lines kept for them.
@@ -43,7 +45,8 @@ EditorLayout Arrange(const MyApp& app, Arrangement a, float cell, const Sizes& z
                      const EditorTexts& t, const int* ids, int count) {
   EditorLayout l;
   l.cell = cell;
-  l.compact = &z == &kCompact;
+  l.compact = &z == &kCompact || &z == &kTouch;
+  l.touch = &z == &kTouch;
   l.lineH = z.lineH;
   const float m = z.margin, g = z.gap, full = w - 2.0f * m;
   l.titleX = m;
@@ -88,8 +91,25 @@ EditorLayout Arrange(const MyApp& app, Arrangement a, float cell, const Sizes& z
 float EditorLayout::GridW() const { return cell * static_cast<float>(room::kCols); }
 float EditorLayout::GridH() const { return cell * static_cast<float>(room::kRows); }
 
+void EditorLayout::ShiftX(float dx) {
+  gridX += dx;
+  titleX += dx;
+  textX += dx;
+  for (LayoutBox& b : swatches) b.x += dx;
+  for (LayoutBox& b : buttonBoxes) b.x += dx;
+}
+
 EditorLayout LayOutEditor(const MyApp& app, float w, float h, const EditorTexts& texts,
                           const int* buttonIds, int buttons) {
+  // A touch screen's sizes, from the biggest grid down.
+  if (app.OnScreenControls == 1) {
+    for (float cell = kLargestCell; cell >= kSmallestCell; cell -= 1.0f)
+      for (Arrangement a : kArrangements) {
+        EditorLayout l = Arrange(app, a, cell, kTouch, w, h, texts, buttonIds, buttons);
+        if (l.fits) return l;
+      }
+    return Arrange(app, kStacked, kSmallestCell, kTouch, w, h, texts, buttonIds, buttons);
+  }
   // The biggest grid the roomy sizes leave while it is big enough to paint on; then the compact
   // sizes.
   for (float cell = kLargestCell; cell >= kRoomyCell; cell -= 1.0f)

@@ -13,6 +13,7 @@ struct EditorLayout {
   static constexpr int kMaxButtons = 16;
   float cell = 16.0f, gridX = 8.0f, gridY = 24.0f;
   bool compact = false;  // short button labels and a tighter palette, for narrow windows
+  bool touch = false;    // a touch screen's palette: no typed characters beside the tiles
   LayoutBox swatches[kTiles];
   int buttons = 0;  // shown buttons, in the order given
   int buttonIds[kMaxButtons] = {};
@@ -26,6 +27,7 @@ struct EditorLayout {
 
   float GridW() const;
   float GridH() const;
+  void ShiftX(float dx);  // every part moved right by dx
 };
 
 struct EditorTexts {

@@ -308,14 +308,24 @@ int MyApp::OwnPacks() {
   const int whereLines = TextWrapped(8.0f, 40.0f, kWhere, textW, 12.0f, 3, 1.0f);
   const float listTop = 72.0f + 12.0f * static_cast<float>(whereLines - 1);
   const int count = static_cast<int>(ownPackList.size());
+  // A touch screen names taps, and has a button for each of the keys.
+  const bool touch = OnScreenControls == 1 && iCadeControls == 0;
+  const bool playable = count > 0 && ownPackList[ownPackCursor].problem.empty();
+  constexpr std::string_view kButtons[] = {"Play", "Edit", "Back"};
+  const std::string_view* buttons = playable ? kButtons : kButtons + 2;
+  const int buttonCount = playable ? 3 : 1;
+  const float buttonsH =
+      touch ? TouchRowHeight(buttons, buttonCount) + 6.0f + jscrh - TouchRowFloor() : 0.0f;
   if (count == 0)
     TextWrapped(8.0f, listTop + 48.0f,
-                Keys("none yet: save a room in the editor ({RoomNew}, then Ctrl+S)"), textW, 12.0f,
-                3, 1.0f);
+                touch ? std::string("none yet: save a room in the editor (New room, then Save)")
+                      : Keys("none yet: save a room in the editor ({RoomNew}, then Ctrl+S)"),
+                textW, 12.0f, 3, 1.0f);
   const std::string keys =
-      Keys("{arrows} move   {A}: play as a run   {RoomEdit}: edit   {Back} back");
+      touch ? std::string("Tap a pack to pick it, tap it again to play it as a run")
+            : Keys("{arrows} move   {A}: play as a run   {RoomEdit}: edit   {Back} back");
   const int keyLines = WrappedLines(keys, textW);
-  const float keysY = jscrh - 14.0f - 12.0f * static_cast<float>(keyLines - 1);
+  const float keysY = jscrh - 14.0f - buttonsH - 12.0f * static_cast<float>(keyLines - 1);
   const float listBottom = keysY - 12.0f - 12.0f * 3.0f;  // room for the list's last word
 
   // Each pack: its name and file, then its best (or why it cannot be played), in as many lines
@@ -376,9 +386,14 @@ int MyApp::OwnPacks() {
   TextWrapped(8.0f, y + 8.0f, ownPacksLine, textW, 12.0f, 3, 1.0f);
   SetCol(200.0f, 220.0f, 255.0f, 0.8f);
   TextWrapped(8.0f, keysY, keys, textW, 12.0f, keyLines, 1.0f);
+  const int tap =
+      touch ? TouchRow(buttons, buttonCount, TouchRowFloor() - TouchRowHeight(buttons, buttonCount))
+            : -1;
+  const std::string_view tapped = tap >= 0 ? buttons[tap] : std::string_view();
+  clicked |= tapped == "Play";
 
-  if (keyLatch != 0 && !clicked) return 0;
-  if (PlayKeyAll(Btn::Back, 1) != 0) {
+  if (keyLatch != 0 && !clicked && tapped.empty()) return 0;
+  if (PlayKeyAll(Btn::Back, 1) != 0 || tapped == "Back") {
     TakeKeys();
     PlaySFX(Sound::MenuMove);
     OpenRoomSelect();
@@ -396,7 +411,7 @@ int MyApp::OwnPacks() {
   }
   if (count == 0 || !ownPackList[ownPackCursor].problem.empty()) return 0;
   const OwnPackEntry& e = ownPackList[ownPackCursor];
-  if (ActionHit(Bind::RoomEdit, 0)) {
+  if (ActionHit(Bind::RoomEdit, 0) || tapped == "Edit") {
     room::RoomPack pack;
     std::string error;
     room::ReadPack(p().LoadUserFile(e.file), e.file, pack, error);

@@ -86,13 +86,16 @@ void Title(const MyApp& app, char (&out)[96]) {
                 app.editorPackName.c_str());
 }
 
-// The keys' line, with the keys as bound (kept: drawn every update).
-const std::string& HelpLine(const MyApp& app) {
+// The keys' line, with the keys as bound (kept: drawn every update); a touch screen's instead.
+std::string_view HelpLine(const MyApp& app) {
+  if (app.OnScreenControls == 1) return "Pick a tile, paint by finger";
   return app.KeysKept(
       "Keys: {EditArrows} move, {EditPaint} paints, {EditNextTile} or typing 0 1 S A-J a-j picks");
 }
 
-// The editor's layout for the picture's present shape, texts measured at size 1.
+// The editor's layout for the picture's present shape, texts measured at size 1: on a touch
+// screen, clear of the on-screen pad (above it, or between its arrows and its buttons, whichever
+// leaves the bigger grid).
 EditorLayout LayOut(MyApp& app) {
   char title[96];
   Title(app, title);
@@ -101,9 +104,18 @@ EditorLayout LayOut(MyApp& app) {
   for (int id : kButtonOrder)
     if (Shown(app.p(), id)) ids[count++] = id;
   app.SetSize(1.0f);
-  const std::string& help = HelpLine(app);
-  return LayOutEditor(app, app.jscrw, app.jscrh, EditorTexts{title, {help, kPointerHelp}}, ids,
-                      count);
+  const std::string_view help = HelpLine(app);
+  const EditorTexts texts{title, {help, app.OnScreenControls == 1 ? "" : kPointerHelp}};
+  if (app.OnScreenControls != 1 || app.iCadeControls != 0)
+    return LayOutEditor(app, app.jscrw, app.jscrh, texts, ids, count);
+  const PadBounds pad = app.PadArea();
+  EditorLayout above = LayOutEditor(app, app.jscrw, pad.top - 4.0f, texts, ids, count);
+  const float left = pad.arrowsRight + 4.0f, right = pad.buttonsLeft - 4.0f;
+  if (right - left < 200.0f) return above;
+  EditorLayout between = LayOutEditor(app, right - left, app.jscrh, texts, ids, count);
+  between.ShiftX(left);
+  const bool betterBetween = between.fits && (!above.fits || between.cell > above.cell);
+  return betterBetween ? between : above;
 }
 
 bool Inside(int px, int py, const LayoutBox& box) {
@@ -481,7 +493,8 @@ void MyApp::EditorClearable(const std::vector<std::string>& moves) {
   editorVerdict = kClearable;
   ownMoves = moves;
   editorMoves = MoveCount(ownMoves);
-  editorLine = "W (or Watch) shows the solution";
+  editorLine =
+      OnScreenControls == 1 ? "Watch shows the solution" : "W (or Watch) shows the solution";
 }
 
 void MyApp::EditorCopy() {
@@ -605,6 +618,7 @@ void MyApp::EditorDraw(const EditorLayout& layout) {
     SetCol(255.0f, 255.0f, 255.0f, 1.0f);
     DrawTile(*this, kPalette[t], x, y, 16.0f);
     SetSize(1.0f);
+    if (layout.touch) continue;  // no typing on a touch screen: the tiles alone
     const float ink = t == editorTile ? 30.0f : 255.0f;  // dark on the chosen one's frame
     SetCol(ink, ink, ink, 1.0f);
     const char symbol[2] = {kPalette[t], '\0'};
@@ -663,7 +677,7 @@ void MyApp::EditorDraw(const EditorLayout& layout) {
   SetCol(200.0f, 220.0f, 255.0f, 1.0f);
   lines(editorLine, layout.saidLines);
   SetCol(150.0f, 150.0f, 180.0f, 1.0f);
-  const std::string& help = HelpLine(*this);
+  const std::string_view help = HelpLine(*this);
   lines(help, layout.helpLines[0]);
   lines(kPointerHelp, layout.helpLines[1]);
 }

@@ -42,6 +42,16 @@ constexpr HintGlyph kHintGlyphs[] = {
 // name of the key or button bound now.
 std::string HintKeys(const MyApp& app, std::string_view text) {
   std::string out;
+  if (app.OnScreenControls == 1) {  // a touch screen: the on-screen pad's own names
+    ExpandNames(text, out, [&](std::string_view name) {
+      const int action = ActionNamed(name);
+      out += action == Bind::A      ? "Eat"
+             : action == Bind::B    ? "Jump"
+             : action == Bind::Left ? "left"
+                                    : "right";
+    });
+    return out;
+  }
   const bool pad = app.inputMethod == InputMethod::Pad;
   ExpandNames(text, out, [&](std::string_view name) {
     const int action = ActionNamed(name);
@@ -97,17 +107,34 @@ void MyApp::PlayHud() {
   SetSize(1.0f);
   SetRot(0.0f);
   drawBlend = 1;
+  const std::string level =
+      "Level " + std::to_string(levelNumber) + "/" + std::to_string(LastLevel());
+  const std::string left = "Retries : " + std::to_string(retries);
+  const bool locked = levelNumber <= 3;
+  const char* next[2] = {locked ? "Reach Level 4 to unlock" : "Next pack",
+                         locked ? "the next pack" : "unlocked"};
+  // On one line where it fits; a window narrower than that (a phone held upright) puts the room
+  // number at the right and the next pack's words under both.
+  const bool oneLine = jscrw * 0.5f + 64.0f + TextSpan(next[0]) <= jscrw - 4.0f &&
+                       32.0f + TextSpan(left) < jscrw * 0.5f - TextSpan(level) * 0.5f;
   SetCol(100.0f, 255.0f, 100.0f, 0.8f);
-  Text(jscrw * 0.5f, 12.0f,
-       "Level " + std::to_string(levelNumber) + "/" + std::to_string(LastLevel()), 1.0f, 1.0f);
+  if (oneLine) {
+    Text(jscrw * 0.5f, 12.0f, level, 1.0f, 1.0f);
+  } else {
+    Text(jscrw - 4.0f, 12.0f, level, 2.0f, 1.0f);
+  }
   if (selectedPack <= 7) {
     SetCol(128.0f, 255.0f, 255.0f);
-    const bool locked = levelNumber <= 3;
-    Text(jscrw * 0.5f + 64.0f, 6.0f, locked ? "Reach Level 4 to unlock" : "Next pack", 0.0f, 1.0f);
-    Text(jscrw * 0.5f + 64.0f, 18.0f, locked ? "the next pack" : "unlocked", 0.0f, 1.0f);
+    if (oneLine) {
+      Text(jscrw * 0.5f + 64.0f, 6.0f, next[0], 0.0f, 1.0f);
+      Text(jscrw * 0.5f + 64.0f, 18.0f, next[1], 0.0f, 1.0f);
+    } else {
+      const std::string words = std::string(next[0]) + " " + next[1];
+      TextWrapped(4.0f, 30.0f, words, jscrw - 8.0f, 12.0f, WrappedLines(words, jscrw - 8.0f), 1.0f);
+    }
   }
   if (retries < 1) SetCol(255.0f, 100.0f, 100.0f, 0.8f);
-  Text(32.0f, 12.0f, "Retries : " + std::to_string(retries), 0.0f, 1.0f);
+  Text(32.0f, 12.0f, left, 0.0f, 1.0f);
 }
 
 int MyApp::InGame() {

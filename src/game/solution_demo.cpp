@@ -100,13 +100,21 @@ void MyApp::DemoEnd() {
 
 void MyApp::DemoLine() {
   if (demoActive == 0) return;
-  char line[64];
-  // In practice the hint key stops it, in a run the watch key.
-  const std::string key =
-      bindings.KeyName(screenMode == ScreenMode::PracticeRoom ? Bind::Hint : Bind::Watch);
+  const bool practiceRoom = screenMode == ScreenMode::PracticeRoom;
+  // In practice the hint key (or its button) stops it, in a run the watch key (or the pause
+  // button, which ends it as the panel opens).
+  const std::string stop = OnScreenControls == 1
+                               ? std::string(practiceRoom ? "tap Solution" : "tap pause")
+                               : bindings.KeyName(practiceRoom ? Bind::Hint : Bind::Watch);
+  char line[80];
   std::snprintf(line, sizeof line, "Solution: move %d of %d - %s to stop",
-                demoMove > 0 ? demoMove : 1, demoMoves, key.c_str());
+                demoMove > 0 ? demoMove : 1, demoMoves, stop.c_str());
   ResetDraw();
+  if (practiceRoom) {  // where the hint goes, under practice's lines and buttons
+    PracticeHintLine(line, 255.0f, 240.0f, 150.0f);
+    return;
+  }
   SetCol(255.0f, 240.0f, 150.0f, 1.0f);
-  Text(jscrw * 0.5f, 36.0f, line, 1.0f, 1.0f);
+  const float width = jscrw - 8.0f;  // wrapped, centred, where the window is narrower than it
+  TextWrapped(4.0f, 36.0f, line, width, 12.0f, WrappedLines(line, width), 1.0f);
 }

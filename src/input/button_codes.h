@@ -35,3 +35,16 @@ constexpr int Keyboard = 0;
 constexpr int Pad = 1;
 constexpr int Pointer = 2;  // mouse or touch: the cursor is drawn
 }  // namespace InputMethod
+
+// MyApp::padDrag: what the finger put down while paused does to the on-screen pad.
+namespace PadDrag {
+constexpr int None = 0;       // no finger down
+constexpr int Dragging = 1;   // put down on the pad's middle: the pad follows it
+constexpr int Elsewhere = 2;  // put down anywhere else: the pad stays, its arrows press
+}  // namespace PadDrag
+
+// What the on-screen pad's controls cover: the picture above `top` is free of them, and so is the
+// band between the arrows' right edge and the buttons' left edge.
+struct PadBounds {
+  float top = 0.0f, arrowsRight = 0.0f, buttonsLeft = 0.0f;
+};

@@ -32,7 +32,8 @@
   X(int, padY, 0)          \
   X(float, padScale, 0.0f) \
   X(int, pinchActive, 0)   \
-  X(int, pinchLast, 0)
+  X(int, pinchLast, 0)     \
+  X(int, padDrag, 0)
 
 struct InputState {
   INPUT_SCALARS(SCALAR_DECLARE)

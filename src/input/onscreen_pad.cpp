@@ -1,5 +1,7 @@
 // The touch build's on-screen pad: four arrows and two action buttons over the game. While the
-// game is paused the player drags it into place and spreads two fingers to resize it.
+// game is paused the arrows move the pause panel's highlight, a finger put down on the pad's
+// middle drags it into place, and two fingers spread apart resize it.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -29,6 +31,19 @@ int Clamp(int v, int lo, int hi) {
 
 }  // namespace
 
+PadBounds MyApp::PadArea() const {
+  // Where OnScreenPad puts the pad at this update, from the options as it holds them.
+  const float x = float(Clamp(options[Option::PadX], 32, int(jscrw - 32)));
+  const float y = jscrh - float(Clamp(options[Option::PadHeight], 32, int(jscrh - 32)));
+  const float scale = float(Clamp(options[Option::PadSize], 8, 25)) / 10.0f;
+  const float u = 32 * scale, v = 24 * scale;
+  PadBounds b;
+  b.top = y - std::max(1.5f * u, 2.0f * v);
+  b.arrowsRight = x + 1.5f * u;
+  b.buttonsLeft = jscrw - x - 2.0f * v;
+  return b;
+}
+
 bool MyApp::OnPad(float x, float y) const {
   if (OnScreenControls != 1 || iCadeControls != 0 || padScale <= 0) return false;
   const float u = 32 * padScale, v = 24 * padScale;
@@ -50,19 +65,30 @@ void MyApp::OnScreenPad() {
   padScale = options[Option::PadSize] / 10.0f;
   const float u = 32 * padScale;
 
+  // While paused, a finger put down on the pad's middle drags it; one put down elsewhere does
+  // not, however it then moves.
+  if (pauseOpen == 0 || touchDown[0] == 0) {
+    padDrag = PadDrag::None;
+  } else if (padDrag == PadDrag::None) {
+    const bool middle = std::abs(float(touchX[0] - padX)) < 0.5f * u &&
+                        std::abs(float(touchY[0] - padY)) < 0.5f * u;
+    padDrag = middle ? PadDrag::Dragging : PadDrag::Elsewhere;
+  }
+
   ResetDraw();
   SetSize(padScale);
   Alpha(0.6f);
   // Arrow presses last one update; holding a finger on an arrow renews them every update.
   for (const auto& arrow : kArrows)
     if (Button(Image::Dpad, padX + arrow.dx * u, padY + arrow.dy * u, arrow.frame) &&
-        pauseOpen == 0)
+        padDrag != PadDrag::Dragging)
       virtualButtons[arrow.slot] = 1;
   DrawImg(Image::Dpad, padX, padY, DpadFrame::Centre);
 
   if (pauseOpen > 0) {
     SetSize(3);
-    if (Button0(Image::Dpad, padX, padY, DpadFrame::Key) && touchDown[1] == 0) {
+    DrawImg(Image::Dpad, padX, padY, DpadFrame::Key);
+    if (padDrag == PadDrag::Dragging && touchDown[1] == 0) {
       options[Option::PadX] = touchX[0];
       options[Option::PadHeight] = int(jscrh - touchY[0]);
     }

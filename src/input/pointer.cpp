@@ -51,6 +51,7 @@ void MyApp::CapturePointer() {
   }
   mouseWasDown = down;
   if (pointerDown == 0) pointerLatch = 0;
+  touchRowCount = 0;  // the screens draw their rows of buttons anew
 }
 
 namespace {

@@ -77,7 +77,9 @@ int MyApp::PauseMenu() {
   SetCol(255, 255, 255, 1);
   for (const PanelBar& bar : kPanel[across ? 0 : 1]) {
     SetCol(bar.r, bar.g, bar.b, bar.a);
-    Rect(half + bar.dx, y + bar.dy, bar.w, bar.h);
+    // Centred, and no wider than the window allows (a phone held upright is narrower).
+    const float w = std::min(bar.w, jscrw - 8.0f);
+    Rect(half + bar.dx + (bar.w - w) * 0.5f, y + bar.dy, w, bar.h);
   }
 
   PauseSolutionHint(half, across ? y + 88 : y + 116, across);
@@ -181,13 +183,33 @@ int MyApp::PauseMenu() {
 }
 
 // Below the panel, on the veil: where a stuck player learns of H (the demonstration starts in
-// play, not over the panel). Only for a room that has a recorded solution.
+// play, not over the panel). Only for a room that has a recorded solution. On a touch screen, in a
+// run, the line itself is tapped to see it solved.
 void MyApp::PauseSolutionHint(float x, float y, bool oneLine) {
   const SolutionTable::Room* room = solutions.Find(packNumber, levelNumber);
   if (room == nullptr || room->moves.empty()) return;
   SetSize(1);
   SetCol(255, 240, 150, 1);
   const bool practice = screenMode == ScreenMode::PracticeRoom;  // there H gives the next move
+  const bool touch = OnScreenControls == 1 && iCadeControls == 0;
+  if (touch) {
+    if (!oneLine) y -= 12;  // clear of the pad's drag ring on a portrait screen
+    const std::string_view line =
+        practice ? "Stuck? Resume and tap Hint" : "Stuck? Tap here to see it solved";
+    const float w = std::min(jscrw - 8.0f, TextSpan(line) + 16.0f);
+    const int lines = WrappedLines(line, w - 8.0f);
+    SetCol(0, 0, 0, 0.4f);
+    Rect(x - w * 0.5f, y - 10, w, 8 + 12.0f * float(lines));
+    SetCol(255, 240, 150, 1);
+    TextWrapped(x - w * 0.5f + 4, y - 2, line, w - 8.0f, 12, lines, 1);
+    if (!practice && pointerLatch == 0 &&
+        PointerIn(x - w * 0.5f, y - 10, w, 8 + 12.0f * float(lines))) {
+      TakePointer();
+      PauseClose();
+      DemoStart();
+    }
+    return;
+  }
   const std::string then =
       Keys(practice ? "press {Hint} for a hint" : "press {Watch} to see it solved");
   if (oneLine) {

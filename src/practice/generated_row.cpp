@@ -138,7 +138,7 @@ void MyApp::MadeRowDraw(float rowTop, float mid, float column, float thumbW, flo
       std::snprintf(text, sizeof text, "room %llu", static_cast<unsigned long long>(s.ask.seed));
     }
     Text(left, top + thumbH + 22.0f, s.ready || slot == 0 ? text : "", 0.0f, 1.0f);
-    if (pointerLatch == 0 && PointerIn(left, top, thumbW, thumbH + 28.0f)) {
+    if (pointerLatch == 0 && ListPointerIn(left, top, thumbW, thumbH + 28.0f)) {
       TakePointer();
       if (lit) {
         start = true;

@@ -13,9 +13,13 @@ void MyApp::MenuPracticeButton() {
   SetCol(120.0f, 255.0f, 120.0f, 1.0f);
   Rect(x - 56.0f, y - 14.0f, 112.0f, 2.0f);
   Rect(x - 56.0f, y + 12.0f, 112.0f, 2.0f);
-  Text(x, y - 4.0f, "PRACTICE", 1.0f, 1.0f);
-  SetCol(200.0f, 255.0f, 200.0f, 0.8f);
-  Text(x, y + 6.0f, Keys("{Practice}"), 1.0f, 1.0f);
+  if (OnScreenControls == 1) {  // a touch screen: the button alone, no key to name
+    Text(x, y, "PRACTICE", 1.0f, 1.0f);
+  } else {
+    Text(x, y - 4.0f, "PRACTICE", 1.0f, 1.0f);
+    SetCol(200.0f, 255.0f, 200.0f, 0.8f);
+    Text(x, y + 6.0f, Keys("{Practice}"), 1.0f, 1.0f);
+  }
   ResetDraw();
   if (!boxesClosed || screenMode != ScreenMode::MainMenu) return;
   const bool click = pointerLatch == 0 && PointerIn(x - 56.0f, y - 14.0f, 112.0f, 28.0f);

@@ -99,8 +99,10 @@ void MyApp::PracticeHud() {
     TextWrapped(36.0f, 12.0f, line, topWidth, 12.0f, lineLines, 1.0f);
     SetCol(200.0f, 220.0f, 255.0f, 0.85f);
     TextWrapped(4.0f, keysY, keys, width, 12.0f, keyLines, 1.0f);
+    // A touch screen's buttons under the heads-up line's band, the hint's line under them.
+    const float buttons = PracticeTouchButtons(practiceHintY - 11.0f);
+    if (buttons > 0.0f) practiceHintY += buttons + 2.0f;
   }
-  PracticeTouchButtons();
 
   if (s.demo == PracticeState::Demo::Whole) {
     DemoLine();
@@ -132,7 +134,9 @@ void MyApp::PracticeHint() {
     if (s.hintCellFor != h.Index()) {
       const std::string& move = s.solution.front();
       PracticeHintCell cell;
-      s.hintLine = "Hint: " + PracticeHintText(move, &cell) + Keys(" - {Hint} again plays it");
+      s.hintLine = "Hint: " + PracticeHintText(move, &cell) +
+                   (OnScreenControls == 1 ? std::string(" - Hint again plays it")
+                                          : Keys(" - {Hint} again plays it"));
       if (move[0] != 'A') {
         const solver::Position& at = h.Current().snap.position;
         s.hintModel.Load(at.tiles.data(), at.x, at.y, at.facing, at.held);
@@ -206,7 +210,9 @@ void MyApp::PracticeDeadWarning() {
   const practice::History& h = s.history;
   if (h.Current().known != Known::Dead) return;
   // As wide as the window allows: on a narrow one the title is smaller and the words wrap.
-  const float w = std::min(400.0f, jscrw - 8.0f), left = (jscrw - w) * 0.5f, y = jscrh * 0.25f;
+  // Below the heads-up lines, the touch buttons and a hint of three lines.
+  const float w = std::min(400.0f, jscrw - 8.0f), left = (jscrw - w) * 0.5f,
+              y = std::max(jscrh * 0.25f, practiceHintY + 58.0f);
   char line[96];
   PracticeWayBack(line, sizeof line);
   const int lines = WrappedLines(line, w - 8.0f);
@@ -243,14 +249,11 @@ void MyApp::PracticeHudBand(float y, int lines) {
 
 void MyApp::PracticeClearPanel() {
   const PracticeState& s = practice;
+  const GeneratedRooms& g = generated;
   const float mid = jscrw * 0.5f, y = jscrh * 0.5f;
-  SetCol(0.0f, 0.0f, 40.0f, 0.85f);
-  Rect(mid - 180.0f, y - 70.0f, 360.0f, 140.0f);
-  SetSize(3.0f);
-  SetCol(255.0f, 255.0f, 255.0f, 1.0f);
-  Text(mid, y - 44.0f, "CLEARED", 1.0f, 1.0f);
-  SetSize(1.0f);
-  char line[128], against[48] = "", time[24];
+  // As wide as the window allows, its lines wrapped: a phone held upright is narrower.
+  const float w = std::min(360.0f, jscrw - 8.0f), textW = w - 12.0f;
+  char result[128], best[128] = "", against[48] = "", time[24];
   if (s.par > 0) {
     const int over = s.clearMoves - s.par;
     if (over == 0) {
@@ -260,34 +263,73 @@ void MyApp::PracticeClearPanel() {
                     over < 0 ? "under!" : "over");
     }
   }
-  std::snprintf(line, sizeof line, "%d moves%s   Time %s", s.clearMoves, against,
+  std::snprintf(result, sizeof result, "%d moves%s   Time %s", s.clearMoves, against,
                 PracticeTimeText(s.clearFrames, time));
-  SetCol(150.0f, 255.0f, 150.0f, 1.0f);
-  Text(mid, y - 10.0f, line, 1.0f, 1.0f);
   if (s.pack > 0) {
     const PracticeBest& b = s.best[PracticeState::RoomIndex(s.pack, s.level)];
-    std::snprintf(line, sizeof line, "Best %d moves, %s%s", b.moves,
+    std::snprintf(best, sizeof best, "Best %d moves, %s%s", b.moves,
                   PracticeTimeText(b.frames, time),
                   s.newBestMoves || s.newBestTime ? "  - new best!" : "");
-    SetCol(255.0f, 240.0f, 120.0f, 1.0f);
-    Text(mid, y + 10.0f, line, 1.0f, 1.0f);
   }
-  const GeneratedRooms& g = generated;
   if (g.playing && g.played.daily) {
     const int today = static_cast<int>(gen::DayNumber(Today()));
     const int streak = g.record.StreakOn(today);
-    std::snprintf(line, sizeof line, "Room of the day %s   %d day%s in a row",
+    std::snprintf(best, sizeof best, "Room of the day %s   %d day%s in a row",
                   gen::DateText(g.played.date).c_str(), streak, streak == 1 ? "" : "s");
-    SetCol(255.0f, 240.0f, 120.0f, 1.0f);
-    Text(mid, y + 10.0f, line, 1.0f, 1.0f);
   }
-  SetCol(200.0f, 220.0f, 255.0f, 1.0f);
   const bool next = g.playing && !g.played.daily;
-  Text(mid, y + 34.0f,
-       g.MakingToPlay() ? std::string("Making the next room...")
-       : next           ? Keys("N next room   {Restart} again   {Undo} undo   {A}: the room list")
-                        : Keys("{Restart} again   {Undo} undo   {A} or click: the room list"),
-       1.0f, 1.0f);
+  const bool touch = OnScreenControls == 1 && iCadeControls == 0;
+  // A touch screen has buttons for what the keys do here.
+  constexpr std::string_view kTouchNext[] = {"Next room", "Again", "Undo", "Room list"};
+  const std::string_view* buttons = next && !g.MakingToPlay() ? kTouchNext : kTouchNext + 1;
+  const int buttonCount = next && !g.MakingToPlay() ? 4 : 3;
+  const std::string keys =
+      g.MakingToPlay() ? std::string("Making the next room...")
+      : touch          ? std::string()
+      : next           ? Keys("N next room   {Restart} again   {Undo} undo   {A}: the room list")
+                       : Keys("{Restart} again   {Undo} undo   {A} or click: the room list");
+  SetSize(1.0f);
+  const int resultLines = WrappedLines(result, textW), bestLines = WrappedLines(best, textW);
+  const int keyLines = WrappedLines(keys, textW);
+  const float rowH = touch ? TouchRowHeight(buttons, buttonCount) + 8.0f : 0.0f;
+  const float h = 104.0f + 12.0f * static_cast<float>(resultLines + bestLines + keyLines) + rowH;
+  const float top = y - h * 0.5f;
+  SetCol(0.0f, 0.0f, 40.0f, 0.85f);
+  Rect(mid - w * 0.5f, top, w, h);
+  SetSize(w < 360.0f ? 2.0f : 3.0f);
+  SetCol(255.0f, 255.0f, 255.0f, 1.0f);
+  Text(mid, top + 26.0f, "CLEARED", 1.0f, 1.0f);
+  SetSize(1.0f);
+  const float left = mid - textW * 0.5f;
+  float at = top + 60.0f;
+  SetCol(150.0f, 255.0f, 150.0f, 1.0f);
+  TextWrapped(left, at, result, textW, 12.0f, resultLines, 1.0f);
+  at += 12.0f * static_cast<float>(resultLines) + 8.0f;
+  SetCol(255.0f, 240.0f, 120.0f, 1.0f);
+  TextWrapped(left, at, best, textW, 12.0f, bestLines, 1.0f);
+  at += 12.0f * static_cast<float>(bestLines) + 12.0f;
+  SetCol(200.0f, 220.0f, 255.0f, 1.0f);
+  TextWrapped(left, at, keys, textW, 12.0f, keyLines, 1.0f);
+  at += 12.0f * static_cast<float>(keyLines);
+  if (touch) {
+    const std::string_view tapped = [&]() -> std::string_view {
+      const int i = TouchRow(buttons, buttonCount, at - 4.0f);
+      return i >= 0 ? buttons[i] : std::string_view();
+    }();
+    if (tapped == "Next room") {
+      PlaySFX(Sound::Confirm);
+      PlayNextOfBand();
+      return;
+    }
+    if (tapped == "Again") practice.tapped = PracticeState::Tap::Restart;
+    if (tapped == "Undo") practice.tapped = PracticeState::Tap::Undo;
+    if (tapped == "Room list") {
+      TakeKeys();
+      PlaySFX(Sound::Confirm);
+      OpenRoomSelect();
+      return;
+    }
+  }
   if (next && !g.MakingToPlay() && iCadeControls == 0 && p().KeyHit(Key::Letter('N')) != 0) {
     PlaySFX(Sound::Confirm);
     PlayNextOfBand();

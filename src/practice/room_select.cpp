@@ -175,6 +175,11 @@ bool MyApp::PointerIn(float left, float top, float w, float h) const {
   return false;
 }
 
+bool MyApp::ListPointerIn(float left, float top, float w, float h) const {
+  const float from = std::max(top, roomListTop), to = std::min(top + h, roomListBottom);
+  return to > from && PointerIn(left, from, w, to - from);
+}
+
 void MyApp::RoomSelect() {
   PracticeState& s = practice;
   CLS2D(0.0f, 0.0f, 60.0f, 1.0f);
@@ -244,14 +249,33 @@ void MyApp::RoomSelect() {
                   EditorAvailable()
                       ? "   {RoomEdit} edit a copy   {RoomNew} new room   {OwnPacks} your packs"
                       : "");
-  const std::string& keys = KeysKept(hint);
+  // A touch screen names taps, and has a button for each of the keys.
+  const bool touch = OnScreenControls == 1 && iCadeControls == 0;
+  std::string_view buttons[5];
+  int buttonCount = 0;
+  if (touch) {
+    const bool made = g.cursor >= 0;
+    if (made && g.row[g.cursor].ready) buttons[buttonCount++] = "Copy code";
+    if (made && g.row[g.cursor].ready && p().SharesLinks()) buttons[buttonCount++] = "Copy link";
+    if (EditorAvailable()) {
+      buttons[buttonCount++] = "Edit";
+      if (!made) buttons[buttonCount++] = "New room";
+      if (!made) buttons[buttonCount++] = "Your packs";
+    }
+    buttons[buttonCount++] = "Back";
+  }
+  const std::string_view keys =
+      touch ? std::string_view("Tap a room to pick it, tap it again to play") : KeysKept(hint);
   SetSize(1.0f);
   const float textW = jscrw - 16.0f;
   const int aboutLines = WrappedLines(kAbout, textW);
   const int proofLines = std::max(2, WrappedLines(about, textW));
   const int keyLines = WrappedLines(keys, textW);
   const float listTop = kFirstRowTop + kSelectLine * static_cast<float>(aboutLines - 1);
-  const float footer = 8.0f + kSelectLine * static_cast<float>(proofLines + keyLines) + 12.0f;
+  const float buttonsH =
+      touch ? TouchRowHeight(buttons, buttonCount) + 6.0f + jscrh - TouchRowFloor() : 0.0f;
+  const float footer =
+      8.0f + kSelectLine * static_cast<float>(proofLines + keyLines) + 12.0f + buttonsH;
 
   // The highlighted row stays in view; a drag moves the list.
   const RoomGridShape shape = RoomGridShape::For(jscrw);
@@ -278,6 +302,8 @@ void MyApp::RoomSelect() {
   s.scroll -= (s.scroll - s.scrollTarget) * 0.25f;
 
   bool start = false;
+  roomListTop = listTop - 8.0f;
+  roomListBottom = jscrh - footer;
   if (listTop - s.scroll + madeRow >= listTop - 20.0f)
     MadeRowDraw(listTop - s.scroll, mid, shape.column, kThumbW, kThumbH, start, madeAcross, kRow);
   for (int r = 0; r < rows; ++r) {
@@ -307,7 +333,7 @@ void MyApp::RoomSelect() {
       if (b.moves > 0)
         std::snprintf(text, sizeof text, "best %d  %s", b.moves, PracticeTimeText(b.frames, time));
       Text(left, top + kThumbH + 22.0f, b.moves > 0 ? text : "no best yet", 0.0f, 1.0f);
-      if (pointerLatch == 0 && PointerIn(left, top, kThumbW, kThumbH + 28.0f)) {
+      if (pointerLatch == 0 && ListPointerIn(left, top, kThumbW, kThumbH + 28.0f)) {
         TakePointer();
         if (lit) {
           start = true;
@@ -337,6 +363,10 @@ void MyApp::RoomSelect() {
   SetCol(200.0f, 220.0f, 255.0f, 0.8f);
   TextWrapped(8.0f, footTop + kSelectLine * static_cast<float>(proofLines), keys, textW,
               kSelectLine, keyLines, 1.0f);
+  const int tap =
+      touch ? TouchRow(buttons, buttonCount, TouchRowFloor() - TouchRowHeight(buttons, buttonCount))
+            : -1;
+  const std::string_view tapped = tap >= 0 ? buttons[tap] : std::string_view();
 
   if (keyLatch == 0 && (PlayKeyAll(Btn::A, 1) || PlayKeyAll(Btn::B, 1) || PlayKeyAll(Btn::X, 1))) {
     start = true;
@@ -352,20 +382,21 @@ void MyApp::RoomSelect() {
     return;
   }
   // The highlighted room's code, or its link where links are shared, as the editor copies them.
-  if (g.cursor >= 0 && g.row[g.cursor].ready && iCadeControls == 0 &&
-      p().KeyDown(Key::Control) != 0) {
+  if (g.cursor >= 0 && g.row[g.cursor].ready && iCadeControls == 0) {
     const std::string& code = g.row[g.cursor].room.code;
-    if (p().KeyHit(Key::Letter('C')) != 0) {
+    const bool chord = p().KeyDown(Key::Control) != 0;
+    if (tapped == "Copy code" || (chord && p().KeyHit(Key::Letter('C')) != 0)) {
       p().SetClipboardText(code);
       PlaySFX(Sound::Confirm);
-    } else if (p().SharesLinks() && p().KeyHit(Key::Letter('L')) != 0) {
+    } else if (p().SharesLinks() &&
+               (tapped == "Copy link" || (chord && p().KeyHit(Key::Letter('L')) != 0))) {
       p().SetClipboardText(p().ShareLink(code));
       PlaySFX(Sound::Confirm);
     }
   }
   if (iCadeControls == 0 && EditorAvailable()) {
-    const bool copy = ActionHit(Bind::RoomEdit, 0);
-    const bool fresh = ActionHit(Bind::RoomNew, 0);
+    const bool copy = ActionHit(Bind::RoomEdit, 0) || tapped == "Edit";
+    const bool fresh = ActionHit(Bind::RoomNew, 0) || tapped == "New room";
     if (copy || fresh) {
       const bool made = g.cursor >= 0 && g.row[g.cursor].ready;
       if (g.cursor >= 0 && !made && !fresh) return;  // nothing to copy yet
@@ -374,12 +405,12 @@ void MyApp::RoomSelect() {
       OpenEditorFromRoomSelect(fresh ? nullptr : &grid);
       return;
     }
-    if (ActionHit(Bind::OwnPacks, 0)) {
+    if (ActionHit(Bind::OwnPacks, 0) || tapped == "Your packs") {
       OpenOwnPacks();
       return;
     }
   }
-  if (keyLatch == 0 && pointerLatch == 0 && PlayKeyAll(Btn::Back, 1)) {
+  if ((keyLatch == 0 && pointerLatch == 0 && PlayKeyAll(Btn::Back, 1)) || tapped == "Back") {
     TakeInput();
     PlaySFX(Sound::MenuMove);
     screenMode = ScreenMode::MainMenu;

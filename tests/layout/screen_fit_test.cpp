@@ -2,9 +2,11 @@
 // real loader's art sizes, and nothing the screen lays out may fall outside the picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,10 +45,11 @@ struct Screen {
 class ScreenFitTest : public AppOnFake {
  public:
   // The game as after start-up at this device size: loaded, in the main menu.
-  void StartAt(const Shape& s) {
+  void StartAt(const Shape& s, bool touch = false) {
     fake.deviceWidth = s.w;
     fake.deviceHeight = s.h;
     app = std::make_unique<MyApp>(fake);
+    app->OnScreenControls = touch ? 1 : 0;  // a phone's page: the on-screen pad shows
     StartUp();
   }
   void Update(int n = 1) { RunFrames(n); }
@@ -142,10 +145,47 @@ class ScreenFitTest : public AppOnFake {
 
 void Settle(ScreenFitTest& t, int updates) { t.Update(updates); }
 
-}  // namespace
+// The boxes the on-screen pad's controls cover (drawn last, from its first arrow on), and the
+// words and buttons drawn before them that reach into one.
+std::vector<std::string> UnderThePad(const MyApp& a) {
+  std::vector<Box> pad;
+  int first = a.drawCount;
+  for (int i = 0; i < a.drawCount; i += MyApp::kDrawRecord) {
+    const float* r = a.drawList + i;
+    if (r[0] != static_cast<float>(Image::Dpad)) continue;
+    first = std::min(first, i);
+    const float half = static_cast<float>(a.imageDims[3 * Image::Dpad]) * a.artScale * r[4] * 0.5f;
+    if (r[4] < 2.5f) pad.push_back({r[1] - half, r[2] - half, r[1] + half, r[2] + half});
+  }
+  std::vector<std::string> out;
+  for (int i = 0; i < first; i += MyApp::kDrawRecord) {
+    const float* r = a.drawList + i;
+    if (r[7] <= 0.0f) continue;
+    Box b;
+    if (r[0] == static_cast<float>(a.fontSlot)) {
+      const float w = static_cast<float>(a.imageDims[3 * a.fontSlot]) * r[4] * 0.5f;
+      const float h = static_cast<float>(a.imageDims[3 * a.fontSlot + 1]) * r[5] * 0.5f;
+      b = {r[1] - w, r[2] - h, r[1] + w, r[2] + h};
+    } else if (r[0] == -3717.0f && r[4] < a.jscrw - 1.0f) {  // a button, not a band across
+      b = {r[1], r[2], r[1] + r[4], r[2] + r[5]};
+    } else {
+      continue;
+    }
+    for (const Box& p : pad)
+      if (b.left < p.right && p.left < b.right && b.top < p.bottom && p.top < b.bottom) {
+        char line[160];
+        std::snprintf(line, sizeof line, "kind %g at (%g, %g) reaches the pad's (%g, %g)-(%g, %g)",
+                      r[0], r[1], r[2], p.left, p.top, p.right, p.bottom);
+        out.push_back(line);
+        break;
+      }
+  }
+  return out;
+}
 
-TEST_F(ScreenFitTest, EveryScreenIsWholeAtEveryWindowShape) {
-  const Screen screens[] = {
+// Every screen a player reaches, and how.
+const std::vector<Screen>& Screens() {
+  static const std::vector<Screen> screens = {
       {"main menu", [](ScreenFitTest& t, MyApp&) { Settle(t, 120); }, false, true},
       {"options",
        [](ScreenFitTest& t, MyApp& a) {
@@ -232,6 +272,12 @@ TEST_F(ScreenFitTest, EveryScreenIsWholeAtEveryWindowShape) {
          Settle(t, 2);
        }},
   };
+  return screens;
+}
+
+}  // namespace
+
+TEST_F(ScreenFitTest, EveryScreenIsWholeAtEveryWindowShape) {
   // Screens whose designed layout is kept at every shape although it cuts there.
   const std::pair<std::string, Shape> keptCuts[] = {
       {"options",
@@ -243,7 +289,7 @@ TEST_F(ScreenFitTest, EveryScreenIsWholeAtEveryWindowShape) {
       {"practice pause", {390, 844}},
       {"game over", {390, 844}},
   };
-  for (const Screen& s : screens) {
+  for (const Screen& s : Screens()) {
     for (const Shape& shape : kShapes) {
       bool kept = false;
       for (const auto& [name, cut] : keptCuts)
@@ -256,6 +302,31 @@ TEST_F(ScreenFitTest, EveryScreenIsWholeAtEveryWindowShape) {
       const std::vector<std::string> out = Outside(s);
       EXPECT_TRUE(out.empty()) << out.size() << " records outside the " << app->jscrw << " x "
                                << app->jscrh << " picture, the first " << out.front();
+    }
+  }
+}
+
+// A phone's page, upright and on its side: the on-screen pad over every screen from a run on, and
+// the screens' own words and buttons laid out clear of it and within the picture.
+TEST_F(ScreenFitTest, OnATouchScreenTheScreensKeepClearOfThePad) {
+  const std::string touchScreens[] = {"practice select", "practice room",
+                                      "practice hint",   "own packs",
+                                      "editor",          "editor with its longest words"};
+  for (const Screen& s : Screens()) {
+    if (std::find(std::begin(touchScreens), std::end(touchScreens), s.name) ==
+        std::end(touchScreens))
+      continue;
+    for (const Shape& shape : {Shape{390, 844}, Shape{844, 390}}) {
+      SCOPED_TRACE(std::string(s.name) + " at " + std::to_string(shape.w) + "x" +
+                   std::to_string(shape.h) + " on a touch screen");
+      StartAt(shape, true);
+      s.open(*this, *app);
+      const std::vector<std::string> out = Outside(s);
+      EXPECT_TRUE(out.empty()) << out.size() << " records outside the " << app->jscrw << " x "
+                               << app->jscrh << " picture, the first " << out.front();
+      const std::vector<std::string> under = UnderThePad(*app);
+      EXPECT_TRUE(under.empty()) << under.size() << " words or buttons under the pad, the first "
+                                 << under.front();
     }
   }
 }

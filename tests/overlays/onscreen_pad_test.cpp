@@ -45,7 +45,7 @@ TEST_F(PadTest, SettingsAreClampedToTheScreenAndTheSizeRange) {
   EXPECT_EQ(app->options[11], 28);
 }
 
-TEST_F(PadTest, ArrowsPressForOneUpdateOnlyWhileThePanelIsClosed) {
+TEST_F(PadTest, ArrowsPressForOneUpdateWhetherOrNotPaused) {
   // Pad at (64, 416), scale 1: the left arrow is centred 32 to its left.
   Touches({{33, 416}});
   Pad();
@@ -56,11 +56,20 @@ TEST_F(PadTest, ArrowsPressForOneUpdateOnlyWhileThePanelIsClosed) {
   EXPECT_FLOAT_EQ(arrows[0].alpha, 0.6f);
   EXPECT_FLOAT_EQ(arrows[4].frame, 5);  // the centre, after the four arrows
 
+  // Paused, the arrows walk the panel's highlight: the drag handle drawn over them takes only a
+  // finger put down on the pad's middle.
   app->ClearOneShotButtons();
+  Touches({});
   app->pauseOpen = 1;
-  Touches({{64, 448}});  // the down arrow; it is under the big handle too
+  Touches({{64, 448}});  // the down arrow
   Pad();
-  EXPECT_EQ(app->virtualButtons[8], 0);
+  EXPECT_EQ(app->virtualButtons[8], 1);
+  EXPECT_EQ(app->options[10], 64);  // and the pad stays where it is
+  EXPECT_EQ(app->options[11], 64);
+  // Slid from the arrow onto the middle, the finger still does not drag.
+  Touches({{64, 416}});
+  Pad();
+  EXPECT_EQ(app->options[11], 64);
 }
 
 TEST_F(PadTest, ActionButtonsPressWhetherOrNotPaused) {
@@ -79,7 +88,11 @@ TEST_F(PadTest, ActionButtonsPressWhetherOrNotPaused) {
 
 TEST_F(PadTest, WhilePausedTheCentreDragsThePadAndTwoFingersResizeIt) {
   app->pauseOpen = 1;
-  Touches({{80, 400}});  // inside the handle, three times the frame
+  Touches({{70, 410}});  // put down on the pad's middle
+  Pad();
+  EXPECT_EQ(app->options[10], 70);
+  EXPECT_EQ(app->options[11], 70);
+  Touches({{80, 400}});  // the pad follows the finger
   Pad();
   EXPECT_EQ(app->options[10], 80);
   EXPECT_EQ(app->options[11], 80);

@@ -82,7 +82,50 @@ async function launch(profile, extra = []) {
     defaultViewport: null, protocolTimeout: 600000,
   });
   browser.userDataDir = userDataDir;
+  if (!profile) {  // a profile of its own goes with it
+    const close = browser.close.bind(browser);
+    browser.close = async () => {
+      try {
+        await close();
+      } finally {
+        fs.rmSync(userDataDir, { recursive: true, force: true });
+      }
+    };
+  }
   return browser;
+}
+
+// The process and all it started, and they in turn (as the children of each of its threads).
+function processTree(pid) {
+  const all = [pid];
+  for (let i = 0; i < all.length; ++i) {
+    let threads = [];
+    try { threads = fs.readdirSync(`/proc/${all[i]}/task`); } catch (e) { /* gone */ }
+    for (const thread of threads) {
+      try {
+        const kids = fs.readFileSync(`/proc/${all[i]}/task/${thread}/children`, 'utf8').trim();
+        if (kids) all.push(...kids.split(/\s+/).map(Number));
+      } catch (e) { /* gone */ }
+    }
+  }
+  return all;
+}
+
+// The browser killed as a crash would end it; resolves once none of its processes is left (a
+// zombie counts as gone), so that the next launch on its profile finds its files let go.
+async function killBrowser(browser) {
+  const all = processTree(browser.process().pid);
+  for (const pid of all) {
+    try { process.kill(pid, 'SIGKILL'); } catch (e) { /* gone */ }
+  }
+  const alive = (pid) => {
+    try {
+      return !/^\S+ \(.*\) Z/.test(fs.readFileSync(`/proc/${pid}/stat`, 'utf8'));
+    } catch (e) {
+      return false;
+    }
+  };
+  while (all.some(alive)) await new Promise((resolve) => setTimeout(resolve, 50));
 }
 
 // Opens the page with its query; files written into the game's file system before it starts;
@@ -109,4 +152,4 @@ async function openPage(browser, site, query, files, before) {
   return page;
 }
 
-module.exports = { serve, launch, openPage, findChromium };
+module.exports = { serve, launch, killBrowser, processTree, openPage, findChromium };

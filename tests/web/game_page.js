@@ -21,6 +21,39 @@ async function waitForFile(page, file, test, what, seconds = 120) {
   }
 }
 
+// Whether each of `files` is in the page's IndexedDB just as it is in the game's memory: the
+// page's keeping of them has landed (a file missing on either side is not stored).
+async function stored(page, files) {
+  return page.evaluate((paths) => new Promise((resolve) => {
+    Module.IDBFS.getDB('/libsdl', (err, db) => {
+      if (err) return resolve(false);
+      const records = db.transaction([Module.IDBFS.DB_STORE_NAME], 'readonly')
+        .objectStore(Module.IDBFS.DB_STORE_NAME);
+      let left = paths.length, same = true;
+      for (const file of paths) {
+        const request = records.get(file);
+        request.onsuccess = () => {
+          let here = null;
+          try { here = Module.FS.readFile(file); } catch (e) { /* not written */ }
+          const there = request.result && request.result.contents;
+          same = same && !!here && !!there && here.length === there.length &&
+            here.every((b, i) => b === there[i]);
+          if (--left === 0) resolve(same);
+        };
+        request.onerror = () => resolve(false);
+      }
+    });
+  }), files);
+}
+
+async function waitForStored(page, files, what, seconds = 120) {
+  const end = Date.now() + seconds * 1000;
+  while (!(await stored(page, files))) {
+    if (Date.now() > end) throw new Error(`${what}: not in IndexedDB within ${seconds} s`);
+    await sleep(200);
+  }
+}
+
 // `before(page)` runs before the page loads (to take something away from it).
 async function openGame(browser, site, query, files, before) {
   const page = await browser.newPage();
@@ -36,4 +69,4 @@ async function openGame(browser, site, query, files, before) {
   return page;
 }
 
-module.exports = { sleep, readFile, waitForFile, openGame };
+module.exports = { sleep, readFile, waitForFile, waitForStored, openGame };

@@ -16,7 +16,8 @@
 //   node run.js ... addresses a refused address is said on the page, with the way to the menu
 //   node run.js ... finger    a phone page's editor painted by finger, not through the pad
 //   node run.js ... practice  a phone page's practice buttons do what the practice keys do
-//   node run.js ... pause     a phone page's pause panel: quit on the screen and tapped
+//   node run.js ... pause     a phone page's pause panel: the pad walks its highlight, quit tapped
+//   node run.js ... select    a phone page's room select: its buttons to the own packs, back, the editor
 //   node run.js ... renderer  WebGL on the CPU (SwiftShader) draws with the software renderer
 //   node run.js ... offline   loaded once, the page plays pack 1 and keeps its save offline
 //   node run.js ... export    Export save, IndexedDB cleared, Import save: the same bests
@@ -179,6 +180,7 @@ async function main() {
   else if (kind === 'finger') await require('./phone.js').fingerCase({ serve, launch, check, opts });
   else if (kind === 'pause') await require('./phone.js').pauseCase({ serve, launch, check, opts });
   else if (kind === 'practice') await require('./phone.js').practiceCase({ serve, launch, check, opts });
+  else if (kind === 'select') await require('./phone.js').selectCase({ serve, launch, check, opts });
   else throw new Error(`unknown case ${kind}`);
   if (failures.length) {
     failures.forEach((f) => console.log(`FAILED: ${f}`));

@@ -7,10 +7,13 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { clearRoomOneScript } = require('./offline.js');
-const { sleep, readFile, waitForFile, openGame } = require('./game_page.js');
+const { killBrowser } = require('./browser.js');
+const { sleep, readFile, waitForFile, waitForStored, openGame } = require('./game_page.js');
 const { parseDump, probeScript } = require('./session.js');
 
 const SAVES = '/libsdl/Gobblox/Gobblox';
+const STATE = `${SAVES}/state.txt`;
+const PACK = `${SAVES}/packs/my-rooms.pack`;
 const ROOM = 'GBX1:z1z1z1B1ACD0X1B0Q1ACG0R1C0W1ASD0ACz1z1z1d1:625c1ba7';  // pack 1, room 1
 
 
@@ -21,7 +24,7 @@ async function storedBests(browser, site) {
     { '/run/probe.txt': probeScript('/run/now.txt') });
   const dump = parseDump(await waitForFile(page, '/run/now.txt', (d) => /^screenMode=1$/m.test(d),
     'main menu'));
-  const pack = await readFile(page, `${SAVES}/packs/my-rooms.pack`);
+  const pack = await readFile(page, PACK);
   await page.close();
   return { bests: dump.scoreTable.split(',').slice(0, 3).join(','), pack };
 }
@@ -32,7 +35,8 @@ async function twoTabsCase({ serve, launch, check, opts }) {
   try {
     // Both tabs open on the same (empty) save, then each in turn, in front (a tab behind another
     // gets no display frames), clears room 1 of pack 1 and quits to the menu, which saves: in
-    // either order, both results are kept.
+    // either order, both results are kept. A tab counts as saved once IndexedDB holds its save as
+    // its memory does (the page also keeps files when hidden, or when the other tab saved).
     for (const [what, firstSavesFirst] of [['the tab opened first saves first', true],
       ['the tab opened first saves last', false]]) {
       const browser = await launch(path.join(dir, `profile-${firstSavesFirst}`));
@@ -43,9 +47,8 @@ async function twoTabsCase({ serve, launch, check, opts }) {
         for (const page of firstSavesFirst ? [first, second] : [second, first]) {
           await page.bringToFront();
           await waitForFile(page, '/run/end.txt', () => true, `${what}: the end of a tab's run`);
-          await page.waitForFunction(() => (window.gobbloxKept || 0) > 0, { timeout: 10000 });
+          await waitForStored(page, [STATE], `${what}: a tab's save`);
         }
-        await sleep(500);
         const stored = await storedBests(browser, site);
         check(stored.bests === '1,1,0', `${what}: both tabs' results are kept (bests ${stored.bests})`);
         for (const page of [first, second]) page.problems.forEach((p) => check(false, `${what}: ${p}`));
@@ -65,20 +68,17 @@ async function twoTabsCase({ serve, launch, check, opts }) {
     await waitForFile(editor, '/run/now.txt', (d) => /^screenMode=30$/m.test(d) && /^loadStep=0$/m.test(d),
       'the editor');
     await editor.bringToFront();
-    const kept = await editor.evaluate(() => window.gobbloxKept || 0);
     await editor.keyboard.down('Control');
     await sleep(60);
     await editor.keyboard.press('KeyS', { delay: 60 });
     await sleep(60);
     await editor.keyboard.up('Control');
-    await editor.waitForFunction((n) => (window.gobbloxKept || 0) > n, { timeout: 10000 }, kept);
-    const pack = await readFile(editor, `${SAVES}/packs/my-rooms.pack`);
-    check(pack !== null, 'Ctrl+S in the editor writes the own pack');
+    await waitForStored(editor, [PACK], 'the own pack after Ctrl+S in the editor');
+    const pack = await readFile(editor, PACK);
     await other.bringToFront();
     await waitForFile(other, '/run/end.txt', () => true, 'the end of the other tab\'s run');
-    await other.waitForFunction(() => (window.gobbloxKept || 0) > 0, { timeout: 10000 });
-    browser.process().kill('SIGKILL');
-    await sleep(500);
+    await waitForStored(other, [STATE], 'the other tab\'s save');
+    await killBrowser(browser);
     browser = await launch(profile);
     try {
       const stored = await storedBests(browser, site);
