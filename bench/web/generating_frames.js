@@ -3,15 +3,16 @@
 //   node bench/web/generating_frames.js [--rounds N] [--beside DIR]
 // --beside DIR: another browser build (the one before a change, say), measured the same way,
 // interleaved round by round.
-// Each round opens the page in a fresh browser (800 x 600), waits for the main menu, presses P
-// (the practice room select, whose row starts making its four rooms at once, in slices between
-// frames) and records every display frame until the dumps show the four rooms made, then as many
-// seconds more with the select at rest. A frame is one call of the game's loop from
+// Each round opens the page in a fresh browser (800 x 600); its script presses P on the main menu
+// at update 300 (the practice room select, whose row starts making its four rooms at once, in
+// slices between frames); the bench records every display frame from just before until the dumps
+// show the four rooms made, then as many seconds more with the select at rest. A frame is one call of the game's loop from
 // requestAnimationFrame: its interval (from the frame before) and its work (the time the game's
 // frame took: updates, the slice of the room being made, drawing). A frame "waits" when its
 // interval is more than 1.5 display periods (the median interval): a display frame was missed.
-// The Easy, Medium and Hard seeds are drawn at random each session, so each round makes other
-// rooms; the room of the day is the date's.
+// The Easy, Medium and Hard seeds come from the game's random numbers, the same at update 300 of
+// every run, so every round and both builds make the same rooms (their codes end each round's
+// line); the room of the day is the date's.
 // Needs build-web/ (scripts/web/build.sh); run from the repository.
 'use strict';
 const path = require('path');
@@ -30,9 +31,12 @@ const at = (v, percent) => {
 };
 const median = (v) => at(v, 50);
 
-// A dump every ten updates for three minutes: the state as it goes.
+// P at update kPressP (the menu's random numbers drawn by then are the same every run, so every
+// round makes the same rooms), and a dump every ten updates for three minutes: the state as it
+// goes.
+const kPressP = 300;
 function probe(file) {
-  let text = '';
+  let text = `${kPressP - 20} dump /run/before.txt\n${kPressP} tap P\n`;
   for (let t = 10; t <= 10800; t += 10) text += `${t} dump ${file}\n`;
   return text;
 }
@@ -91,10 +95,12 @@ async function round(site) {
         });
       });
     await waitFor(page, (d) => d.loadStep === '0' && d.screenMode === '1', 'main menu', 60);
-    await sleep(1000);
+    await page.waitForFunction(() => {
+      try { return Module.FS.stat('/run/before.txt') !== null; } catch (e) { return false; }
+    }, { polling: 5, timeout: 60000 });
     await takeFrames(page);
+    await waitFor(page, (d) => d.screenMode === '5', 'the practice room select', 60);
     const t0 = Date.now();
-    await page.keyboard.press('KeyP');
     const made = await waitFor(page, (d) => d.screenMode === '5' &&
       d['generated.ready'] === '1,1,1,1' && d['generated.making'] === '0', 'row made', 120);
     const making = await takeFrames(page);
@@ -127,7 +133,8 @@ async function main() {
       for (const b of sites) {
         const r = await round(b.site);
         b.results.push(r);
-        console.error(`${b.name}, round ${i + 1} of ${rounds}: row made in ${r.seconds.toFixed(1)} s; ` +
+        console.error(`${b.name}, round ${i + 1} of ${rounds}: row made in ${r.seconds.toFixed(1)} s ` +
+          `(rooms ${r.codes.map((c) => (c || '').slice(-8)).join(' ')}); ` +
           `${JSON.stringify(r.making)} at rest ${JSON.stringify(r.rest)}`);
       }
     }

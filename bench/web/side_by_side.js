@@ -57,17 +57,21 @@ const cpuTicks = (pids) => sumOver(pids, (p) => {
 const pssMb = (pids) => sumOver(pids, (p) =>
   +/Pss:\s+(\d+)/.exec(fs.readFileSync(`/proc/${p}/smaps_rollup`, 'utf8'))[1]) / 1024;
 // `page`, when given, counts its display frames (window.shownFrames, kept by the page or by the
-// count put in before it loaded) over the same span.
+// count put in before it loaded) over the same span, and the frames the game presented in them
+// (window.gobbloxPresented; a blank page presents every frame).
 async function cpuAndMemory(pidsOf, page) {
   await sleep(WARM);
-  const frames = () => (page ? page.evaluate(() => window.shownFrames || 0) : 0);
+  const frames = () => (page ? page.evaluate(() => [window.shownFrames || 0,
+    window.gobbloxPresented === undefined ? window.shownFrames || 0 : window.gobbloxPresented])
+    : [0, 0]);
   const f0 = await frames();
   const c0 = cpuTicks(pidsOf()), t0 = Date.now();
   await sleep(SPAN);
   const c1 = cpuTicks(pidsOf()), t1 = Date.now();
   const f1 = await frames();
-  return { cpu: (100 * (c1 - c0) / 100) / ((t1 - t0) / 1000), mem: pssMb(pidsOf()),
-    fps: (f1 - f0) / ((t1 - t0) / 1000) };
+  const seconds = (t1 - t0) / 1000;
+  return { cpu: (100 * (c1 - c0) / 100) / seconds, mem: pssMb(pidsOf()),
+    fps: (f1[0] - f0[0]) / seconds, presented: (f1[1] - f0[1]) / seconds };
 }
 
 function probeFirstMenuUpdate() {
@@ -169,6 +173,7 @@ async function restRuns(web, ref, menuScript, before) {
           '/first.txt', 'cpu', env, shape.view);
         (at[name] = at[name] || []).push(run.cpu);
         (at[name + ' fps'] = at[name + ' fps'] || []).push(run.fps);
+        (at[name + ' presented'] = at[name + ' presented'] || []).push(run.presented);
         canvases[name] = run.canvas;
       }
       // Each blank page at the canvas size of the page of its kind.
@@ -179,6 +184,7 @@ async function restRuns(web, ref, menuScript, before) {
         const run = await referenceRun(ref.url, way, shape.view, canvas);
         (at[name] = at[name] || []).push(run.cpu);
         (at[name + ' fps'] = at[name + ' fps'] || []).push(run.fps);
+        (at[name + ' presented'] = at[name + ' presented'] || []).push(run.presented);
       }
     }
     console.error(`rest: round ${i + 1} of ${rounds} done`);
@@ -186,7 +192,8 @@ async function restRuns(web, ref, menuScript, before) {
   for (const shape of SHAPES) {
     const m = {};
     for (const [name, values] of Object.entries(r[shape.name])) m[name] = median(values);
-    const at = (name) => `${m[name].toFixed(1)} (${m[name + ' fps'].toFixed(0)} fps)`;
+    const at = (name) => `${m[name].toFixed(1)} (${m[name + ' fps'].toFixed(0)} fps, ` +
+      `${m[name + ' presented'].toFixed(0)} presented)`;
     console.log(`menu at rest, ${shape.name} (canvas ${shape.canvas.pixels}, with GL ` +
       `${shape.canvas.webgl}), % of a core: page ${at('page')} beside the ` +
       `blank 2D page ${at('blank 2D page')}: ${(m.page / m['blank 2D page']).toFixed(2)}x; ` +

@@ -1,12 +1,12 @@
 // The game: one object that holds every piece of state and every screen.
 //
 // Fields are grouped by the subsystem that owns them. The parts with a state of their own are
-// structs MyApp is, each in its folder's header: Settings, InputState, MenuState and PausePanel,
-// ControlsState, DemoState, EditorState (practice is the member `practice`). Scalar fields are
-// written once, in X-lists (app/scalar_list.h), here or in the part's header, as X(type, name,
-// start value): the lists declare them, give them their start values and name them in state dumps
-// (DumpState puts the lists in order), so adding a field to a list is all a dump needs. Arrays are
-// declared after the lists and start zeroed.
+// structs MyApp is, each in its folder's header: Settings, InputState, RoomState (the room:
+// rules/room_state.h), MenuState and PausePanel, ControlsState, DemoState, EditorState (practice
+// is the member `practice`). Scalar fields are written once, in X-lists (app/scalar_list.h), here
+// or in the part's header, as X(type, name, start value): the lists declare them, give them their
+// start values and name them in state dumps (DumpState puts the lists in order), so adding a field
+// to a list is all a dump needs. Arrays are declared after the lists and start zeroed.
 #pragma once
 
 #include <memory>
@@ -35,6 +35,7 @@
 #include "practice/generated_rooms.h"
 #include "practice/practice.h"
 #include "rules/move_words.h"
+#include "rules/room_state.h"
 #include "save/option_slots.h"
 #include "save/stored_blocks.h"
 
@@ -77,10 +78,12 @@ struct EditorLayout;
 // --- Levels: level map and player record ---
 #define MYAPP_LEVELS_SCALARS(X)
 
-// --- Gameplay: actions, blocks, level flow, end-of-run banner ---
-#define MYAPP_GAME_SCALARS(X)   \
-  X(int, gameOver, 0)           \
-  X(int, blockCount, 0)         \
+// --- Gameplay: the run of a pack, the end-of-run banner, the camera (the room's own scalars are
+// RoomState's, rules/room_state.h: the dump has blockCount after gameOver and the room's update
+// after the camera) ---
+#define MYAPP_GAME_SCALARS(X) X(int, gameOver, 0)
+
+#define MYAPP_RUN_SCALARS(X)    \
   X(int, warpPack, 0)           \
   X(int, warpLevel, 0)          \
   X(int, gameOverTimer, 0)      \
@@ -92,13 +95,7 @@ struct EditorLayout;
   X(float, cameraX, 0.0f)       \
   X(float, cameraY, 0.0f)       \
   X(float, cameraTargetX, 0.0f) \
-  X(float, cameraTargetY, 0.0f) \
-  X(int, popPending, 0)         \
-  X(int, eatRequest, 0)         \
-  X(int, pointerHover, 0)       \
-  X(int, pointerCommand, 0)     \
-  X(int, eatTargetX, 0)         \
-  X(int, eatTargetY, 0)
+  X(float, cameraTargetY, 0.0f)
 
 // --- Effects: particles and stars ---
 #define MYAPP_FX_SCALARS(X)  \
@@ -128,6 +125,7 @@ struct EditorLayout;
   MYAPP_CORE_SCALARS(X)      \
   MYAPP_LEVELS_SCALARS(X)    \
   MYAPP_GAME_SCALARS(X)      \
+  MYAPP_RUN_SCALARS(X)       \
   MYAPP_FX_SCALARS(X)        \
   MYAPP_AUDIO_SCALARS(X)     \
   MYAPP_ASSETS_SCALARS(X)    \
@@ -144,6 +142,7 @@ struct SweepOutcome;
 class MyApp : public App,
               public Settings,
               public InputState,
+              public RoomState,
               public MenuState,
               public PausePanel,
               public ControlsState,
@@ -244,26 +243,14 @@ class MyApp : public App,
   PadBounds PadArea() const;           // what the pad's controls leave free
 
   // ===== Levels (src/levels) =====
-  float levelMap[100000] = {};
-  float player[512] = {};
-  std::string levelString;
-
+  // The room's state (the level map, the player's record, the group counts) is RoomState's.
   int GetLevel(int pack, int level);
   int BuildLevel(std::string_view grid);  // GetLevel's work on any 25 x 18 grid
   int ResetPlayers();
-  bool isEmpty(int x, int y) const;
-  int isAt(int x, int y) const;
-  bool isEdible(int x, int y) const;
 
   // ===== Gameplay (src/game) =====
-  int groupCount[100000] = {};
-
   float backColour[3] = {};  // background red, green, blue, easing toward backTarget
   float backTarget[3] = {};
-  // The block sweeps may skip the cells outside the room once those have settled: when the
-  // room's frame is all wall (roomFramed) and a whole-map sweep has run since GetLevel.
-  bool sweepAll = true;
-  bool roomFramed = false;
 
   using PlayerKeys = rules::Keys;
 

@@ -12,6 +12,9 @@ std::string MyApp::DumpState() const {
   DumpInput(out);
   MYAPP_LEVELS_SCALARS(SCALAR_DUMP)
   MYAPP_GAME_SCALARS(SCALAR_DUMP)
+  DumpRoomBlocks(out);
+  MYAPP_RUN_SCALARS(SCALAR_DUMP)
+  DumpRoomUpdate(out);
   DumpDemo(out);
   MYAPP_FX_SCALARS(SCALAR_DUMP)
   MYAPP_AUDIO_SCALARS(SCALAR_DUMP)

@@ -93,7 +93,3 @@ int MyApp::ResetPlayers() {
   holdFreeReady = holdFreeBlocked = 0;  // nor is a fresh creature ready to eat
   return 0;
 }
-
-bool MyApp::isEmpty(int x, int y) const { return Cell::Empty(levelMap, x, y); }
-int MyApp::isAt(int x, int y) const { return Cell::At(levelMap, x, y); }
-bool MyApp::isEdible(int x, int y) const { return Cell::Edible(levelMap, x, y); }

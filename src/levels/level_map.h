@@ -41,5 +41,6 @@ constexpr bool IsOpenTile(float t) { return t < 5.0f || t > 20.0f; }
 constexpr bool IsWallTile(float t) { return t >= 5.0f && t <= 18.0f; }
 constexpr bool IsBlockTile(float t) { return t > 29.0f && t < 50.0f; }
 constexpr bool IsEdibleTile(float t) { return t > 29.0f && t < 40.0f; }
+constexpr bool IsFixedTile(float t) { return t > 39.0f && t < 50.0f; }
 constexpr bool IsEnclosedWall(float t) { return t > 14.0f && t < 20.0f; }
 }  // namespace Cell

@@ -61,7 +61,7 @@ std::string LonelyColourReason(const Position& p) {
 }
 
 int BlocksLeft(const uint8_t* tiles, int held) {
-  int n = held >= 30;
+  int n = Cell::IsBlockTile(static_cast<float>(held));
   for (int i = 0; i < kModelCells; ++i) n += Cell::IsBlockTile(tiles[i]);
   return n;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <queue>
 
+#include "levels/level_map.h"
 #include "levels/solutions.h"
 #include "rules/move_words.h"
 #include "rules/rule_numbers.h"
@@ -43,7 +44,9 @@ constexpr Order kHoming = {4, 1, false, false, false, 6};
 constexpr int kSlice = 64;        // positions a lane tries before the next one's turn
 constexpr size_t kFollowed = 32;  // recorded clears followed at once
 
-bool IsLoose(int t) { return t >= 30 && t <= 39; }
+bool IsLoose(int t) { return Cell::IsEdibleTile(static_cast<float>(t)); }
+bool IsBlockValue(int t) { return Cell::IsBlockTile(static_cast<float>(t)); }
+bool IsFixedValue(int t) { return Cell::IsFixedTile(static_cast<float>(t)); }
 
 }  // namespace
 
@@ -262,7 +265,7 @@ class Lane {
       b.count = BlocksLeft(p.tiles.data(), p.held);
       b.held = p.held;
       for (int i = 0; i < kModelCells; ++i)
-        if (p.tiles[i] >= 30 && p.tiles[i] < 50) b.cells.push_back(i * 256 + p.tiles[i]);
+        if (IsBlockValue(p.tiles[i])) b.cells.push_back(i * 256 + p.tiles[i]);
       homes_.push_back(std::move(b));
     }
     std::sort(homes_.begin(), homes_.end(),
@@ -275,7 +278,7 @@ class Lane {
     const int count = BlocksLeft(tiles, held);
     int cells[64], n = 0;
     for (int i = 0; i < kModelCells && n < 64; ++i)
-      if (tiles[i] >= 30 && tiles[i] < 50) cells[n++] = i * 256 + tiles[i];
+      if (IsBlockValue(tiles[i])) cells[n++] = i * 256 + tiles[i];
     int best = -1;
     auto it = std::lower_bound(homes_.begin(), homes_.end(), count,
                                [](const Blocks& b, int c) { return b.count < c; });
@@ -335,12 +338,12 @@ class Lane {
     if (!order_.anchors) return order_.weight * BlocksLeft(tiles, held);
     bool fixed[10] = {};
     for (int i = 0; i < kModelCells; ++i)
-      if (tiles[i] >= 40 && tiles[i] < 50) fixed[tiles[i] % 10] = true;
+      if (IsFixedValue(tiles[i])) fixed[tiles[i] % 10] = true;
     int anchored = 0, other = 0;
     auto count = [&](int t) { (fixed[t % 10] ? anchored : other) += 1; };
     for (int i = 0; i < kModelCells; ++i)
-      if (tiles[i] >= 30 && tiles[i] < 50) count(tiles[i]);
-    if (held >= 30) count(held);
+      if (IsBlockValue(tiles[i])) count(tiles[i]);
+    if (IsBlockValue(held)) count(held);
     return order_.weight * anchored + (anchored > 0 ? 0 : order_.weight) * other;
   }
 
@@ -357,28 +360,29 @@ class Lane {
     int at[64], ts[64], n = 0;
     bool fixed[10] = {};
     for (int i = 0; i < kModelCells && n < 63; ++i)
-      if (tiles[i] >= 30 && tiles[i] < 50) {
+      if (IsBlockValue(tiles[i])) {
         at[n] = i, ts[n++] = tiles[i];
-        if (tiles[i] >= 40) fixed[tiles[i] % 10] = true;
+        if (IsFixedValue(tiles[i])) fixed[tiles[i] % 10] = true;
       }
-    if (held >= 30) at[n] = stand / 2, ts[n++] = held;
+    if (IsBlockValue(held)) at[n] = stand / 2, ts[n++] = held;
     const bool gather = order_.gather;
     auto far = [&](int from, int to) {
       if (gather) return std::min(Carry(from, to), 61) - 1;
       return std::abs(from % kModelW - to % kModelW) + std::abs(from / kModelW - to / kModelW) - 1;
     };
     bool anchoredLeft = false;
-    for (int i = 0; i < n; ++i) anchoredLeft = anchoredLeft || (ts[i] < 40 && fixed[ts[i] % 10]);
+    for (int i = 0; i < n; ++i)
+      anchoredLeft = anchoredLeft || (IsLoose(ts[i]) && fixed[ts[i] % 10]);
     int total = 0;
     for (int colour = 0; colour < 10; ++colour) {
       if (order_.anchors && anchoredLeft && !fixed[colour]) continue;
       int best = kFar;
       for (int i = 0; i < n; ++i) {
-        if (ts[i] % 10 != colour || (fixed[colour] && ts[i] >= 40)) continue;
+        if (ts[i] % 10 != colour || (fixed[colour] && IsFixedValue(ts[i]))) continue;
         int nearest = kFar, sum = 0;
         for (int j = 0; j < n; ++j) {
           if (j == i || ts[j] % 10 != colour) continue;
-          if (!fixed[colour] || ts[j] >= 40) nearest = std::min(nearest, far(at[i], at[j]));
+          if (!fixed[colour] || IsFixedValue(ts[j])) nearest = std::min(nearest, far(at[i], at[j]));
           sum += far(at[j], at[i]);
         }
         if (fixed[colour] || !gather)
@@ -511,7 +515,7 @@ namespace {
 // one. Worked out once per room over the cells that are not wall.
 void CarryCosts(const uint8_t* tiles, std::vector<uint16_t>& cost) {
   cost.assign(static_cast<size_t>(kModelCells) * kModelCells, kFar);
-  auto open = [&](int i) { return tiles[i] == 0 || tiles[i] >= 30; };
+  auto open = [&](int i) { return !Cell::IsWallTile(tiles[i]); };
   std::priority_queue<std::pair<int, int>, std::vector<std::pair<int, int>>, std::greater<>> q;
   for (int from = 0; from < kModelCells; ++from) {
     if (!open(from)) continue;
@@ -538,7 +542,7 @@ void CarryCosts(const uint8_t* tiles, std::vector<uint16_t>& cost) {
 // The walls of a room: carry costs depend on nothing else.
 std::array<bool, kModelCells> Walls(const Position& p) {
   std::array<bool, kModelCells> w{};
-  for (int i = 0; i < kModelCells; ++i) w[i] = p.tiles[i] != 0 && p.tiles[i] < 30;
+  for (int i = 0; i < kModelCells; ++i) w[i] = Cell::IsWallTile(p.tiles[i]);
   return w;
 }
 

@@ -15,12 +15,17 @@ class OffscreenVideo : public OffscreenSdlTest {
  protected:
   // The frame's picture as a screenshot gives it; the frame then ends.
   static ImagePixels Shot(GraphicsDevice& device) {
+    ImagePixels shot = Picture(device);
+    device.EndFrame();
+    return shot;
+  }
+  // The picture a screenshot gives now (a window's, after a frame: what it shows).
+  static ImagePixels Picture(GraphicsDevice& device) {
     const std::string path = (std::filesystem::temp_directory_path() /
                               ("gobblox-offscreen-" + std::to_string(getpid()) + ".png"))
                                  .string();
     std::string error;
     EXPECT_TRUE(device.SaveScreenshot(path, error)) << error;
-    device.EndFrame();
     ImagePixels shot;
     EXPECT_TRUE(ReadImageFile(path, shot));
     std::filesystem::remove(path);

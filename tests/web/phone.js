@@ -305,10 +305,12 @@ async function selectCase(ctx) {
     let d = await waitQuietly(page, file, (x) => x.loadStep === '0' && x.screenMode === '12' &&
       !!x.touchRow, `practice at ${shape}`);
     const scale = device.width / +d.jscrw;
-    // A tap on a button of the row the game drew last, once it shows.
+    // A tap on a button of the row the game drew last, once it shows: in a dump later than the
+    // one that showed this screen first (the update that changed screens drew the last one's row).
     const tap = async (label, mode) => {
-      d = await waitQuietly(page, file, (x) => (x.touchRowLabels || '').split(',').includes(label),
-        `${label} at ${shape}`, 10);
+      const since = +d.updateLastMs;
+      d = await waitQuietly(page, file, (x) => +x.updateLastMs > since &&
+        (x.touchRowLabels || '').split(',').includes(label), `${label} at ${shape}`, 10);
       const at = touchButton(d, device, label);
       await page.touchscreen.tap(at.x, at.y);
       d = await waitQuietly(page, file, (x) => x.screenMode === mode,
@@ -320,14 +322,15 @@ async function selectCase(ctx) {
     const half = +d.jscrw / 2, across = d.landscape === '1';
     await page.touchscreen.tap((across ? half - 240 : half < 166 ? 24 : half - 166) * scale,
       (+d.pauseY - (across ? 64 : 96)) * scale);
-    await waitQuietly(page, file, (x) => x.screenMode === '5', `the room select at ${shape}`, 10);
+    d = await waitQuietly(page, file, (x) => x.screenMode === '5', `the room select at ${shape}`, 10);
     await tap('Your packs', '31');
     await tap('Back', '5');
     await tap('Back', '1');
     // The main menu's practice button, at its place once the menu has slid in.
     d = await waitQuietly(page, file, (x) => x.menuSlide === '0', `the menu at ${shape}`, 10);
     await page.touchscreen.tap(70 * scale, 32 * scale);
-    await waitQuietly(page, file, (x) => x.screenMode === '5', `the room select again at ${shape}`, 10);
+    d = await waitQuietly(page, file, (x) => x.screenMode === '5', `the room select again at ${shape}`,
+      10);
     await tap('New room', '30');
   });
   console.log('the room select by touch: own packs and back, the main menu, a new room');

@@ -9,13 +9,23 @@
 #include "platform/sdl/video/image_file.h"
 #include "wine.h"
 
-TEST(WindowsWindow, GobbloxExeOpensItsWindowAndPlaysItsScript) {
-  if (const std::string why = NoWindowsRun(); !why.empty()) GTEST_SKIP() << why;
-  if (std::system("{ command -v Xvfb && command -v xauth && command -v mcookie; } >/dev/null "
-                  "2>&1") != 0)
-    GTEST_SKIP() << "no virtual display on this machine (xvfb, xauth)";
-  // A Wine server of its own: the headless runs' server knows no X display.
+namespace {
+
+// Empty when the Windows programs can show a window here; otherwise why not. Their runs get a
+// Wine server of their own: the headless runs' server knows no X display.
+std::string NoWindowRun() {
+  if (std::string why = NoWindowsRun(); !why.empty()) return why;
+  if (std::system("{ command -v Xvfb && command -v xauth && command -v mcookie && command -v "
+                  "xdotool; } >/dev/null 2>&1") != 0)
+    return "no virtual display on this machine (xvfb, xauth, xdotool)";
   setenv("WINEPREFIX", GOBBLOX_WINE_WINDOW_PREFIX, 1);
+  return {};
+}
+
+}  // namespace
+
+TEST(WindowsWindow, GobbloxExeOpensItsWindowAndPlaysItsScript) {
+  if (const std::string why = NoWindowRun(); !why.empty()) GTEST_SKIP() << why;
   HeadlessRun run;
   // A display of its own, whose number its server picks: suites of other checkouts run their
   // window tests on this machine at the same time.
@@ -38,4 +48,26 @@ TEST(WindowsWindow, GobbloxExeOpensItsWindowAndPlaysItsScript) {
   // display now and then gives back one colour. The headless runs check every picture.)
   // The window's place and size are kept beside the save, as on Linux.
   EXPECT_TRUE(FileExists(run.File("window.txt")));
+}
+
+// Started from a shortcut, gobblox.exe has no standard handles (`start` gives it none, as
+// Explorer does): what --version says comes in a message box, and the program ends once it is
+// closed.
+TEST(WindowsWindow, GobbloxExeWithoutAConsoleSaysItInAMessageBox) {
+  if (const std::string why = NoWindowRun(); !why.empty()) GTEST_SKIP() << why;
+  HeadlessRun run;
+  run.launcher = {GOBBLOX_SOURCE_DIR "/tests/support/virtual_display.sh", "800x600x24"};
+  run.program = "sh";
+  run.timeoutSeconds = 200;
+  // The box is looked for by its title for up to 60 s, then closed with Return.
+  const std::string driver =
+      "wine start /wait /unix \"$0\" --version & started=$!\n"
+      "for i in $(seq 600); do\n"
+      "  box=$(xdotool search --name '^Gobblox$' 2>/dev/null | head -1)\n"
+      "  [ -n \"$box\" ] && break; sleep 0.1\n"
+      "done\n"
+      "[ -n \"$box\" ] || { echo 'no message box' >&2; kill $started; exit 1; }\n"
+      "xdotool windowfocus --sync \"$box\" key Return\n"
+      "wait $started\n";
+  ASSERT_EQ(run.RunArgs({"-c", driver, WindowsFolder() + "/gobblox.exe"}), 0) << run.stderrText;
 }

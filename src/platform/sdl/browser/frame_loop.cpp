@@ -63,6 +63,7 @@ void SdlPlatform::BrowserFrame() {
   // and two updates the next).
   const double early = updateRate_ > 0 ? 0.25 / updateRate_ : 0.0;
   if (WindowFrame(*app_, early) == kFrameDone) Exit(0);
+  EM_ASM({ window.gobbloxPresented = $0; }, graphics_.Presented());  // what the bench counts
 }
 
 int SdlPlatform::RunWindowed(App& app) {

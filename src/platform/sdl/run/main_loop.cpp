@@ -110,6 +110,8 @@ void SdlPlatform::PumpEvents(App& app) {
         Suspend(app, false);
       } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         graphics_.NoteResize();
+      } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        graphics_.Exposed();
       }
       continue;
     }

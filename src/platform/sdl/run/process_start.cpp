@@ -5,3 +5,5 @@ void StartProcess(int& argc, char**& argv) {
   (void)argc;
   (void)argv;
 }
+
+void Say(std::FILE* stream, const std::string& text) { std::fputs(text.c_str(), stream); }

@@ -3,5 +3,13 @@
 // UTF-8 (sdl/windows/process_start.cpp).
 #pragma once
 
+#include <cstdio>
+#include <string>
+
 // May point argv at arguments of its own, which last as long as the program.
 void StartProcess(int& argc, char**& argv);
+
+// Writes what the run says before its game starts (the options that print, a wrong argument, a
+// window that cannot open) on stdout or stderr. On Windows the player's program, which has no
+// console, shows it all in a message box as it ends instead.
+void Say(std::FILE* stream, const std::string& text);

@@ -72,7 +72,7 @@ bool StartOwnRoom(const CommandLine& options, App& app) {
       ok = app.StartWith(App::Start::Pack, text, options.packFile, error);
     }
   }
-  if (!ok) std::fprintf(stderr, "gobblox: %s\n", Printable(error).c_str());
+  if (!ok) Say(stderr, "gobblox: " + Printable(error) + "\n");
   return ok;
 }
 
@@ -83,17 +83,16 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp, const std::string&
   CommandLine options;
   std::string error;
   if (!ParseCommandLine(argc, argv, options, error)) {
-    std::fprintf(stderr, "%s\n", Printable(error).c_str());
+    Say(stderr, Printable(error) + "\n");
     return 2;
   }
   if (options.help) {
     const std::string data = ChooseDataDir(options.dataDir, ExecutableDir(), GOBBLOX_SHARE_DIR);
-    std::fputs((UsageText() + "\nThe data folder in use: " + data + "\n" + helpTail).c_str(),
-               stdout);
+    Say(stdout, UsageText() + "\nThe data folder in use: " + data + "\n" + helpTail);
     return 0;
   }
   if (options.version) {
-    std::printf("gobblox %s\n", GOBBLOX_VERSION);
+    Say(stdout, "gobblox " GOBBLOX_VERSION "\n");
     return 0;
   }
   if (!options.checkRoom.empty()) {
@@ -104,8 +103,8 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp, const std::string&
     std::unique_ptr<App> app = makeApp(offscreen);
     std::string line, notes;
     const int status = app->CheckRoom(options.checkRoom, line, notes);
-    if (!notes.empty()) std::fputs(notes.c_str(), stderr);
-    std::fprintf(status == 2 ? stderr : stdout, "%s\n", Printable(line).c_str());
+    if (!notes.empty()) Say(stderr, notes);
+    Say(status == 2 ? stderr : stdout, Printable(line) + "\n");
     return status;
   }
   if (options.generate) {
@@ -116,8 +115,8 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp, const std::string&
     for (size_t at = 0; at < lines.size();) {
       size_t end = lines.find('\n', at);
       if (end == std::string::npos) end = lines.size();
-      std::fprintf(status == 0 ? stdout : stderr, "%s\n",
-                   Printable(std::string_view(lines).substr(at, end - at)).c_str());
+      Say(status == 0 ? stdout : stderr,
+          Printable(std::string_view(lines).substr(at, end - at)) + "\n");
       at = end + 1;
     }
     return status;
@@ -129,18 +128,17 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp, const std::string&
     const ScriptFileRead read = ReadScriptFile(options.scriptFile, text, error);
     if (read == ScriptFileRead::kStopped) return 0;  // stopped while waiting for the pipe
     if (read == ScriptFileRead::kRefused) {
-      std::fprintf(stderr, "gobblox: cannot read the script '%s': %s\n",
-                   Printable(options.scriptFile).c_str(), Printable(error).c_str());
+      Say(stderr, "gobblox: cannot read the script '" + Printable(options.scriptFile) +
+                      "': " + Printable(error) + "\n");
       return 2;
     }
     if (!ParseScript(text, options.scriptFile, script, error)) {
-      std::fprintf(stderr, "gobblox: %s\n", Printable(error).c_str());
+      Say(stderr, "gobblox: " + Printable(error) + "\n");
       return 2;
     }
   }
   if (!options.dataDir.empty() && !IsDirectory(options.dataDir)) {
-    std::fprintf(stderr, "gobblox: --data: '%s' is not a folder\n",
-                 Printable(options.dataDir).c_str());
+    Say(stderr, "gobblox: --data: '" + Printable(options.dataDir) + "' is not a folder\n");
     return 2;
   }
   const std::string dataDir = ChooseDataDir(options.dataDir, ExecutableDir(), GOBBLOX_SHARE_DIR);
@@ -152,20 +150,19 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp, const std::string&
     const long long most =
         WavWriter::kMaxDataBytes / (AudioOutput::kFramesPerUpdate * WavWriter::kBytesPerFrame);
     if (updates > most) {
-      std::fprintf(stderr,
-                   "gobblox: --audio-out: a run of %lld updates is more sound than a WAV file "
-                   "holds (4 GiB, %lld updates)\n",
-                   updates, most);
+      Say(stderr, "gobblox: --audio-out: a run of " + std::to_string(updates) +
+                      " updates is more sound than a WAV file holds (4 GiB, " +
+                      std::to_string(most) + " updates)\n");
       return 2;
     }
     if (!platform->OpenAudioOut(options.audioOut, error)) {
-      std::fprintf(stderr, "gobblox: %s\n", Printable(error).c_str());
+      Say(stderr, "gobblox: " + Printable(error) + "\n");
       return 2;
     }
   }
   if (!options.recordFile.empty() &&
       !platform->OpenRecording(options.recordFile, RecordingHeader(argc, argv), error)) {
-    std::fprintf(stderr, "gobblox: %s\n", Printable(error).c_str());
+    Say(stderr, "gobblox: " + Printable(error) + "\n");
     return 2;
   }
   // The game is made before the window opens, so that a room it refuses opens no window.
@@ -174,7 +171,7 @@ int RunGame(int argc, char** argv, const AppFactory& makeApp, const std::string&
   if (options.practicePack > 0) app->OpenPractice(options.practicePack, options.practiceLevel);
   if (!StartOwnRoom(options, *app)) return 2;
   if (!platform->Open(error)) {
-    std::fprintf(stderr, "gobblox: %s\n", Printable(error).c_str());
+    Say(stderr, "gobblox: " + Printable(error) + "\n");
     return 1;
   }
   if (platform->StartsFullscreen()) {

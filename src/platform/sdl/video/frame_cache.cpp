@@ -78,8 +78,7 @@ void GraphicsDevice::UpdateCache() {
     const int w = Width(), h = Height();
     if (cache_ == nullptr || cacheWidth_ != w || cacheHeight_ != h) {
       if (cache_) SDL_DestroyTexture(cache_);
-      cache_ =
-          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+      cache_ = SDL_CreateTexture(renderer_, cacheFormat_, SDL_TEXTUREACCESS_TARGET, w, h);
       cacheWidth_ = w;
       cacheHeight_ = h;
       if (cache_) SDL_SetTextureScaleMode(cache_, SDL_ScaleModeNearest);

@@ -34,18 +34,28 @@ struct SheetImage {
   std::vector<Uint8> opacity;
 };
 
-// One drawing call of a frame, as the frame cache compares them: a clear, a copy of an image
-// frame, or anything else (which never repeats, as its x is NaN).
+// One drawing call of a frame: a clear, a copy of an image frame, a rectangle or an oval, with the
+// colour, alpha and blending it was made with. The frame cache also marks where something else
+// came between its calls (kOther, whose x is NaN: it never repeats).
 struct DrawCall {
-  enum Kind : Uint8 { kClear, kImage, kOther };
+  enum Kind : Uint8 { kClear, kImage, kRect, kOval, kOther };
   Kind kind = kOther;
   PlatformImage* image = nullptr;
-  float x = 0, y = 0, rotation = 0, scaleX = 0, scaleY = 0;
+  float x = 0, y = 0, rotation = 0;
+  float scaleX = 0, scaleY = 0;  // an image's scale; a rectangle's or an oval's width and height
   int frame = 0;
   Uint8 red = 0, green = 0, blue = 0, alpha = 0;
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
   bool operator==(const DrawCall&) const = default;
 };
+
+// How one frame's calls differ from another's (frame_presenting.cpp).
+enum class FrameChange {
+  kNone,   // not at all
+  kSteps,  // only in which frame of its sheet an image shows: an animation's steps
+  kOther,  // anything else: a piece moved, recoloured, come or gone, another screen
+};
+FrameChange CompareFrames(const std::vector<DrawCall>& now, const std::vector<DrawCall>& before);
 
 class GraphicsDevice {
  public:
@@ -68,6 +78,8 @@ class GraphicsDevice {
   // Pixels of the drawable per window coordinate (high-DPI displays report more than 1).
   float PixelsPerPoint() const;
 
+  // A frame's calls are held until its end (or a screenshot) and drawn then, in a window only when
+  // worth presenting (frame_presenting.cpp).
   void BeginFrame();
   void EndFrame();  // presents in a window; nothing headless
   // Off: the frame's calls are taken and dropped, no pixel is touched (headless frames that no
@@ -99,8 +111,16 @@ class GraphicsDevice {
   // Call when the window's size changed: keeps WindowedSize up to date.
   void NoteResize();
 
-  // Render targets lost their pixels (SDL_RENDER_TARGETS_RESET): the frame cache is drawn again.
-  void TargetsLost() { ForgetCache(); }
+  // Render targets lost their pixels (SDL_RENDER_TARGETS_RESET): the frame cache is drawn again,
+  // and the next frame presented.
+  void TargetsLost() {
+    ForgetCache();
+    ForgetShown();
+  }
+  // The window's picture was lost or uncovered: the next frame is presented whatever it holds.
+  void Exposed() { ForgetShown(); }
+  // Frames presented in a window so far.
+  int Presented() const { return presented_; }
   // Whether the frame just ended was copied from the frame cache (see frame_cache.cpp).
   bool FrameFromCache() const { return cacheServed_; }
 
@@ -117,6 +137,23 @@ class GraphicsDevice {
   bool CutSheet(SheetImage& sheet, const std::string& file, int divisor);
   void ReleaseTexture(SDL_Texture* texture);  // once no sheet is cut from it
 
+  // The frame's calls in the order made; drawn when the frame is shown (or read by a screenshot),
+  // and from then on, in that frame, each as it comes.
+  void Hold(const DrawCall& call);
+  void PlayHeld();
+  void Play(const DrawCall& call);
+  // Whether a window's frame is worth presenting: what it holds against the frame last presented.
+  bool WorthShowing() const;
+  void ForgetShown() { shownWidth_ = 0; }
+  // Where a window keeps its pixels between frames (SDL's software renderer draws into them), a
+  // frame that changed only some calls is drawn again only around them: the part of the output
+  // to draw, false when it is all of it.
+  bool ChangedRegion(SDL_Rect& region) const;
+  // The pixels a call can reach; whether it reaches the same ones when clipped.
+  SDL_FRect Bounds(const DrawCall& call) const;
+  bool SameUnderClip(const DrawCall& call) const;
+  void DrawRectNow(const DrawCall& call);
+  void DrawOvalNow(const DrawCall& call);
   // Every clear and image copy goes through Submit, which holds it back while the frame repeats
   // the cached calls (frame_cache.cpp); DrawNow draws one.
   void Submit(const DrawCall& call);
@@ -144,12 +181,22 @@ class GraphicsDevice {
 
   bool headless_ = false;
   bool drawing_ = true;
+  std::vector<DrawCall> held_, shown_;    // this frame's calls; the last presented frame's
+  bool played_ = false;                   // this frame's calls drawn already
+  int shownWidth_ = 0, shownHeight_ = 0;  // the output then; 0 when it must be presented again
+  int framesSinceShown_ = 0;
+  bool pixelsKept_ = false;  // a window drawn by SDL's software renderer
+  bool clipped_ = false;     // this frame draws only its changed region
+  int presented_ = 0;
   bool clearPending_ = false;
   Uint8 clearRed_ = 0, clearGreen_ = 0, clearBlue_ = 0;
   // The frame cache: a texture of the output's size holding what cachedCalls_ draw.
   static constexpr size_t kMaxCachedCalls = 48;
   std::vector<DrawCall> frameCalls_, lastCalls_, cachedCalls_;
   SDL_Texture* cache_ = nullptr;
+  // Where SDL's software renderer draws into the window's own pixels, the cache is in their
+  // format, so that its copy is a plain copy and not a conversion of every pixel.
+  Uint32 cacheFormat_ = SDL_PIXELFORMAT_ARGB8888;
   int cacheWidth_ = 0, cacheHeight_ = 0;
   size_t matched_ = 0;
   bool deferring_ = false, cacheServed_ = false;

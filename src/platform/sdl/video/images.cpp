@@ -167,11 +167,17 @@ int GraphicsDevice::RefineSheets() {
     ReleaseTexture(coarse);
     ++refined;
   }
+  if (refined > 0) {  // the same calls draw another picture now
+    ForgetCache();
+    ForgetShown();
+  }
   return refined;
 }
 
 void GraphicsDevice::FreeImage(PlatformImage* image) {
-  ForgetCache();  // its calls may name this sheet, or a new one at the same address later
+  // Its calls may name this sheet, or a new one at the same address later.
+  ForgetCache();
+  ForgetShown();
   auto* sheet = reinterpret_cast<SheetImage*>(image);
   auto found = std::find_if(sheets_.begin(), sheets_.end(),
                             [sheet](const auto& entry) { return entry.second.get() == sheet; });
@@ -203,8 +209,8 @@ void GraphicsDevice::DrawImage(PlatformImage* image, float x, float y, float rot
   if (frame < 0 || frame >= s.frameCount) return;
   const int tw = s.TexelWidth(), th = s.TexelHeight();
   if ((frame % s.columns) * tw + tw > s.width || (frame / s.columns) * th + th > s.height) return;
-  Submit(DrawCall{DrawCall::kImage, image, x, y, rotation, scaleX, scaleY, frame, red_, green_,
-                  blue_, alpha_, blend_});
+  Hold(DrawCall{DrawCall::kImage, image, x, y, rotation, scaleX, scaleY, frame, red_, green_, blue_,
+                alpha_, blend_});
 }
 
 // Where a copy lands, and whether it needs no blending.

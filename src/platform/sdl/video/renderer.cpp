@@ -108,6 +108,10 @@ void GraphicsDevice::OpenWindowRenderer(RendererChoice choice) {
     // Straight into the window's own pixels, not through a GL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
+    const SDL_Surface* pixels = renderer_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr;
+    if (pixels != nullptr && pixels->format->BytesPerPixel == 4)
+      cacheFormat_ = pixels->format->format;
+    pixelsKept_ = renderer_ != nullptr;
   }
 }
 
@@ -165,7 +169,13 @@ float GraphicsDevice::PixelsPerPoint() const {
 }
 
 void GraphicsDevice::BeginFrame() {
-  if (!drawing_) return;
+  held_.clear();
+  played_ = false;
+}
+
+// The frame's drawing starts: the state its first call meets.
+void GraphicsDevice::PlayHeld() {
+  played_ = true;
   if (headless_) TargetThePicture();
   // A window mode change can reach the renderer after its first frame at the new size.
   if (!headless_) SDL_RenderSetViewport(renderer_, nullptr);
@@ -178,25 +188,45 @@ void GraphicsDevice::BeginFrame() {
   cacheServed_ = false;
   if (cacheWidth_ != Width() || cacheHeight_ != Height()) ForgetCache();
   deferring_ = !cachedCalls_.empty();
+  for (const DrawCall& call : held_) Play(call);
 }
 
 void GraphicsDevice::FlushClear() {
   if (!clearPending_) return;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clearRed_, clearGreen_, clearBlue_, 255);
-  SDL_RenderClear(renderer_);
+  if (clipped_) {
+    SDL_RenderFillRect(renderer_, nullptr);  // a clear would reach past the clip
+  } else {
+    SDL_RenderClear(renderer_);
+  }
   clearPending_ = false;
 }
 
 void GraphicsDevice::EndFrame() {
   if (!drawing_) return;
+  if (!played_ && !headless_ && !WorthShowing()) {
+    ++framesSinceShown_;
+    return;
+  }
+  SDL_Rect region;
+  clipped_ = !played_ && ChangedRegion(region);
+  if (clipped_) SDL_RenderSetClipRect(renderer_, &region);
+  if (!played_) PlayHeld();
   Settle();
   UpdateCache();
+  if (clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
+  clipped_ = false;
   if (headless_) {
     SDL_RenderFlush(renderer_);  // nothing presents headless, so draw the queued commands now
-  } else {
-    SDL_RenderPresent(renderer_);
+    return;
   }
+  SDL_RenderPresent(renderer_);
+  ++presented_;
+  shown_.swap(held_);
+  shownWidth_ = Width();
+  shownHeight_ = Height();
+  framesSinceShown_ = 0;
 }
 
 void GraphicsDevice::SetColor(float r, float g, float b) {
@@ -209,27 +239,36 @@ void GraphicsDevice::SetAlpha(float a) { alpha_ = ToByte(a * 255.0f); }
 
 void GraphicsDevice::DrawRect(float x, float y, float w, float h) {
   if (!drawing_) return;
-  const bool opaque = alpha_ == 255 && blend_ == SDL_BLENDMODE_BLEND;
+  Hold(DrawCall{DrawCall::kRect, nullptr, x, y, 0, w, h, 0, red_, green_, blue_, alpha_, blend_});
+}
+
+void GraphicsDevice::DrawRectNow(const DrawCall& c) {
+  const float x = c.x, y = c.y, w = c.scaleX, h = c.scaleY;
+  const bool opaque = c.alpha == 255 && c.blend == SDL_BLENDMODE_BLEND;
   if (opaque && x <= 0 && y <= 0 && x + w >= static_cast<float>(Width()) &&
       y + h >= static_cast<float>(Height())) {
-    Submit(DrawCall{DrawCall::kClear, nullptr, 0, 0, 0, 0, 0, 0, red_, green_, blue_, 255});
+    Submit(DrawCall{DrawCall::kClear, nullptr, 0, 0, 0, 0, 0, 0, c.red, c.green, c.blue, 255});
     return;
   }
   Settle();
   // Blending an opaque colour gives the colour: skip the read of what lies below.
-  SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : blend_);
-  SDL_SetRenderDrawColor(renderer_, red_, green_, blue_, alpha_);
+  SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : c.blend);
+  SDL_SetRenderDrawColor(renderer_, c.red, c.green, c.blue, c.alpha);
   const SDL_FRect r{x, y, w, h};
   SDL_RenderFillRectF(renderer_, &r);
 }
 
 void GraphicsDevice::DrawOval(float x, float y, float w, float h) {
   if (!drawing_ || !(w > 0) || !(h > 0)) return;
+  Hold(DrawCall{DrawCall::kOval, nullptr, x, y, 0, w, h, 0, red_, green_, blue_, alpha_, blend_});
+}
+
+void GraphicsDevice::DrawOvalNow(const DrawCall& c) {
   Settle();
-  const float rx = w * 0.5f, ry = h * 0.5f, cx = x + rx, cy = y + ry;
+  const float rx = c.scaleX * 0.5f, ry = c.scaleY * 0.5f, cx = c.x + rx, cy = c.y + ry;
   // Enough segments that the edge stays smooth at any size, within a fixed bound.
   const int segments = static_cast<int>(std::clamp((rx + ry) * 0.5f, 16.0f, 128.0f));
-  const SDL_Color colour{red_, green_, blue_, alpha_};
+  const SDL_Color colour{c.red, c.green, c.blue, c.alpha};
   // Scratch buffers kept between calls: replaying a frame allocates nothing.
   std::vector<SDL_Vertex>& v = ovalVertices_;
   std::vector<int>& indices = ovalIndices_;
@@ -246,7 +285,7 @@ void GraphicsDevice::DrawOval(float x, float y, float w, float h) {
     indices[3 * i + 1] = i + 1;
     indices[3 * i + 2] = (i + 1) % segments + 1;
   }
-  SDL_SetRenderDrawBlendMode(renderer_, blend_);
+  SDL_SetRenderDrawBlendMode(renderer_, c.blend);
   SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), indices.data(),
                      static_cast<int>(indices.size()));
 }

@@ -8,6 +8,7 @@
 #include "platform/shared/output_file.h"
 
 bool GraphicsDevice::SaveScreenshot(const std::string& path, std::string& error) {
+  if (!played_) PlayHeld();
   Settle();
   int w = Width(), h = Height();
   if (headless_) {  // the picture, which may be smaller than the device
