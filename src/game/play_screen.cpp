@@ -99,7 +99,8 @@ void MyApp::TutorialHints() {
   if (const size_t amp = keys.find(" & ");
       amp != std::string::npos && options[Option::HoldFree] != 0)
     keys.replace(amp, 3, ", then ");
-  Text(h.hx - cameraX, h.hy - cameraY + 16.0f, keys, 1.0f, 1.0f);
+  // A touch screen's "Jump" button says all the sign says.
+  if (keys != h.first) Text(h.hx - cameraX, h.hy - cameraY + 16.0f, keys, 1.0f, 1.0f);
 }
 
 void MyApp::PlayHud() {

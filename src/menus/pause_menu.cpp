@@ -184,7 +184,7 @@ int MyApp::PauseMenu() {
 
 // Below the panel, on the veil: where a stuck player learns of H (the demonstration starts in
 // play, not over the panel). Only for a room that has a recorded solution. On a touch screen, in a
-// run, the line itself is tapped to see it solved.
+// run, a button there closes the panel and starts it.
 void MyApp::PauseSolutionHint(float x, float y, bool oneLine) {
   const SolutionTable::Room* room = solutions.Find(packNumber, levelNumber);
   if (room == nullptr || room->moves.empty()) return;
@@ -194,17 +194,12 @@ void MyApp::PauseSolutionHint(float x, float y, bool oneLine) {
   const bool touch = OnScreenControls == 1 && iCadeControls == 0;
   if (touch) {
     if (!oneLine) y -= 12;  // clear of the pad's drag ring on a portrait screen
-    const std::string_view line =
-        practice ? "Stuck? Resume and tap Hint" : "Stuck? Tap here to see it solved";
-    const float w = std::min(jscrw - 8.0f, TextSpan(line) + 16.0f);
-    const int lines = WrappedLines(line, w - 8.0f);
-    SetCol(0, 0, 0, 0.4f);
-    Rect(x - w * 0.5f, y - 10, w, 8 + 12.0f * float(lines));
-    SetCol(255, 240, 150, 1);
-    TextWrapped(x - w * 0.5f + 4, y - 2, line, w - 8.0f, 12, lines, 1);
-    if (!practice && pointerLatch == 0 &&
-        PointerIn(x - w * 0.5f, y - 10, w, 8 + 12.0f * float(lines))) {
-      TakePointer();
+    if (practice) {
+      Text(x, y, "Stuck? Resume and tap Hint", 1, 1);
+      return;
+    }
+    constexpr std::string_view kWatch[] = {"Stuck? See it solved"};
+    if (TouchRow(kWatch, 1, y - 9) == 0) {
       PauseClose();
       DemoStart();
     }
