@@ -2,15 +2,9 @@
 # gobblox.wasm and gobblox.js, its data package and the page (web/). The art and sound are
 # those of a native build (artgen runs natively): GOBBLOX_NATIVE_DATA names its data folder.
 # The libraries come from scripts/web/setup.sh; GOBBLOX_WEB_PREFIX names where it put them.
-execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/web/setup.sh --prefix
-  OUTPUT_VARIABLE GOBBLOX_WEB_PREFIX_DEFAULT OUTPUT_STRIP_TRAILING_WHITESPACE)
-set(GOBBLOX_WEB_PREFIX ${GOBBLOX_WEB_PREFIX_DEFAULT} CACHE PATH
-  "where scripts/web/setup.sh built SDL2, SDL2_image, libogg and libvorbis")
-set(GOBBLOX_NATIVE_DATA ${CMAKE_SOURCE_DIR}/build/data CACHE PATH
-  "the data folder of a native build")
-if(NOT EXISTS ${GOBBLOX_WEB_PREFIX}/lib/libSDL2.a)
-  message(FATAL_ERROR "No browser libraries in ${GOBBLOX_WEB_PREFIX}: run scripts/web/setup.sh")
-endif()
+include(${CMAKE_SOURCE_DIR}/cmake/cross_libraries.cmake)
+gobblox_cross_libraries(GOBBLOX_WEB_PREFIX scripts/web/setup.sh
+  "the browser's SDL2, SDL2_image, libogg and libvorbis")
 
 set(WEB_PREFIX ${GOBBLOX_WEB_PREFIX})
 # Our SDL2 headers before emcc's own (an SDL 1 set it always adds).

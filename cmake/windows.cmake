@@ -4,15 +4,9 @@
 # options that print and for headless runs), with the data of a native build (artgen runs
 # natively): GOBBLOX_NATIVE_DATA names its data folder. The libraries come from
 # scripts/windows/setup.sh; GOBBLOX_WINDOWS_PREFIX names where it put them.
-execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/windows/setup.sh --prefix
-  OUTPUT_VARIABLE GOBBLOX_WINDOWS_PREFIX_DEFAULT OUTPUT_STRIP_TRAILING_WHITESPACE)
-set(GOBBLOX_WINDOWS_PREFIX ${GOBBLOX_WINDOWS_PREFIX_DEFAULT} CACHE PATH
-  "where scripts/windows/setup.sh built SDL2, SDL2_image, libpng, libogg and libvorbis")
-set(GOBBLOX_NATIVE_DATA ${CMAKE_SOURCE_DIR}/build/data CACHE PATH
-  "the data folder of a native build")
-if(NOT EXISTS ${GOBBLOX_WINDOWS_PREFIX}/lib/libSDL2.a)
-  message(FATAL_ERROR "No Windows libraries in ${GOBBLOX_WINDOWS_PREFIX}: run scripts/windows/setup.sh")
-endif()
+include(${CMAKE_SOURCE_DIR}/cmake/cross_libraries.cmake)
+gobblox_cross_libraries(GOBBLOX_WINDOWS_PREFIX scripts/windows/setup.sh
+  "the Windows SDL2, SDL2_image, libpng, libogg and libvorbis")
 
 set(WIN_PREFIX ${GOBBLOX_WINDOWS_PREFIX})
 set(MINGW_ROOT /usr/${MINGW_TRIPLET})

@@ -7,7 +7,8 @@
 //   SDL's software renderer through GOBBLOX_RENDERER=software) beside a
 //   page drawing one full-screen image a frame, the native game beside bench_backdrop_loop
 // - memory: proportional set size (MB) of the same, at the end of that span
-// - rest: % of one core on the main menu at rest, at a desktop's shape (1280 x 800) and a phone's
+// - rest: % of one core on the main menu at rest (from 8 s after its first update, the page's start
+//   over), at a desktop's shape (1280 x 800) and a phone's
 //   (390 x 844 at pixel ratio 3, touch), the page with the renderer it chooses here and with
 //   GOBBLOX_RENDERER=gl, each beside a blank page of the same canvas and renderer kind
 //   (reference.html?pixels: a picture put into a 2D canvas every frame, as SDL's software
@@ -37,6 +38,10 @@ const native = path.join(root, 'build/gobblox');
 const backdrop = path.join(root, 'build/bench_backdrop_loop');
 const data = path.join(root, 'build-web/web-data');
 const W = 800, H = 600, WARM = 2000, SPAN = 5000;
+// The menu at rest is measured this long after its first update: the page's start goes on for
+// some seconds after the menu shows (a few % of a core in the browser's own process, over by
+// about 6 s after the page opened, where a blank page has none).
+const REST_WARM = 8000;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[s.length >> 1]; };
 
@@ -59,8 +64,8 @@ const pssMb = (pids) => sumOver(pids, (p) =>
 // `page`, when given, counts its display frames (window.shownFrames, kept by the page or by the
 // count put in before it loaded) over the same span, and the frames the game presented in them
 // (window.gobbloxPresented; a blank page presents every frame).
-async function cpuAndMemory(pidsOf, page) {
-  await sleep(WARM);
+async function cpuAndMemory(pidsOf, page, warm = WARM) {
+  await sleep(warm);
   const frames = () => (page ? page.evaluate(() => [window.shownFrames || 0,
     window.gobbloxPresented === undefined ? window.shownFrames || 0 : window.gobbloxPresented])
     : [0, 0]);
@@ -112,7 +117,8 @@ async function nativeRun(program, args, waitFile, measure) {
   return out;
 }
 
-async function pageRun(site, query, files, waitFile, measure, env = {}, view = { width: W, height: H }) {
+async function pageRun(site, query, files, waitFile, measure, env = {}, view = { width: W, height: H },
+  warm = WARM) {
   const browser = await launch();
   const out = {};
   try {
@@ -134,7 +140,7 @@ async function pageRun(site, query, files, waitFile, measure, env = {}, view = {
       try { Module.FS.stat(f); return performance.now() / 1000; } catch (e) { return false; }
     }, { polling: 2, timeout: 60000 }, waitFile)).jsonValue();
     const pids = () => tree(browser.process().pid);
-    if (measure === 'cpu') Object.assign(out, await cpuAndMemory(pids, page));
+    if (measure === 'cpu') Object.assign(out, await cpuAndMemory(pids, page, warm));
     out.canvas = await page.evaluate(() => {
       const c = document.getElementById('canvas');
       return `${c.width}x${c.height}`;
@@ -146,13 +152,14 @@ async function pageRun(site, query, files, waitFile, measure, env = {}, view = {
   return out;
 }
 
-async function referenceRun(site, way = '', view = { width: W, height: H }, canvas = '') {
+async function referenceRun(site, way = '', view = { width: W, height: H }, canvas = '',
+  warm = WARM) {
   const browser = await launch();
   try {
     const page = await browser.newPage();
     await page.setViewport(view);
     await page.goto(site + 'reference.html' + (way ? '?' + way : '') + (canvas ? '&' + canvas : ''));
-    return await cpuAndMemory(() => tree(browser.process().pid), page);
+    return await cpuAndMemory(() => tree(browser.process().pid), page, warm);
   } finally {
     await browser.close();
   }
@@ -170,7 +177,7 @@ async function restRuns(web, ref, menuScript, before) {
       const canvases = {};
       for (const [name, env, site] of kinds) {
         const run = await pageRun(site.url, '--script&/run/s.txt', { '/run/s.txt': menuScript },
-          '/first.txt', 'cpu', env, shape.view);
+          '/first.txt', 'cpu', env, shape.view, REST_WARM);
         (at[name] = at[name] || []).push(run.cpu);
         (at[name + ' fps'] = at[name + ' fps'] || []).push(run.fps);
         (at[name + ' presented'] = at[name + ' presented'] || []).push(run.presented);
@@ -181,7 +188,7 @@ async function restRuns(web, ref, menuScript, before) {
         const canvas = canvases[way === 'pixels' ? 'page' : 'page, GOBBLOX_RENDERER=gl'];
         shape.canvas = shape.canvas || {};
         shape.canvas[way] = canvas;
-        const run = await referenceRun(ref.url, way, shape.view, canvas);
+        const run = await referenceRun(ref.url, way, shape.view, canvas, REST_WARM);
         (at[name] = at[name] || []).push(run.cpu);
         (at[name + ' fps'] = at[name + ' fps'] || []).push(run.fps);
         (at[name + ' presented'] = at[name + ' presented'] || []).push(run.presented);

@@ -29,13 +29,7 @@ mapfile -t missing < <(missing_of "${PACKAGES[@]}")
 if [ ${#missing[@]} -gt 0 ] && command -v npm >/dev/null 2>&1; then
   mapfile -t missing < <(printf '%s\n' "${missing[@]}" | grep -v -x -e npm -e nodejs || true)
 fi
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing for the browser build: ${missing[*]}"
-  if ! apt_install "${missing[@]}"; then
-    echo "scripts/web/setup.sh: cannot install ${missing[*]} (as root: apt-get install ${missing[*]})"
-    exit 3
-  fi
-fi
+install_for "for the browser build" "${missing[@]}"
 
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"

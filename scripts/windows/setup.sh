@@ -28,13 +28,7 @@ fi
 # shellcheck source=../packages.sh
 . "$root/scripts/packages.sh"
 mapfile -t missing < <(missing_of "${PACKAGES[@]}")
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing for the Windows build: ${missing[*]}"
-  if ! apt_install "${missing[@]}"; then
-    echo "scripts/windows/setup.sh: cannot install ${missing[*]} (as root: apt-get install ${missing[*]})"
-    exit 3
-  fi
-fi
+install_for "for the Windows build" "${missing[@]}"
 
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"

@@ -23,6 +23,15 @@ constexpr PadArrow kArrows[] = {
     {DpadFrame::Right, 1, 0, Btn::Right},
 };
 
+// The first two touches down (a page's fingers start at touch 1, a mouse is touch 0): how many
+// there are, at most two, and their numbers in `at`.
+int FirstTouches(const MyApp& app, int (&at)[2]) {
+  int n = 0;
+  for (int i = 0; i < 10 && n < 2; ++i)
+    if (app.touchDown[i] != 0) at[n++] = i;
+  return n;
+}
+
 // The floor first, then the ceiling: on a screen too narrow for both, the ceiling wins.
 int Clamp(int v, int lo, int hi) {
   if (v < lo) v = lo;
@@ -67,11 +76,14 @@ void MyApp::OnScreenPad() {
 
   // While paused, a finger put down on the pad's middle drags it; one put down elsewhere does
   // not, however it then moves.
-  if (pauseOpen == 0 || touchDown[0] == 0) {
+  int finger[2] = {0, 1};
+  const int fingers = FirstTouches(*this, finger);
+  const int fx = touchX[finger[0]], fy = touchY[finger[0]];
+  if (pauseOpen == 0 || fingers == 0) {
     padDrag = PadDrag::None;
   } else if (padDrag == PadDrag::None) {
-    const bool middle = std::abs(float(touchX[0] - padX)) < 0.5f * u &&
-                        std::abs(float(touchY[0] - padY)) < 0.5f * u;
+    const bool middle =
+        std::abs(float(fx - padX)) < 0.5f * u && std::abs(float(fy - padY)) < 0.5f * u;
     padDrag = middle ? PadDrag::Dragging : PadDrag::Elsewhere;
   }
 
@@ -88,17 +100,16 @@ void MyApp::OnScreenPad() {
   if (pauseOpen > 0) {
     SetSize(3);
     DrawImg(Image::Dpad, padX, padY, DpadFrame::Key);
-    if (padDrag == PadDrag::Dragging && touchDown[1] == 0) {
-      options[Option::PadX] = touchX[0];
-      options[Option::PadHeight] = int(jscrh - touchY[0]);
+    if (padDrag == PadDrag::Dragging && fingers == 1) {
+      options[Option::PadX] = fx;
+      options[Option::PadHeight] = int(jscrh - fy);
     }
-    if (touchDown[1] == 0) {
+    if (fingers < 2) {
       pinchActive = 0;
       pinchLast = 0;
-    }
-    if (touchDown[0] && touchDown[1]) {
+    } else {
       // Sixteen pixels more between the fingers is one tenth more size.
-      const int q = -std::abs(touchX[0] - touchX[1]) / 16;
+      const int q = -std::abs(fx - touchX[finger[1]]) / 16;
       if (pinchActive == 1) options[Option::PadSize] += pinchLast - q;
       pinchLast = q;
       pinchActive = 1;

@@ -25,6 +25,7 @@ int ToVirtual(float device, float border, float scale) {
 
 void MyApp::CapturePointer() {
   Platform& pf = p();
+  const int wasDown = pointerDown;
   const int dw = pf.DeviceWidth();
   const float border = dw > 0 ? overscan * static_cast<float>(pf.DeviceHeight()) / dw : 0.0f;
   prevMouseX = mouseX;
@@ -42,12 +43,28 @@ void MyApp::CapturePointer() {
   for (int i = 0; i < kTouches; ++i) {
     touchDown[i] = 0;
     touchX[i] = touchY[i] = kPointerUp;
-    if (pf.KeyDown(Key::Touch0 + i)) {
+    // A quick tap, down and up again between two updates, is down for one update where it was.
+    if (pf.KeyDown(Key::Touch0 + i) || pf.KeyHit(Key::Touch0 + i)) {
       touchDown[i] = 1;
       touchX[i] = ToVirtual(pf.TouchX(i), overscan, scaleX);
       touchY[i] = ToVirtual(pf.TouchY(i), border, scaleY);
       pointerDown = 1;
     }
+  }
+  // A page's fingers come as touches 1 on (touch 0 is the mouse): with no mouse button down, the
+  // first finger down is the pointer too, so that a finger's drag scrolls a list as the mouse's.
+  // Not in a room, where fingers play through the on-screen pad and buttons, and the mouse's
+  // commands (a click beside the creature walks it) would take every tap on them.
+  const bool room = screenMode == ScreenMode::Playing || screenMode == ScreenMode::PracticeRoom;
+  for (int i = 1; i < kTouches && down == 0 && touchDown[0] == 0 && !room; ++i) {
+    if (touchDown[i] == 0) continue;
+    mouseX = touchX[i];
+    mouseY = touchY[i];
+    if (wasDown == 0) {  // the first update of a press shows no movement
+      prevMouseX = mouseX;
+      prevMouseY = mouseY;
+    }
+    break;
   }
   mouseWasDown = down;
   if (pointerDown == 0) pointerLatch = 0;

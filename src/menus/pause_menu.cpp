@@ -41,7 +41,7 @@ bool MyApp::PausePressed(int code, int other) {
 
 void MyApp::PauseCursorTo(int entry, float rate) {
   pauseCursor = entry;
-  keyLatch = 1;
+  TakeKeys();
   PlaySFX(Sound::Confirm, rate, 0.5f);
 }
 
@@ -99,14 +99,14 @@ int MyApp::PauseMenu() {
   SetCol(50, 50, 250, 1);
   if (Button(Image::Icons, resumeX, y, IconFrame::Play) && pointerLatch == 0) {
     pauseDir = -1;
-    pointerLatch = 1;
+    TakePointer();
     PlaySFX(Sound::Confirm, 1, 0.5f);
   }
   if (pauseCursor == kResume) {
     PauseRing(resumeX, y);
     if (PausePressed(Btn::A)) {
       pauseDir = -1;
-      keyLatch = 1;
+      TakeKeys();
       PlaySFX(Sound::Confirm, 1, 0.5f);
     }
     if (PausePressed(Btn::Left, Btn::Up)) PauseCursorTo(kRetry, 0.8f);
@@ -117,15 +117,14 @@ int MyApp::PauseMenu() {
   SetCol(255, 50, 50, 1);
   if (Button(Image::Icons, quitX, rowY, IconFrame::Quit) && pointerLatch == 0) {
     PauseQuit();
-    pointerLatch = 1;
+    TakePointer();
     PlaySFX(Sound::Confirm, 0.5f, 0.5f);
   }
   if (pauseCursor == kQuit) {
     PauseRing(quitX, rowY);
     if (PausePressed(Btn::A)) {
       PauseQuit();
-      keyLatch = 1;
-      pointerLatch = 1;
+      TakeInput();
       PlaySFX(Sound::Confirm, 0.5f, 0.5f);
     }
     if (PausePressed(Btn::Right, Btn::Down)) PauseCursorTo(kRetry, 0.8f);
@@ -139,15 +138,14 @@ int MyApp::PauseMenu() {
   }
   if (Button(Image::Icons, retryX, rowY, IconFrame::Retry) && pointerLatch == 0 && retries >= 1) {
     PauseRetry();
-    pointerLatch = 1;
+    TakePointer();
     PlaySFX(Sound::Confirm, 0.5f, 0.5f);
   }
   if (pauseCursor == kRetry) {
     PauseRing(retryX, rowY);
     if (PausePressed(Btn::A) && retries >= 1) {
       PauseRetry();
-      keyLatch = 1;
-      pointerLatch = 1;
+      TakeInput();
       PlaySFX(Sound::Confirm, 0.5f, 0.5f);
     }
     if (PausePressed(Btn::Right, Btn::Down)) PauseCursorTo(kResume, 0.8f);
@@ -163,21 +161,21 @@ int MyApp::PauseMenu() {
   DrawCog(optionsX, rowY);
   if (ButtonHitOnly(Image::Buttons, optionsX, rowY) && pointerLatch == 0) {
     optionsOpen = 1;
-    pointerLatch = 1;
+    TakePointer();
     PlaySFX(Sound::MenuMove, 1, 1);
   }
   if (pauseCursor == kOptions) {
     PauseRing(optionsX, rowY);
     if (PausePressed(Btn::A)) {
       optionsOpen = 1;
-      keyLatch = 1;
+      TakeKeys();
       PlaySFX(Sound::Confirm, 1, 0.5f);
     }
     if (PausePressed(Btn::Left, Btn::Down)) PauseCursorTo(kResume, 0.8f);
   }
 
   if (PausePressed(Btn::Back)) {
-    keyLatch = 1;
+    TakeKeys();
     pauseDir = -1;
     PlaySFX(Sound::Confirm, 1, 0.5f);
   }
@@ -186,7 +184,7 @@ int MyApp::PauseMenu() {
 
 // Below the panel, on the veil: where a stuck player learns of H (the demonstration starts in
 // play, not over the panel). Only for a room that has a recorded solution. On a touch screen, in a
-// run, the line itself is tapped to see it solved.
+// run, a button there closes the panel and starts it.
 void MyApp::PauseSolutionHint(float x, float y, bool oneLine) {
   const SolutionTable::Room* room = solutions.Find(packNumber, levelNumber);
   if (room == nullptr || room->moves.empty()) return;
@@ -196,17 +194,12 @@ void MyApp::PauseSolutionHint(float x, float y, bool oneLine) {
   const bool touch = OnScreenControls == 1 && iCadeControls == 0;
   if (touch) {
     if (!oneLine) y -= 12;  // clear of the pad's drag ring on a portrait screen
-    const std::string_view line =
-        practice ? "Stuck? Resume and tap Hint" : "Stuck? Tap here to see it solved";
-    const float w = std::min(jscrw - 8.0f, TextSpan(line) + 16.0f);
-    const int lines = WrappedLines(line, w - 8.0f);
-    SetCol(0, 0, 0, 0.4f);
-    Rect(x - w * 0.5f, y - 10, w, 8 + 12.0f * float(lines));
-    SetCol(255, 240, 150, 1);
-    TextWrapped(x - w * 0.5f + 4, y - 2, line, w - 8.0f, 12, lines, 1);
-    if (!practice && pointerLatch == 0 &&
-        PointerIn(x - w * 0.5f, y - 10, w, 8 + 12.0f * float(lines))) {
-      pointerLatch = 1;
+    if (practice) {
+      Text(x, y, "Stuck? Resume and tap Hint", 1, 1);
+      return;
+    }
+    constexpr std::string_view kWatch[] = {"Stuck? See it solved"};
+    if (TouchRow(kWatch, 1, y - 9) == 0) {
       PauseClose();
       DemoStart();
     }

@@ -74,7 +74,10 @@ TEST_F(UpdateOrderTest, StepsOfOneUpdateInOrder) {
   Names names;
   for (const auto& c : fake.calls) {
     std::string n = c.name;
-    if (n == "KeyHit") n += std::to_string(int(c.args[0]));
+    // The pointer capture's reads of the touches: its read of the mouse stands for them.
+    const int key = n == "KeyHit" ? int(c.args[0]) : 0;
+    if (key >= Key::Touch0 && key < Key::Touch0 + 10) continue;
+    if (n == "KeyHit") n += std::to_string(key);
     if (n == "KeyHit" + std::to_string(Key::Mouse) || n.rfind("screen:", 0) == 0 ||
         n.rfind("KeyHit", 0) == 0 || n == "UpdateAsyncEvents" || n == "ResumeMusic" ||
         n == "Millisecs")

@@ -181,3 +181,39 @@ TEST_F(PointerTest, TouchMarginsAndCentredTest) {
 }
 
 }  // namespace
+
+namespace {
+
+// A page's fingers come from touch 1 on (touch 0 is the mouse): with no mouse button down, the
+// first finger moves the pointer as the mouse would, its first update without movement; a tap
+// that went down and up between two updates is down for one update where it was.
+TEST_F(PointerTest, AFingerIsThePointerAndAQuickTapIsSeen) {
+  Device(640, 480);
+  fake.mouseX = 5;
+  fake.mouseY = 5;
+  TouchAt(2, 100, 200);
+  app->CapturePointer();
+  EXPECT_EQ(app->mouseX, 100);
+  EXPECT_EQ(app->mouseY, 200);
+  EXPECT_EQ(app->prevMouseY, 200);  // no movement yet
+  TouchAt(2, 100, 240);
+  app->CapturePointer();
+  EXPECT_EQ(app->mouseY - app->prevMouseY, 40);
+  AllUp();
+  app->CapturePointer();
+  EXPECT_EQ(app->pointerDown, 0);
+
+  fake.touchX[1] = 300;
+  fake.touchY[1] = 100;
+  fake.Press(Key::Touch0 + 1);
+  fake.Release(Key::Touch0 + 1);  // both before the update came
+  app->CapturePointer();
+  EXPECT_EQ(app->touchDown[1], 1);
+  EXPECT_EQ(app->touchX[1], 300);
+  EXPECT_EQ(app->pointerDown, 1);
+  fake.ClearHits();
+  app->CapturePointer();
+  EXPECT_EQ(app->touchDown[1], 0);
+}
+
+}  // namespace

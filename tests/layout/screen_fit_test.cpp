@@ -54,6 +54,8 @@ class ScreenFitTest : public AppOnFake {
   }
   void Update(int n = 1) { RunFrames(n); }
   void Tap(int key) { TapKey(key); }
+  void Hold(int key) { fake.Press(key); }
+  void Release(int key) { fake.Release(key); }
 
   // What one record covers in virtual pixels; false for one that shows nothing.
   bool RecordBox(const float* r, Box& b) const {
@@ -225,6 +227,26 @@ const std::vector<Screen>& Screens() {
          Settle(t, 120);
          t.Tap(Key::Letter('H'));
          Settle(t, 120);
+       },
+       true},
+      {"practice cleared",
+       [](ScreenFitTest& t, MyApp& a) {
+         a.StartPractice(1, 1);
+         Settle(t, 120);
+         a.practice.cleared = true;  // as the last block pops, with the longest result
+         a.practice.clearMoves = 9999;
+         a.practice.clearFrames = 9999999;
+         Settle(t, 2);
+       },
+       true},
+      {"practice solution",
+       [](ScreenFitTest& t, MyApp& a) {
+         a.StartPractice(1, 1);
+         Settle(t, 120);
+         t.Hold(Key::Shift);
+         t.Tap(Key::Letter('H'));
+         t.Release(Key::Shift);
+         Settle(t, 60);
        },
        true},
       {"practice pause",

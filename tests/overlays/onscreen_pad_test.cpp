@@ -122,4 +122,20 @@ TEST_F(PadTest, WhilePausedTheCentreDragsThePadAndTwoFingersResizeIt) {
   EXPECT_FLOAT_EQ(app->padScale, 2.5f);  // never drawn larger
 }
 
+TEST_F(PadTest, APagesFingerDragsThePadToo) {
+  // A page's fingers start at touch 1 (touch 0 is its mouse).
+  app->pauseOpen = 1;
+  fake.touchX[1] = 64;
+  fake.touchY[1] = 416;
+  fake.keysDown.insert(Key::Touch0 + 1);
+  app->CapturePointer();
+  Pad();
+  fake.touchX[1] = 200;
+  fake.touchY[1] = 300;
+  app->CapturePointer();
+  Pad();
+  EXPECT_EQ(app->options[10], 200);
+  EXPECT_EQ(app->options[11], 180);
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 // A touch screen's rows of buttons, tapped as a finger taps them on an upright phone: the room
 // select's way back, to the editor and to the own packs, the generated room's code, the own
-// packs' way back, and the cleared panel's buttons.
+// packs' way back, the cleared panel's buttons, and the run's pause panel's way to the solution.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "app/screen_mode.h"
 #include "app_on_fake.h"
 #include "editor/room_code.h"
+#include "recorded_solutions.h"
 
 namespace {
 
@@ -100,6 +101,19 @@ TEST_F(TouchButtonsTest, TheClearedPanelsKeysAreButtons) {
   RunFrames(1);
   TapButton("Room list");
   EXPECT_EQ(app->screenMode, ScreenMode::PracticeSelect);
+}
+
+TEST_F(TouchButtonsTest, ARunsPausePanelStartsTheSolution) {
+  fake.texts["solutions.txt"] = RecordedSolutions();
+  app->LoadSolutions();
+  app->StartPack(1, false);
+  RunFrames(120);
+  TapKey(Key::Escape);
+  RunFrames(30);
+  ASSERT_EQ(app->pauseOpen, 1);
+  TapButton("Stuck? See it solved");
+  EXPECT_EQ(app->pauseOpen, 0);
+  EXPECT_EQ(app->demoActive, 1);
 }
 
 }  // namespace

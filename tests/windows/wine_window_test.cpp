@@ -67,7 +67,7 @@ TEST(WindowsWindow, GobbloxExeWithoutAConsoleSaysItInAMessageBox) {
       "  [ -n \"$box\" ] && break; sleep 0.1\n"
       "done\n"
       "[ -n \"$box\" ] || { echo 'no message box' >&2; kill $started; exit 1; }\n"
-      "xdotool windowfocus --sync \"$box\" key Return\n"
+      "timeout 60 xdotool windowfocus --sync \"$box\" key Return\n"
       "wait $started\n";
   ASSERT_EQ(run.RunArgs({"-c", driver, WindowsFolder() + "/gobblox.exe"}), 0) << run.stderrText;
 }
