@@ -1,10 +1,10 @@
 // The game: one object that holds every piece of state and every screen.
 //
 // Fields are grouped by the subsystem that owns them. The parts with a state of their own are
-// structs MyApp is, each in its folder's header: Settings, RoomState (the room:
-// rules/room_state.h), MenuState and PausePanel, ControlsState, DemoState, EditorState (practice is
-// the member `practice`). Scalar fields are written once, in X-lists (app/scalar_list.h), here or
-// in the part's header, as X(type, name, start value): the lists declare them, give them their
+// structs MyApp is, each in its folder's header: Settings, InputState, RoomState (the room:
+// rules/room_state.h), MenuState and PausePanel, ControlsState, DemoState, EditorState (practice
+// is the member `practice`). Scalar fields are written once, in X-lists (app/scalar_list.h), here
+// or in the part's header, as X(type, name, start value): the lists declare them, give them their
 // start values and name them in state dumps (DumpState puts the lists in order), so adding a field
 // to a list is all a dump needs. Arrays are declared after the lists and start zeroed.
 #pragma once
@@ -24,6 +24,7 @@
 #include "game/solution_steps.h"
 #include "input/button_codes.h"
 #include "input/hint_cache.h"
+#include "input/input_state.h"
 #include "input/key_bindings.h"
 #include "levels/solutions.h"
 #include "menus/controls_state.h"
@@ -74,28 +75,6 @@ struct EditorLayout;
   X(float, drawAlpha, 1.0f)   \
   X(int, drawBlend, 1)
 
-// --- Input: virtual controls, pointer, iCade, fullscreen, on-screen pad ---
-#define MYAPP_INPUT_SCALARS(X) \
-  X(int, inputMethod, 0)       \
-  X(int, keyLatch, 0)          \
-  X(int, mouseX, 0)            \
-  X(int, mouseY, 0)            \
-  X(int, prevMouseX, 0)        \
-  X(int, prevMouseY, 0)        \
-  X(int, mouseWasDown, 0)      \
-  X(int, pointerDown, 0)       \
-  X(int, mouseHit, 0)          \
-  X(int, pointerLatch, 0)      \
-  X(int, buttonHit, 0)         \
-  X(int, lastChar, 0)          \
-  X(int, fullscreen, 0)        \
-  X(int, padX, 0)              \
-  X(int, padY, 0)              \
-  X(float, padScale, 0.0f)     \
-  X(int, pinchActive, 0)       \
-  X(int, pinchLast, 0)         \
-  X(int, padDrag, 0)
-
 // --- Levels: level map and player record ---
 #define MYAPP_LEVELS_SCALARS(X)
 
@@ -144,7 +123,6 @@ struct EditorLayout;
 
 #define MYAPP_ALL_SCALARS(X) \
   MYAPP_CORE_SCALARS(X)      \
-  MYAPP_INPUT_SCALARS(X)     \
   MYAPP_LEVELS_SCALARS(X)    \
   MYAPP_GAME_SCALARS(X)      \
   MYAPP_RUN_SCALARS(X)       \
@@ -163,6 +141,7 @@ struct SweepOutcome;
 
 class MyApp : public App,
               public Settings,
+              public InputState,
               public RoomState,
               public MenuState,
               public PausePanel,
@@ -210,13 +189,7 @@ class MyApp : public App,
   void DrawDebugLine();
 
   // ===== Input (src/input) =====
-  int virtualButtons[VirtualSlot::kCount] = {};
-  int touchDown[10] = {};
-  int touchX[10] = {};
-  int touchY[10] = {};
-
-  KeyBindings bindings;  // the player's own keys and pad buttons for every action
-
+  // The state is InputState's (input/input_state.h).
   int PlayKey(int code, int useStick, int port);
   int PlayKeyAll(int code, int useStick);
   // Whether a key of the action, or one of its pad buttons on ports 0 to padPorts - 1, was pressed
@@ -229,7 +202,6 @@ class MyApp : public App,
   std::string Keys(std::string_view hint) const { return HintText(bindings, hint); }
   // The same text, kept between updates (for the screens that write their keys every update).
   const std::string& KeysKept(std::string_view hint) const { return hints.Text(bindings, hint); }
-  mutable HintCache hints;
   // The controls screen (src/menus/controls_screen.cpp).
   bool ControlsUsed() const;  // the screen was opened, or a control or option differs
   void OpenControls();

@@ -9,7 +9,7 @@ std::string MyApp::DumpState() const {
   // The order of the lines is the dumps' own: the parts' lists follow each other as they did when
   // they were one list.
   MYAPP_CORE_SCALARS(SCALAR_DUMP)
-  MYAPP_INPUT_SCALARS(SCALAR_DUMP)
+  DumpInput(out);
   MYAPP_LEVELS_SCALARS(SCALAR_DUMP)
   MYAPP_GAME_SCALARS(SCALAR_DUMP)
   DumpRoomBlocks(out);

@@ -173,7 +173,7 @@ void MyApp::EditorBack(const std::string& line) {
   editorTesting = kNotAway;
   editorRun = 0;
   screenMode = ScreenMode::Editor;
-  keyLatch = pointerLatch = 1;
+  TakeInput();
   p().SetKeyboardEnabled(true);
   editorLine = line;
 }
@@ -292,7 +292,7 @@ void MyApp::OpenOwnPacks() {
   ownPackCursor =
       std::clamp(ownPackCursor, 0, std::max(0, static_cast<int>(ownPackList.size()) - 1));
   screenMode = ScreenMode::OwnPacks;
-  keyLatch = pointerLatch = 1;
+  TakeInput();
   PlaySFX(Sound::Confirm);
 }
 
@@ -371,7 +371,7 @@ int MyApp::OwnPacks() {
       TextWrapped(16.0f, y + 4.0f, title, inner, line, lines);
     }
     if (pointerLatch == 0 && pointerDown != 0 && mouseY >= y - 4.0f && mouseY < y - 4.0f + h) {
-      pointerLatch = 1;
+      TakePointer();
       clicked = lit;  // a click on the highlighted pack plays it
       ownPackCursor = i;
     }
@@ -394,18 +394,18 @@ int MyApp::OwnPacks() {
 
   if (keyLatch != 0 && !clicked && tapped.empty()) return 0;
   if (PlayKeyAll(Btn::Back, 1) != 0 || tapped == "Back") {
-    keyLatch = 1;
+    TakeKeys();
     PlaySFX(Sound::MenuMove);
     OpenRoomSelect();
     return 0;
   }
   if (PlayKeyAll(Btn::Up, 1) != 0 && ownPackCursor > 0) {
-    keyLatch = 1;
+    TakeKeys();
     ownPackCursor -= 1;
     PlaySFX(Sound::MenuMove);
   }
   if (PlayKeyAll(Btn::Down, 1) != 0 && ownPackCursor < count - 1) {
-    keyLatch = 1;
+    TakeKeys();
     ownPackCursor += 1;
     PlaySFX(Sound::MenuMove);
   }
@@ -422,7 +422,7 @@ int MyApp::OwnPacks() {
     return 0;
   }
   if (PlayKeyAll(Btn::A, 1) != 0 || clicked) {
-    keyLatch = 1;
+    TakeKeys();
     std::string error;
     if (StartWith(Start::Pack, p().LoadUserFile(e.file), e.file, error)) {
       ownStart = 0;

@@ -167,7 +167,7 @@ void MyApp::OpenEditor(const std::string& grid) {
   EditorForgetCheck();
   editorLine = "Paint the room, then check it";
   EditorTakeDraft();
-  keyLatch = pointerLatch = 1;
+  TakeInput();
   p().SetKeyboardEnabled(true);
 }
 
@@ -186,7 +186,7 @@ void MyApp::EditorLeave() {
   screenMode = ScreenMode::MainMenu;
   if (editorFromSelect != 0) OpenRoomSelect();
   editorFromSelect = 0;
-  keyLatch = pointerLatch = 1;
+  TakeInput();
   PlaySFX(Sound::Confirm);
 }
 
@@ -265,7 +265,7 @@ void MyApp::EditorInput(const EditorLayout& layout) {
   const bool ctrl = pf.KeyDown(Key::Control) != 0;
 
   if (PlayKeyAll(Btn::Back, 0) != 0 && keyLatch == 0) {
-    keyLatch = 1;
+    TakeKeys();
     EditorLeave();
     return;
   }
@@ -340,7 +340,7 @@ void MyApp::EditorInput(const EditorLayout& layout) {
         editorStroke = 1;
         editorStrokeCell = cell;
       }
-      pointerLatch = 1;
+      TakePointer();
       // Every cell on the way from the last one: a quick drag leaves no gaps.
       const int c0 = editorStrokeCell % room::kCols, r0 = editorStrokeCell / room::kCols;
       const int c1 = cell % room::kCols, r1 = cell / room::kCols;
@@ -356,7 +356,7 @@ void MyApp::EditorInput(const EditorLayout& layout) {
         if (Inside(pointerX, pointerY, layout.swatches[t])) editorTile = t;
       for (int b = 0; b < layout.buttons; ++b)
         if (Inside(pointerX, pointerY, layout.buttonBoxes[b])) command = layout.buttonIds[b];
-      pointerLatch = 1;
+      TakePointer();
     }
   }
 

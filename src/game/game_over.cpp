@@ -37,8 +37,7 @@ std::string_view MyApp::MyNth(int& rank) {
 
 int MyApp::GameOver() {
   if (gameOverTimer >= 1) {
-    keyLatch = 1;
-    pointerLatch = 1;
+    TakeInput();
     SetCol(0, 0, 0, std::min(float(gameOverTimer) / 40.0f, 0.7f));
     Rect(-1, -1, jscrw + 2, jscrh + 2);
 

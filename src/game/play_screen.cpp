@@ -145,7 +145,7 @@ int MyApp::InGame() {
   for (int port = 0; port < 4; ++port)
     if (PlayKey(Btn::Back, 1, port) != 0) back = true;
   if (back && pauseOpen == 0 && keyLatch == 0) {
-    keyLatch = 1;
+    TakeKeys();
     // Back stops a demonstration rather than pausing it.
     if (demoActive != 0) {
       DemoEnd();
@@ -157,7 +157,7 @@ int MyApp::InGame() {
     Alpha(inputMethod == InputMethod::Pointer ? 1.0f : 0.2f);
     Button(16.0f, 16.0f, IconFrame::Pause);
     if (buttonHit == 1 && pauseOpen == 0) {
-      pointerLatch = 1;
+      TakePointer();
       OpenPause(*this);
     }
     Alpha(1.0f);

@@ -65,7 +65,7 @@ int MyApp::TouchRow(const std::string_view* labels, int count, float top) {
     Text(x + r.w * 0.5f, y + kButtonH * 0.5f, labels[i], 1.0f, 1.0f);
     if (held && pointerLatch == 0) {
       tapped = i;
-      pointerLatch = 1;
+      TakePointer();
     }
   }
   return tapped;

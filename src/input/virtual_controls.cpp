@@ -126,13 +126,11 @@ void MyApp::UpdateLatches() {
     // Back on the main menu closes its boxes; the options box closes itself.
     creditsOpen = 0;
     badgesOpen = 0;
-    keyLatch = 1;
-    pointerLatch = 1;
+    TakeInput();
   }
   if (optionsOpen == 1 || controlsOpen == 1) {
     // Everything beneath the options box or the controls screen sees its input taken.
-    keyLatch = 1;
-    pointerLatch = 1;
+    TakeInput();
   }
 }
 

@@ -174,8 +174,7 @@ std::string MyApp::ControlsLine(int line) const {
 
 void MyApp::ControlsScreen() {
   // Everything beneath ignores the input while the screen is up.
-  keyLatch = 1;
-  pointerLatch = 1;
+  TakeInput();
   if (controlsWaiting != 0) ControlsWait();
 
   ResetDraw();

@@ -154,12 +154,12 @@ void MyApp::CreditBox() {
   DrawImg(Image::StudioLogo, right, bottom, 0);
 
   if (pointerDown > 0 && pointerLatch == 0) {
-    pointerLatch = 1;
+    TakePointer();
     creditsOpen = 0;
     PlaySFX(Sound::MenuMove, 1, 1, 0);
   }
   if (keyLatch == 0 && (PlayKeyAll(kR1, 1) || PlayKeyAll(kA, 1) || PlayKeyAll(kB, 1))) {
-    keyLatch = 1;
+    TakeKeys();
     creditsOpen = 0;
     PlaySFX(Sound::MenuMove, 1, 1, 0);
   }

@@ -28,8 +28,7 @@ bool MyApp::PackUnlocked(int pack) const {
 void MyApp::StartPack(int pack, bool byPointer) {
   selectedPack = pack;
   screenMode = ScreenMode::StartingRun;
-  pointerLatch = 1;
-  keyLatch = 1;
+  TakeInput();
   PlaySFX(Sound::Confirm);
   if (byPointer) {
     inputMethod = InputMethod::Pointer;
@@ -39,8 +38,7 @@ void MyApp::StartPack(int pack, bool byPointer) {
 }
 
 void MyApp::OpenOptionsFromMenu() {
-  pointerLatch = 1;
-  keyLatch = 1;
+  TakeInput();
   PlaySFX(Sound::Confirm);
   optionsOpen = 1;
   optionsCursor = 0;
@@ -117,8 +115,7 @@ bool MyApp::MenuRow() {
 
     if (hit && keyLatch == 0 && pointerLatch == 0 && i != menuCursor) {
       MenuCursorTo(i);
-      keyLatch = 1;
-      pointerLatch = 1;
+      TakeInput();
       PlaySFX(Sound::MenuMove);
     }
 
@@ -183,14 +180,14 @@ int MyApp::Menu() {
   if (keyLatch == 0 && boxesClosed) {
     if ((PlayKeyAll(Btn::Up, 1) || PlayKeyAll(Btn::Left, 1)) && menuCursor >= 2) {
       MenuCursorTo(menuCursor - 1);
-      keyLatch = 1;
+      TakeKeys();
       PlaySFX(Sound::MenuMove);
     }
   }
   if (keyLatch == 0 && boxesClosed) {
     if ((PlayKeyAll(Btn::Down, 1) || PlayKeyAll(Btn::Right, 1)) && menuCursor <= 8) {
       MenuCursorTo(menuCursor + 1);
-      keyLatch = 1;
+      TakeKeys();
       PlaySFX(Sound::MenuMove);
     }
   }
@@ -206,7 +203,7 @@ int MyApp::Menu() {
     }
   }
   if (keyLatch == 0 && boxesClosed && PlayKeyAll(Btn::R1, 1)) {
-    keyLatch = 1;
+    TakeKeys();
     PlaySFX(Sound::MenuMove);
     creditsOpen = 1;
   }
@@ -217,7 +214,7 @@ int MyApp::Menu() {
   drawBlend = 1;
   if (Button(Image::StudioLogo, jscrw - 70, 32 + 4.0f * float(menuSlide), 0) && pointerLatch == 0 &&
       boxesClosed) {
-    pointerLatch = 1;
+    TakePointer();
     PlaySFX(Sound::MenuMove);
     creditsOpen = 1;
   }
@@ -225,7 +222,7 @@ int MyApp::Menu() {
   if (pointerLatch != 1 && boxesClosed && pointerDown > 0) {
     dragVelocity = 1.5f * float(landscape == 1 ? mouseX - prevMouseX : mouseY - prevMouseY);
     if (dragVelocity < -2 || dragVelocity > 2) {
-      pointerLatch = 2;
+      PointerDrags();
       scrollMomentum += dragVelocity;
     }
   }

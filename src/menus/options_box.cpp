@@ -147,8 +147,7 @@ void MyApp::OptionBox() {
   ResetDraw();
   // The screen beneath ignores all input while the box is up; the box itself is inert while
   // it slides.
-  keyLatch = 1;
-  pointerLatch = 1;
+  TakeInput();
   if (T != 30) SetBoxLatches(*this, 1);
 
   SetCol(150, 75, 0, 0.85f);

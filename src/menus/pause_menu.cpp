@@ -41,7 +41,7 @@ bool MyApp::PausePressed(int code, int other) {
 
 void MyApp::PauseCursorTo(int entry, float rate) {
   pauseCursor = entry;
-  keyLatch = 1;
+  TakeKeys();
   PlaySFX(Sound::Confirm, rate, 0.5f);
 }
 
@@ -99,14 +99,14 @@ int MyApp::PauseMenu() {
   SetCol(50, 50, 250, 1);
   if (Button(Image::Icons, resumeX, y, IconFrame::Play) && pointerLatch == 0) {
     pauseDir = -1;
-    pointerLatch = 1;
+    TakePointer();
     PlaySFX(Sound::Confirm, 1, 0.5f);
   }
   if (pauseCursor == kResume) {
     PauseRing(resumeX, y);
     if (PausePressed(Btn::A)) {
       pauseDir = -1;
-      keyLatch = 1;
+      TakeKeys();
       PlaySFX(Sound::Confirm, 1, 0.5f);
     }
     if (PausePressed(Btn::Left, Btn::Up)) PauseCursorTo(kRetry, 0.8f);
@@ -117,15 +117,14 @@ int MyApp::PauseMenu() {
   SetCol(255, 50, 50, 1);
   if (Button(Image::Icons, quitX, rowY, IconFrame::Quit) && pointerLatch == 0) {
     PauseQuit();
-    pointerLatch = 1;
+    TakePointer();
     PlaySFX(Sound::Confirm, 0.5f, 0.5f);
   }
   if (pauseCursor == kQuit) {
     PauseRing(quitX, rowY);
     if (PausePressed(Btn::A)) {
       PauseQuit();
-      keyLatch = 1;
-      pointerLatch = 1;
+      TakeInput();
       PlaySFX(Sound::Confirm, 0.5f, 0.5f);
     }
     if (PausePressed(Btn::Right, Btn::Down)) PauseCursorTo(kRetry, 0.8f);
@@ -139,15 +138,14 @@ int MyApp::PauseMenu() {
   }
   if (Button(Image::Icons, retryX, rowY, IconFrame::Retry) && pointerLatch == 0 && retries >= 1) {
     PauseRetry();
-    pointerLatch = 1;
+    TakePointer();
     PlaySFX(Sound::Confirm, 0.5f, 0.5f);
   }
   if (pauseCursor == kRetry) {
     PauseRing(retryX, rowY);
     if (PausePressed(Btn::A) && retries >= 1) {
       PauseRetry();
-      keyLatch = 1;
-      pointerLatch = 1;
+      TakeInput();
       PlaySFX(Sound::Confirm, 0.5f, 0.5f);
     }
     if (PausePressed(Btn::Right, Btn::Down)) PauseCursorTo(kResume, 0.8f);
@@ -163,21 +161,21 @@ int MyApp::PauseMenu() {
   DrawCog(optionsX, rowY);
   if (ButtonHitOnly(Image::Buttons, optionsX, rowY) && pointerLatch == 0) {
     optionsOpen = 1;
-    pointerLatch = 1;
+    TakePointer();
     PlaySFX(Sound::MenuMove, 1, 1);
   }
   if (pauseCursor == kOptions) {
     PauseRing(optionsX, rowY);
     if (PausePressed(Btn::A)) {
       optionsOpen = 1;
-      keyLatch = 1;
+      TakeKeys();
       PlaySFX(Sound::Confirm, 1, 0.5f);
     }
     if (PausePressed(Btn::Left, Btn::Down)) PauseCursorTo(kResume, 0.8f);
   }
 
   if (PausePressed(Btn::Back)) {
-    keyLatch = 1;
+    TakeKeys();
     pauseDir = -1;
     PlaySFX(Sound::Confirm, 1, 0.5f);
   }

@@ -139,7 +139,7 @@ void MyApp::MadeRowDraw(float rowTop, float mid, float column, float thumbW, flo
     }
     Text(left, top + thumbH + 22.0f, s.ready || slot == 0 ? text : "", 0.0f, 1.0f);
     if (pointerLatch == 0 && ListPointerIn(left, top, thumbW, thumbH + 28.0f)) {
-      pointerLatch = 1;
+      TakePointer();
       if (lit) {
         start = true;
         inputMethod = InputMethod::Pointer;

@@ -324,7 +324,7 @@ void MyApp::PracticeClearPanel() {
     if (tapped == "Again") practice.tapped = PracticeState::Tap::Restart;
     if (tapped == "Undo") practice.tapped = PracticeState::Tap::Undo;
     if (tapped == "Room list") {
-      keyLatch = 1;
+      TakeKeys();
       PlaySFX(Sound::Confirm);
       OpenRoomSelect();
       return;
@@ -338,8 +338,7 @@ void MyApp::PracticeClearPanel() {
   const bool go = (keyLatch == 0 && PlayKeyAll(Btn::A, 1) != 0) ||
                   (pointerLatch == 0 && pointerDown > 0 && mouseHit > 0);
   if (go) {
-    keyLatch = 1;
-    pointerLatch = 1;
+    TakeInput();
     PlaySFX(Sound::Confirm);
     OpenRoomSelect();
   }

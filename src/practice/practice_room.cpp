@@ -97,8 +97,7 @@ void MyApp::BeginPractice(const RoomGrid& room, int par, int pack, int level) {
   ResetParticles(250);
   BuildLevel(std::string_view(room.cells.data(), room.cells.size()));
   player[PlayerSlot::starDrift] = 4.0f;
-  keyLatch = 1;
-  pointerLatch = 1;
+  TakeInput();
 }
 
 // What belongs to the play of the room, not to the room: cleared at the start and by a restart.

@@ -66,8 +66,7 @@ void MyApp::OpenRoomSelect() {
   if (!PracticePackShown(s.cursor / kLevelsPerPack + 1)) s.cursor = 0;
   s.scrollTarget = s.scroll =
       std::max(0.0f, static_cast<float>(PracticeRowOf(s.cursor) - 1) * kRow);
-  keyLatch = 1;
-  pointerLatch = 1;
+  TakeInput();
   if (tunePlaying != 0) StopTune();
   if (s.thumbs.empty()) MakeRoomThumbs();
 }
@@ -201,12 +200,12 @@ void MyApp::RoomSelect() {
   auto moveTo = [&](int r, int c) {
     s.cursor = PracticeState::RoomIndex(packs[r], c + 1);
     g.cursor = -1;
-    keyLatch = 1;
+    TakeKeys();
     PlaySFX(Sound::MenuMove);
   };
   auto moveMade = [&](int slot) {
     g.cursor = slot;
-    keyLatch = 1;
+    TakeKeys();
     PlaySFX(Sound::MenuMove);
   };
   if (keyLatch == 0 && g.cursor >= 0) {
@@ -293,7 +292,7 @@ void MyApp::RoomSelect() {
                                     static_cast<float>(lineOfPack) * kRow;
   const float maxScroll = std::max(0.0f, madeRow + static_cast<float>(rows) * packRow - view);
   if (pointerDown > 0 && pointerLatch != 1 && std::abs(mouseY - prevMouseY) > 1) {
-    pointerLatch = 2;
+    PointerDrags();
     s.scrollTarget -= static_cast<float>(mouseY - prevMouseY);
   } else if (pointerLatch != 2) {
     if (cursorTop < s.scrollTarget) s.scrollTarget = cursorTop;
@@ -335,7 +334,7 @@ void MyApp::RoomSelect() {
         std::snprintf(text, sizeof text, "best %d  %s", b.moves, PracticeTimeText(b.frames, time));
       Text(left, top + kThumbH + 22.0f, b.moves > 0 ? text : "no best yet", 0.0f, 1.0f);
       if (pointerLatch == 0 && ListPointerIn(left, top, kThumbW, kThumbH + 28.0f)) {
-        pointerLatch = 1;
+        TakePointer();
         if (lit) {
           start = true;
           inputMethod = InputMethod::Pointer;
@@ -374,8 +373,7 @@ void MyApp::RoomSelect() {
     ChooseInputMethod();
   }
   if (start) {
-    keyLatch = 1;
-    pointerLatch = 1;
+    TakeInput();
     PlaySFX(Sound::Confirm);
     if (g.cursor >= 0)
       PlayMadeSlot(g.cursor);
@@ -413,8 +411,7 @@ void MyApp::RoomSelect() {
     }
   }
   if ((keyLatch == 0 && pointerLatch == 0 && PlayKeyAll(Btn::Back, 1)) || tapped == "Back") {
-    keyLatch = 1;
-    pointerLatch = 1;
+    TakeInput();
     PlaySFX(Sound::MenuMove);
     screenMode = ScreenMode::MainMenu;
     menuSlide = -32;
