@@ -91,9 +91,13 @@ int MyApp::PauseMenu() {
   // so that quit stays on it.
   const bool narrow = !across && half < 166.0f;
   const float reach = across ? 240.0f : narrow ? half - 24.0f : 166.0f;
-  const float quitX = float(int(half - reach));
+  // Quit and the cog keep clear of the picture's edges: a phone held upright is narrower than
+  // their places (a landscape picture is wide enough for them all).
+  constexpr float kEdge = 36.0f;
+  const float quitX = float(int(std::max(half - reach, kEdge)));
   const float retryX = float(int(across ? half - 140 : narrow ? half : half - 96));
-  const float optionsX = float(int(across ? half + 140 : half + std::min(96.0f, reach)));
+  const float optionsX =
+      float(int(std::min(across ? half + 140 : half + std::min(96.0f, reach), jscrw - kEdge)));
 
   SetSize(2);
   SetCol(50, 50, 250, 1);

@@ -305,9 +305,6 @@ TEST_F(ScreenFitTest, EveryScreenIsWholeAtEveryWindowShape) {
       {"options", {2560, 1080}},  // the box's last row falls below a 640 x 270 picture
       {"options", {390, 844}},    // and the box is wider than a phone held upright
       {"options", {844, 390}},    // with the controls' row, its last row falls below 640 x 296 too
-      {"run pause", {390, 844}},  // the pause panel's upright row starts left of the picture
-      {"practice pause", {390, 844}},  // likewise
-      {"game over", {390, 844}},       // the end of the run cuts there too
   };
 
   for (const Screen& s : Screens()) {
