@@ -3,9 +3,12 @@
 // Each press acts once.
 #include "menus/options_box.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string_view>
+#include <type_traits>
 
+#include "app/draw_list.h"
 #include "app/my_app.h"
 
 namespace {
@@ -128,6 +131,58 @@ void Entry(MyApp& app, int k, OptionEntry entry, float y) {
   if (chosen && app.optionsKeyLatch == 0 && app.optionsPointerLatch == 0) Choose(app, entry);
 }
 
+// Where a row sits below the first one.
+float RowOffset(const OptionEntry entries[], int k) {
+  float y = 0;
+  for (int i = 1; i < k; ++i)
+    y += entries[i] == OptionEntry::Credits || entries[i] == OptionEntry::Controls ? 50 : 40;
+  return y;
+}
+
+constexpr float kFirstRowY = 130;
+// The narrowest picture the box is laid out for: its longest label and the credits' bar.
+constexpr float kBoxWidth = 440;
+
+// On a picture narrower or shorter than the box needs, the box is laid out on a larger picture of
+// the same shape and drawn scaled down to fit, the pointer read on the same scale. Elsewhere
+// nothing changes.
+class FitBox {
+ public:
+  FitBox(MyApp& app, float needW, float needH) : app_(app), first_(app.drawCount) {
+    scale_ = std::min({1.0f, app.jscrw / needW, app.jscrh / needH});
+    if (scale_ >= 1.0f) return;
+    w_ = app.jscrw;
+    h_ = app.jscrh;
+    app.jscrw /= scale_;
+    app.jscrh /= scale_;
+    std::copy(std::begin(app.touchX), std::end(app.touchX), touchX_);
+    std::copy(std::begin(app.touchY), std::end(app.touchY), touchY_);
+    for (int& x : app.touchX) x = static_cast<int>(static_cast<float>(x) / scale_);
+    for (int& y : app.touchY) y = static_cast<int>(static_cast<float>(y) / scale_);
+  }
+  FitBox(const FitBox&) = delete;
+  FitBox& operator=(const FitBox&) = delete;
+  ~FitBox() {
+    if (scale_ >= 1.0f) return;
+    app_.jscrw = w_;
+    app_.jscrh = h_;
+    std::copy(std::begin(touchX_), std::end(touchX_), app_.touchX);
+    std::copy(std::begin(touchY_), std::end(touchY_), app_.touchY);
+    for (int i = first_; i < app_.drawCount; i += MyApp::kDrawRecord) {
+      float* r = app_.drawList + i;
+      for (int slot : {DrawRecord::x, DrawRecord::y, DrawRecord::sizeX, DrawRecord::sizeY})
+        r[slot] *= scale_;
+    }
+  }
+
+ private:
+  MyApp& app_;
+  int first_;
+  float scale_ = 1.0f, w_ = 0.0f, h_ = 0.0f;
+  int touchX_[std::extent_v<decltype(MyApp::touchX)>] = {};
+  int touchY_[std::extent_v<decltype(MyApp::touchY)>] = {};
+};
+
 }  // namespace
 
 int OptionEntries(bool fromMenu, OptionEntry out[kMostOptionEntries]) {
@@ -141,8 +196,14 @@ int OptionEntries(bool fromMenu, OptionEntry out[kMostOptionEntries]) {
 }
 
 void MyApp::OptionBox() {
+  OptionEntry entries[kMostOptionEntries];
+  const int count = OptionEntries(pauseOpen == 0, entries);
+  // Down to the last row's bar and a margin below it.
+  const FitBox fit(*this, kBoxWidth, kFirstRowY + RowOffset(entries, count) + 34);
+
   const int T = optionsTimer;
-  const float S = float((30 - T) * 24);  // the panel's drop: 720 closed, 0 open
+  // The panel's drop: from below the picture (720 on a 480 high one), 0 open.
+  const float S = float((30 - T) * 24) * std::max(1.0f, jscrh / 480.0f);
 
   ResetDraw();
   // The screen beneath ignores all input while the box is up; the box itself is inert while
@@ -168,14 +229,8 @@ void MyApp::OptionBox() {
   SetSize(2);
   Text(backX + 76, 60, "<[BACK]", 0, 1);
 
-  OptionEntry entries[kMostOptionEntries];
-  const int count = OptionEntries(pauseOpen == 0, entries);
-  float y = S + 130;
-  for (int k = 1; k <= count; ++k) {
-    const OptionEntry e = entries[k - 1];
-    if (k > 1) y += e == OptionEntry::Credits || e == OptionEntry::Controls ? 50 : 40;
-    Entry(*this, k, entries[k - 1], y);
-  }
+  for (int k = 1; k <= count; ++k)
+    Entry(*this, k, entries[k - 1], S + kFirstRowY + RowOffset(entries, k));
 
   if (optionsKeyLatch == 0) {
     if (optionsCursor == 0 && (PlayKeyAll(R1, 1) || Held(*this, A, B))) {

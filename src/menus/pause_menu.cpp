@@ -88,16 +88,13 @@ int MyApp::PauseMenu() {
   const float rowY = across ? y - 64 : y - 96;
   const float resumeX = float(int(half));
   // A portrait screen too narrow for quit's place draws them closer together, retry over resume,
-  // so that quit stays on it.
-  const bool narrow = !across && half < 166.0f;
-  const float reach = across ? 240.0f : narrow ? half - 24.0f : 166.0f;
-  // Quit and the cog keep clear of the picture's edges: a phone held upright is narrower than
-  // their places (a landscape picture is wide enough for them all).
+  // so that quit and the cog keep clear of its edges.
   constexpr float kEdge = 36.0f;
-  const float quitX = float(int(std::max(half - reach, kEdge)));
+  const bool narrow = !across && half - 166.0f < kEdge;
+  const float reach = across ? 240.0f : narrow ? half - kEdge : 166.0f;
+  const float quitX = float(int(half - reach));
   const float retryX = float(int(across ? half - 140 : narrow ? half : half - 96));
-  const float optionsX =
-      float(int(std::min(across ? half + 140 : half + std::min(96.0f, reach), jscrw - kEdge)));
+  const float optionsX = float(int(across ? half + 140 : half + std::min(96.0f, reach)));
 
   SetSize(2);
   SetCol(50, 50, 250, 1);

@@ -300,19 +300,8 @@ const std::vector<Screen>& Screens() {
 }  // namespace
 
 TEST_F(ScreenFitTest, EveryScreenIsWholeAtEveryWindowShape) {
-  // Screens whose designed layout is kept at every shape although it cuts there.
-  const std::pair<std::string, Shape> keptCuts[] = {
-      {"options", {2560, 1080}},  // the box's last row falls below a 640 x 270 picture
-      {"options", {390, 844}},    // and the box is wider than a phone held upright
-      {"options", {844, 390}},    // with the controls' row, its last row falls below 640 x 296 too
-  };
-
   for (const Screen& s : Screens()) {
     for (const Shape& shape : kShapes) {
-      bool kept = false;
-      for (const auto& [name, cut] : keptCuts)
-        kept |= name == s.name && cut.w == shape.w && cut.h == shape.h;
-      if (kept) continue;
       SCOPED_TRACE(std::string(s.name) + " at " + std::to_string(shape.w) + "x" +
                    std::to_string(shape.h));
       StartAt(shape);

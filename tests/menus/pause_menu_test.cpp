@@ -185,7 +185,7 @@ TEST_F(PauseMenuTest, PortraitPutsTheSmallButtonsHigher) {
   std::vector<std::pair<float, float>> at;
   for (const auto& g : ImagesOf(97))
     if (g.frame != 6) at.emplace_back(g.x, g.y);
-  const std::vector<std::pair<float, float>> expected = {{180, 248}, {14, 152}, {84, 152}};
+  const std::vector<std::pair<float, float>> expected = {{180, 248}, {36, 152}, {180, 152}};
   EXPECT_EQ(at, expected);
   EXPECT_EQ(FramesAt(276, 152), (std::vector<float>{8, 9, 10}));
 }

@@ -259,7 +259,7 @@ TEST_F(OptionBoxTest, EntriesStackFortyApartWithTheCreditsFiftyLowerAtTheRight) 
   struct Case {
     float w;
     float creditsX;  // whole part of W - 264
-  } cases[] = {{640, 376}, {360, 96}, {500.5f, 236}};
+  } cases[] = {{640, 376}, {450, 186}, {500.5f, 236}};
   for (const Case& c : cases) {
     app->jscrw = c.w;
     OpenOptions();
@@ -296,6 +296,31 @@ TEST_F(OptionBoxTest, EntriesStackFortyApartWithTheCreditsFiftyLowerAtTheRight) 
     Tick();
     ASSERT_EQ(app->optionsTimer, 0);
   }
+}
+
+TEST_F(OptionBoxTest, OnAPictureNarrowerThanTheBoxItIsDrawnSmallerAndTakesTapsWhereDrawn) {
+  app->jscrw = 360;  // laid out on 440 x 586.7, drawn at 9/11
+  OpenOptions();
+  const float f = 360.0f / 440.0f;
+  const auto rects = RecordsOf(-3717);
+  ASSERT_EQ(rects.size(), 6u);
+  for (const auto& r : rects) EXPECT_LE(r.x + r.sx, 360.0f);
+  const auto& sound = rects[1];
+  EXPECT_FLOAT_EQ(sound.x, 84 * f);
+  EXPECT_FLOAT_EQ(sound.y, 128 * f);
+  EXPECT_FLOAT_EQ(sound.sx, (440 - 168) * f);
+  EXPECT_FLOAT_EQ(sound.sy, 24 * f);
+  EXPECT_FLOAT_EQ(RecordsOf(95)[0].x, 100 * f);  // the back cog
+
+  // At the right end of the drawn sound bar, above where a bar of full size would start.
+  const int before = app->options[5];
+  PointerDown(285, 110);
+  Tick(5);
+  PointerUp();
+  Tick();
+  EXPECT_NE(app->options[5], before);
+  EXPECT_EQ(app->iCadeControls, 0);
+  EXPECT_FLOAT_EQ(app->jscrw, 360.0f);  // the picture's own size again after the box
 }
 
 }  // namespace
