@@ -38,9 +38,23 @@ constexpr int kFixed = 40;         // 40 to 49: never moves, cannot be eaten
 
 // "Open" for the wall shading: empty or a block.
 constexpr bool IsOpenTile(float t) { return t < 5.0f || t > 20.0f; }
-constexpr bool IsWallTile(float t) { return t >= 5.0f && t <= 18.0f; }
-constexpr bool IsBlockTile(float t) { return t > 29.0f && t < 50.0f; }
-constexpr bool IsEdibleTile(float t) { return t > 29.0f && t < 40.0f; }
-constexpr bool IsFixedTile(float t) { return t > 39.0f && t < 50.0f; }
+// The kinds below read a tile as the level map keeps it (a float) or as the solver does (a small
+// int), each in its own type, with no conversion in the solver's loops.
+template <class T>
+constexpr bool IsWallTile(T t) {
+  return t >= T(5) && t <= T(18);
+}
+template <class T>
+constexpr bool IsBlockTile(T t) {
+  return t > T(29) && t < T(50);
+}
+template <class T>
+constexpr bool IsEdibleTile(T t) {
+  return t > T(29) && t < T(40);
+}
+template <class T>
+constexpr bool IsFixedTile(T t) {
+  return t > T(39) && t < T(50);
+}
 constexpr bool IsEnclosedWall(float t) { return t > 14.0f && t < 20.0f; }
 }  // namespace Cell

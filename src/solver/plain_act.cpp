@@ -23,7 +23,7 @@ struct RestingRoom {
 };
 
 // A block that falls when nothing holds it up.
-bool Loose(int t) { return Cell::IsEdibleTile(static_cast<float>(t)); }
+bool Loose(int t) { return Cell::IsEdibleTile(t); }
 
 bool Open(const uint8_t* tiles, int x, int y) { return RestingRoom{tiles}.Empty(x, y); }
 

@@ -30,7 +30,7 @@ ColourCounts CountColours(const uint8_t* tiles, int held) {
       ++c.count[tiles[i] % 10];
       if (Cell::IsEdibleTile(tiles[i])) ++c.loose[tiles[i] % 10];
     }
-  if (Cell::IsBlockTile(static_cast<float>(held))) ++c.count[held % 10], ++c.loose[held % 10];
+  if (Cell::IsBlockTile(held)) ++c.count[held % 10], ++c.loose[held % 10];
   return c;
 }
 
@@ -61,7 +61,7 @@ std::string LonelyColourReason(const Position& p) {
 }
 
 int BlocksLeft(const uint8_t* tiles, int held) {
-  int n = Cell::IsBlockTile(static_cast<float>(held));
+  int n = Cell::IsBlockTile(held);
   for (int i = 0; i < kModelCells; ++i) n += Cell::IsBlockTile(tiles[i]);
   return n;
 }

@@ -44,9 +44,9 @@ constexpr Order kHoming = {4, 1, false, false, false, 6};
 constexpr int kSlice = 64;        // positions a lane tries before the next one's turn
 constexpr size_t kFollowed = 32;  // recorded clears followed at once
 
-bool IsLoose(int t) { return Cell::IsEdibleTile(static_cast<float>(t)); }
-bool IsBlockValue(int t) { return Cell::IsBlockTile(static_cast<float>(t)); }
-bool IsFixedValue(int t) { return Cell::IsFixedTile(static_cast<float>(t)); }
+bool IsLoose(int t) { return Cell::IsEdibleTile(t); }
+bool IsBlockValue(int t) { return Cell::IsBlockTile(t); }
+bool IsFixedValue(int t) { return Cell::IsFixedTile(t); }
 
 }  // namespace
 

@@ -302,15 +302,14 @@ const std::vector<Screen>& Screens() {
 TEST_F(ScreenFitTest, EveryScreenIsWholeAtEveryWindowShape) {
   // Screens whose designed layout is kept at every shape although it cuts there.
   const std::pair<std::string, Shape> keptCuts[] = {
-      {"options",
-       {2560, 1080}},           // the options box's rows: its last falls below a 640 x 270 picture
-      {"options", {390, 844}},  // and the box is wider than a phone held upright
-      {"options", {844, 390}},  // with the controls' row, its last row falls below 640 x 296 too
-      {"run", {390, 844}},      // the run's heads-up line across the top is wider than the phone
-      {"run pause", {390, 844}},  // and the pause panel's upright row starts left of the picture
-      {"practice pause", {390, 844}},
-      {"game over", {390, 844}},
+      {"options", {2560, 1080}},  // the box's last row falls below a 640 x 270 picture
+      {"options", {390, 844}},    // and the box is wider than a phone held upright
+      {"options", {844, 390}},    // with the controls' row, its last row falls below 640 x 296 too
+      {"run pause", {390, 844}},  // the pause panel's upright row starts left of the picture
+      {"practice pause", {390, 844}},  // likewise
+      {"game over", {390, 844}},       // the end of the run cuts there too
   };
+
   for (const Screen& s : Screens()) {
     for (const Shape& shape : kShapes) {
       bool kept = false;
