@@ -14,8 +14,7 @@ namespace {
 // tests/support/virtual_display.sh needs the server, xauth and mcookie.
 bool HaveVirtualDisplay() {
   return std::system(
-             "{ command -v Xvfb && command -v xauth && command -v mcookie; } >/dev/null 2>&1") ==
-         0;
+             "{ command -v Xvfb && command -v xauth && command -v mcookie; } >/dev/null 2>&1") == 0;
 }
 
 // A display of its own for each run: runs started side by side never meet on one.
