@@ -11,12 +11,14 @@
 
 namespace {
 
-// xvfb-run needs the server and xauth beside it.
+// tests/support/virtual_display.sh needs the server, xauth and mcookie.
 bool HaveVirtualDisplay() {
   return std::system(
-             "{ command -v xvfb-run && command -v Xvfb && command -v xauth; } >/dev/null 2>&1") ==
-         0;
+             "{ command -v Xvfb && command -v xauth && command -v mcookie; } >/dev/null 2>&1") == 0;
 }
+
+// A display of its own for each run: runs started side by side never meet on one.
+constexpr const char* kVirtualDisplay = GOBBLOX_SOURCE_DIR "/tests/support/virtual_display.sh";
 
 // Sets an environment variable for the runs of one test.
 struct ScopedEnv {
@@ -46,7 +48,7 @@ class WindowRun : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!HaveVirtualDisplay()) GTEST_SKIP() << "no virtual display on this machine (xvfb, xauth)";
-    run.launcher = {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24"};
+    run.launcher = {kVirtualDisplay, "1024x768x24"};
   }
   // Writes a script into run.dir and returns its path.
   std::string Script(const std::string& text) {
@@ -142,7 +144,7 @@ DumpMap WindowRun::RecordAndReplay(const std::string& actions,
     for (int t : dumpAt) out << t << " dump s" << t << ".txt\n";
     out << "600 dump s600.txt\n600 quit\n";
   }
-  run.launcher = {"xvfb-run", "-a", "-s", "-screen 0 1280x800x24", "sh", driver};
+  run.launcher = {kVirtualDisplay, "1280x800x24", "sh", driver};
   ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
   EXPECT_EQ(run.RunArgs({"--data", GOBBLOX_DATA, "--save-file", run.saveFile, "--script", script,
                          "--warp", "1", "1", "--record", run.File("rec.txt")}),
