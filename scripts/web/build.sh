@@ -4,14 +4,12 @@
 # Exits 3 when the tool chain cannot be installed here; any other failure is a failure.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-set +e
-"$root/scripts/web/setup.sh" >"$root/build/web-setup.log" 2>&1
-status=$?
-set -e
-if [ "$status" -ne 0 ]; then
+# The setup's own status (3: no tool chain here) is this script's, with its log shown.
+"$root/scripts/web/setup.sh" >"$root/build/web-setup.log" 2>&1 || {
+  status=$?
   cat "$root/build/web-setup.log"
   exit "$status"
-fi
+}
 if [ ! -d "$root/tests/web/node_modules/puppeteer-core" ] ||
   [ "$root/tests/web/package-lock.json" -nt "$root/tests/web/node_modules/.package-lock.json" ]; then
   (cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error) || {

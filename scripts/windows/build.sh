@@ -7,14 +7,12 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 out="$root/build-windows"
 mkdir -p "$out"
-set +e
-"$root/scripts/windows/setup.sh" >"$out/setup.log" 2>&1
-status=$?
-set -e
-if [ "$status" -ne 0 ]; then
+# The setup's own status (3: no tool chain here) is this script's, with its log shown.
+"$root/scripts/windows/setup.sh" >"$out/setup.log" 2>&1 || {
+  status=$?
   cat "$out/setup.log"
   exit "$status"
-fi
+}
 jobs="$(nproc 2>/dev/null || echo 2)"
 if [ ! -f "$root/build/data/.stamp" ]; then
   [ -f "$root/build/CMakeCache.txt" ] ||
